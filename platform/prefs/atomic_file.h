@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+enum class read_outcome { ok, missing, failed };
+
+struct file_read {
+    read_outcome outcome = read_outcome::failed;
+    std::string bytes;
+    std::string error;  // set when failed
+};
+
+// Reads a whole file; a file that does not exist is `missing`, not a failure.
+file_read read_whole_file(const std::filesystem::path& file);
+
+// The temporary file a save writes before it replaces `file`: in the same folder, so the
+// rename cannot cross file systems.
+std::filesystem::path temporary_path_for(const std::filesystem::path& file);
+
+// Writes the temporary file, flushes it to the disk, then renames it over `file`, so a
+// crash at any point leaves either the old file or the new one whole. Creates the folder
+// when needed. Returns the reason on failure; the old file is then untouched.
+std::optional<std::string> write_file_atomically(const std::filesystem::path& file,
+                                                 std::string_view bytes);
+
+// Renames `file` to the first free "<file>.corrupt-<n>" (n from 1) and returns the new
+// path, or nothing (with the reason in `error_text`) when it could not be renamed.
+std::optional<std::filesystem::path> set_file_aside(const std::filesystem::path& file,
+                                                    std::string& error_text);
+
+}  // namespace plat
