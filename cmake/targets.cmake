@@ -1,5 +1,5 @@
 # The libraries and the game executable. Dependencies point down only:
-# app -> battle -> platform.
+# app -> battle -> store -> platform.
 
 # A library whose folder holds no source yet is an interface target, so the
 # dependency graph stays the same while the tree fills in.
@@ -19,7 +19,11 @@ function(ormgard_library name)
 endfunction()
 
 ormgard_library(ormgard_platform DIRS platform)
-ormgard_library(ormgard_battle DIRS battle DEPS ormgard_platform)
+# Presentation maths for the engine layer; the battle simulation keeps its own.
+find_package(glm REQUIRED)
+target_link_libraries(ormgard_platform PUBLIC glm::glm)
+ormgard_library(ormgard_store DIRS store DEPS ormgard_platform)
+ormgard_library(ormgard_battle DIRS battle DEPS ormgard_store ormgard_platform)
 
 if(ORMGARD_SIM_ONLY)
   return()

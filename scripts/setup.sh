@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build and test the game, then
-# configures the build folder given as $1 (default build) with any further cmake flags.
+# Installs what a fresh Debian 12 machine lacks to build and test the game.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config clang
+packages=(build-essential cmake ninja-build pkg-config clang libglm-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev)
 
 missing=()
