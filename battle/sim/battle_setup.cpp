@@ -1,0 +1,157 @@
+#include "battle/sim/battle_setup.h"
+
+#include <string>
+
+#include "battle/sim/detmath.h"
+#include "platform/core/log.h"
+
+namespace sim {
+
+namespace {
+
+int special_counter(int tipo) {
+    switch (tipo) {
+        case 7: return 0;
+        case 9: return 1;
+        case 5: return 2;
+        default: return -1;
+    }
+}
+
+vec3* army_sum(soldados& b, int player) {
+    vec3* sums[4] = {&b.puntmediop0, &b.puntmediop1, &b.puntmediop2, &b.puntmediop3};
+    return sums[player];
+}
+
+int* army_count(soldados& b, int player) {
+    int* counts[4] = {&b.cantddivp0, &b.cantddivp1, &b.cantddivp2, &b.cantddivp3};
+    return counts[player];
+}
+
+// The life a division brings to its side, counted as the army decoding does.
+int division_life(soldados& b, const division_inicial& spec) {
+    const listasoldados::tiposoldado fila =
+        b.listasoldado != nullptr ? b.listasoldado->devolver_soldado(spec.tipo, spec.fraccion)
+                                  : listasoldados::tiposoldado{};
+    const int contador = special_counter(spec.tipo);
+    if (contador < 0) return fila.vida;
+    return fila.vida / ++b.especialescant[spec.player][contador];
+}
+
+void add_division(soldados& b, const division_inicial& spec) {
+    const int indice = b.divisioncont;
+    soldados::tipo_division& d = b.divisioneslista[indice];
+    const int n = spec.soldados < 1 ? 1 : spec.soldados;
+    d.player = spec.player;
+    d.fraccion = spec.fraccion;
+    d.tipo = spec.tipo;
+    d.tipobueno = spec.tipo;
+    d.modo = spec.modo;
+    d.soyrey = spec.soyrey;
+    d.soldados = n;
+    d.girar = spec.player >= 2;
+    d.punto = {spec.punto.x, 0.0f, spec.punto.z};
+    d.punto2 = d.punto;
+    d.primero = b.Size;
+    d.ultimo = b.Size + n - 1;
+    d.soldado = d.ultimo;
+    d.soldado2 = n >= 2 ? b.Size + n / 2 : d.soldado;
+    d.soldadobandera2 = b.Size;
+    d.ultenemigo = -1;
+    d.mover = indice % 3;
+    d.puntosl.assign(static_cast<std::size_t>(n), soldados::mat4{});
+    // Re-forming refills the free slots with every slot of a new shape.
+    d.casillaslibres.reserve(static_cast<std::size_t>(4 * n + 16));
+    d.divisionemuertos.reserve(static_cast<std::size_t>(b.divisioneslista.size()));
+
+    const int vida = division_life(b, spec);
+    b.vidasplayers[spec.player] += n * vida;
+    b.vidasplayersinicio[spec.player] += n * vida;
+    b.vidatotal += n * vida;
+
+    b.Size += n;
+    b.Sizes[spec.player] += n;
+    *army_sum(b, spec.player) += d.punto;
+    ++*army_count(b, spec.player);
+    ++b.divisioncont;
+}
+
+void share_out_life(soldados& b, int jugadores) {
+    b.vidatotal = round_to_int(static_cast<float>(b.vidatotal) * 0.5f);
+    if (jugadores == 2) {
+        const int menor = b.vidasplayersinicio[0] < b.vidasplayersinicio[1]
+                              ? b.vidasplayersinicio[0]
+                              : b.vidasplayersinicio[1];
+        for (int p = 0; p < 4; ++p) {
+            b.vidasplayersinicio[p] -= menor / 5;
+            b.vidasplayers[p] = b.vidasplayersinicio[p];
+        }
+    } else {
+        const float divisor = jugadores == 3 ? 1.5f : 1.0f;
+        for (int p = 0; p < 4; ++p) {
+            b.vidasplayersinicio[p] =
+                round_to_int(static_cast<float>(b.vidasplayersinicio[p]) / divisor);
+            b.vidasplayers[p] = b.vidasplayersinicio[p];
+        }
+    }
+    b.vidastotalplayers.fill(b.vidatotal);
+}
+
+}  // namespace
+
+void preparar_batalla(soldados& b, int jugadores, std::span<const division_inicial> divisiones,
+                      const listasoldados* catalogo) {
+    if (jugadores < 2) jugadores = 2;
+    if (jugadores > 4) jugadores = 4;
+    b.Playerss = jugadores;
+    b.listasoldado = catalogo;
+    b.divisioneslista.assign(static_cast<std::size_t>(jugadores * soldados::cantidaddivisiones),
+                             soldados::tipo_division{});
+    b.divisioncont = 0;
+    b.Size = 0;
+    b.Sizes.assign(static_cast<std::size_t>(jugadores), 0);
+
+    int grandes = 0;
+    for (const division_inicial& spec : divisiones) {
+        if (spec.player < 0 || spec.player >= jugadores) {
+            plat::log_error("battle set-up: division of player slot " +
+                            std::to_string(spec.player) + " left out");
+            continue;
+        }
+        if (b.divisioncont >= static_cast<int>(b.divisioneslista.size())) {
+            plat::log_error("battle set-up: no division slot left, division left out");
+            continue;
+        }
+        add_division(b, spec);
+        if (spec.tipo >= 7) grandes += spec.soldados < 1 ? 1 : spec.soldados;
+    }
+    share_out_life(b, jugadores);
+
+    b.playersize = b.Size;
+    b.soldiers.assign(static_cast<std::size_t>(b.playersize), soldados::soldado{});
+    b.soldadosmuertos = b.Sizes;
+    b.playersvivos.assign(static_cast<std::size_t>(jugadores), true);
+    b.totalplayersvivos = jugadores;
+    b.especiales.assign(static_cast<std::size_t>(grandes > soldados::tamanoespeciales
+                                                     ? grandes
+                                                     : soldados::tamanoespeciales),
+                        0);
+    b.limpos2 = soldados::limpos2cargado;
+    b.soldadosnoentrada.reserve(soldados::cansoldnoentrada + 1);
+    b.prepare_occupant_arrays(2 * b.playersize + soldados::tamanobuffer2);
+}
+
+void desplegar_batalla(soldados& b) {
+    b.azar.seed(115);
+    b.crearejercito();
+    b.empezarmov = true;
+    for (int i = 0; i < b.divisioncont; ++i) {
+        soldados::tipo_division& d = b.divisioneslista[i];
+        d.tipo = d.modo;
+        d.anteriortipo = d.modo;
+        b.movesoldiers(d.punto, vec3{static_cast<float>(d.modo), 0.0f, 0.0f}, 2, d.soldado, true);
+    }
+    b.empezarmov = false;
+}
+
+}  // namespace sim

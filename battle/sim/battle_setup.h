@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+
+#include "battle/soldados.h"
+
+// Sets a battle up from division records the way battle loading does, without any content:
+// tests and tools use it to get two armies onto the field.
+//
+//   soldados b;
+//   std::vector<sim::division_inicial> ejercito = {{0, 1, 4, 1, 1, {100, 0, 50}, true}, ...};
+//   sim::preparar_batalla(b, 2, ejercito);   // arrays, divisions, grids' bounds
+//   sim::desplegar_batalla(b);               // seed 115, crearejercito, placing orders
+//
+// Divisions are created in the given order (player slot 0 first, as the army strings
+// come) at consecutive division indexes; the soldiers of one division are one index run.
+namespace sim {
+
+struct division_inicial {
+    int player = 0;
+    int fraccion = 1;
+    int tipo = 1;         // troop type code (4 for the king division)
+    int modo = 2;         // formation code
+    int soldados = 1;
+    vec3 punto;           // world units
+    bool soyrey = false;
+};
+
+// Allocates soldiers, divisions, shared stats and the per-player arrays once; after it no
+// array of the battle grows. `catalogo` may be null: every division then takes the
+// default catalogue row.
+void preparar_batalla(soldados& batalla, int jugadores, std::span<const division_inicial> divisiones,
+                      const listasoldados* catalogo = nullptr);
+
+// Seeds the battle's generator with 115, deploys every division and runs the placing
+// orders, so every soldier stands on the field.
+void desplegar_batalla(soldados& batalla);
+
+}  // namespace sim

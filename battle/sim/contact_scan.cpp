@@ -1,0 +1,395 @@
+#include "battle/sim/contact_scan.h"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "battle/sim/detmath.h"
+#include "battle/sim/division_run.h"
+
+namespace {
+
+using vec3 = soldados::vec3;
+using soldado = soldados::soldado;
+using soldadovar = soldados::soldadovar;
+using sim::resultado_contacto;
+
+constexpr vec3 arriba{0.0f, 1.0f, 0.0f};
+
+bool ranged_or_dragon(int tipo) { return tipo == 3 || tipo == 5 || tipo == 7; }
+
+// One occupant of the cell as the scanning soldier sees it.
+struct vecino {
+    soldadovar* core = nullptr;
+    soldado* sold = nullptr;  // null for an obstacle
+    vec3 hacia;               // unit direction from the scanning soldier to it
+    int d = 0;                // rounded distance plus one (soldiers only)
+    float g = 0.0f;           // gap, negative when overlapping
+    float a = 0.0f;           // degrees off the scanning soldier's heading
+    bool amigo = false;
+    float h = 0.0f;           // heading dotted with its own heading (soldiers only)
+    bool contado = false;     // counted as stuck on one side
+
+    bool obstaculo() const { return sold == nullptr; }
+    bool delante() const { return a < 90.0f; }
+};
+
+// The running state of one scan.
+struct escaneo {
+    soldados& b;
+    soldado& s;
+    resultado_contacto r;
+    vec3 dir;
+    int colision = 0;
+    int k = 0;
+    bool dragon = false;
+    int izquierda = 0;
+    int derecha = 0;
+    int candidato = -1;
+    float huecocandidato = 0.0f;
+
+    vec3 pos() const { return s.variable.posiciones; }
+};
+
+float signed_root(std::int64_t v) {
+    return v < 0 ? -std::sqrt(static_cast<float>(-v)) : std::sqrt(static_cast<float>(v));
+}
+
+float soldier_gap(const escaneo& e, const soldado& o, int d, bool amigo) {
+    const soldadovar& v = e.s.variable;
+    const soldados::soldadofijo& f = *o.variable.fijo;
+    if (!amigo) return static_cast<float>(d - soldados::stand_off(v.fijo->tipo, f.tipo));
+    const bool marchando = sim::distance(v.destinos2, e.pos()) > 2.0f * e.colision;
+    if (marchando) return static_cast<float>(d - (v.fijo->colision2 + f.colision2) / 2);
+    const std::int64_t r = (v.fijo->colision + f.colision) / 2;
+    return signed_root(static_cast<std::int64_t>(d) * d - r * r);
+}
+
+vecino measure(const escaneo& e, soldadovar* ocupante) {
+    vecino n;
+    n.core = ocupante;
+    n.sold = sim::occupant_soldier(e.b, ocupante);
+    const vec3 rel = ocupante->posiciones - e.pos();
+    const float dist = sim::length(rel);
+    n.hacia = sim::unit(rel);
+    n.a = sim::angle_degrees(e.dir, rel);
+    if (n.obstaculo()) {
+        n.g = dist - static_cast<float>(e.colision);
+        return n;
+    }
+    const soldadovar& o = n.sold->variable;
+    n.amigo = o.fijo->player == e.s.variable.fijo->player;
+    n.d = sim::round_to_int(dist) + 1;
+    n.g = soldier_gap(e, *n.sold, n.d, n.amigo);
+    n.h = sim::dot(e.dir, sim::unit(o.destinos2 - o.posiciones));
+    return n;
+}
+
+void push_away(escaneo& e, const vecino& n) {
+    if (!(n.g < 0.0f) || !(n.obstaculo() || n.amigo)) return;
+    e.r.empuje += n.hacia * n.g;
+    e.r.empujado = true;
+}
+
+// A charging soldier slows behind the friends it runs into.
+void slow_charge(escaneo& e, const vecino& n) {
+    soldado& s = e.s;
+    if (!s.variable.carga || !n.amigo || !(n.g < 0.0f)) return;
+    const soldadovar& o = n.sold->variable;
+    const int pasos = o.carga ? 3 : (o.tiempos == 0 ? 5 : 4);
+    s.fvelreal -= pasos * e.k;
+    if (s.fvelreal < 0) s.fvelreal = 0;
+}
+
+void charge_into_enemy(escaneo& e, const vecino& n) {
+    if (!e.s.variable.carga || n.amigo || !(n.g < 0.0f)) return;
+    if (!soldados::is_live_enemy(e.s, *n.sold)) return;
+    e.b.charge_into(e.s, *n.sold, n.g, n.h);
+}
+
+void take_enemy_ahead(escaneo& e, const vecino& n) {
+    soldado& s = e.s;
+    if (n.amigo || s.variable.carga) return;
+    if (!(n.a < 45.0f || s.fvelreal <= s.variable.fijo->speed)) return;
+    if (sim::has_rival(e.b, s)) {
+        const vec3 rival = e.b.soldiers[s.rival].variable.posiciones;
+        if (!(n.d < sim::to_int(sim::distance(rival, e.pos())))) return;
+    }
+    if (!e.b.take_rival(s, *n.sold)) return;
+    s.llegaralfin = false;
+    s.recolocar = false;
+}
+
+void note_stand_off_candidate(escaneo& e, const vecino& n) {
+    if (n.amigo || !(n.g > -100.0f && n.g < 100.0f)) return;
+    if (e.candidato != -1 && !(n.g < e.huecocandidato)) return;
+    e.candidato = n.core->soy;
+    e.huecocandidato = n.g;
+}
+
+int distadis_at(const soldados& b, const soldado& s) {
+    const vec3 d = b.lider.destino;
+    return sim::to_int(sim::distance(d + s.posbase, s.variable.posiciones)) -
+           sim::to_int(sim::distance(d, b.lider.centro));
+}
+
+bool may_swap_slots(const escaneo& e, const vecino& n) {
+    const soldado& s = e.s;
+    const soldado& o = *n.sold;
+    if (!s.recolocar || s.llegaralfin || !n.amigo) return false;
+    if (o.variable.fijo->division != s.variable.fijo->division || !o.variable.vivo || o.llegaralfin)
+        return false;
+    const vec3 p = e.pos();
+    const float hasta_destino = sim::distance(s.variable.destinos2, p);
+    if (!(sim::to_int(hasta_destino) > 2 * e.colision)) return false;
+    const bool en_contra = n.h < 0.0f && o.variable.tiempos >= 1;
+    if (!(en_contra || sim::distance(o.variable.destinos2, p) < hasta_destino)) return false;
+    const float hasta_amigo = sim::distance(o.variable.posiciones, p);
+    if (!(hasta_amigo < hasta_destino ||
+          hasta_amigo < sim::distance(o.variable.destinos2, o.variable.posiciones)))
+        return false;
+    return s.fila >= 0 && s.columna >= 0 && o.fila >= 0 && o.columna >= 0;
+}
+
+// A re-placed soldier and a friend of its division in its way trade formation slots.
+void swap_slots(escaneo& e, const vecino& n) {
+    if (!may_swap_slots(e, n)) return;
+    soldado& s = e.s;
+    soldado& o = *n.sold;
+    std::swap(s.fila, o.fila);
+    std::swap(s.columna, o.columna);
+    std::swap(s.destinos3, o.destinos3);
+    std::swap(s.destinos4, o.destinos4);
+    std::swap(s.posbase, o.posbase);
+    s.distadis = distadis_at(e.b, s);
+    o.distadis = distadis_at(e.b, o);
+
+    const vec3 destino_amigo = o.variable.destinos2;
+    o.variable.destinos2 = s.variable.destinos2;
+    o.destinos = o.variable.destinos2;
+    o.salidas = o.variable.posiciones;
+    o.sumavelocidad = 0;
+    o.variable.tipomov = 1;
+    o.tiempomover = -1;
+    o.variable.tiempos = 1;
+    o.recolocar = true;
+    o.targetdir = sim::unit(o.destinos - o.variable.posiciones);
+
+    s.variable.destinos2 = destino_amigo;
+    s.destinos = destino_amigo;
+    s.salidas = e.pos();
+    s.sumavelocidad = 0;
+    e.dir = sim::unit(destino_amigo - e.pos());
+}
+
+bool stuck(const soldadovar& o) {
+    return o.parado || o.luchando || o.tipomov == 4 || (o.combate && o.tiempos == 0);
+}
+
+// Stuck friends ahead on both sides make the soldier stop.
+void count_side(escaneo& e, vecino& n) {
+    const soldadovar& v = e.s.variable;
+    const soldadovar& o = n.sold->variable;
+    if (!n.amigo || !(n.a < 60.0f) || !stuck(o)) return;
+    if (v.tipomov == 4 || v.carga || o.carga) return;
+    if (o.fijo->division != v.fijo->division && ranged_or_dragon(o.fijo->tipo)) return;
+    if (!o.luchando && !(n.h > 0.0f)) return;
+    if (soldados::AngleDir(e.dir, n.hacia, arriba) == 1) {
+        ++e.derecha;
+    } else {
+        ++e.izquierda;
+    }
+    n.contado = true;
+}
+
+void note_blocker(escaneo& e, const vecino& n) {
+    if (!(n.g < 0.0f)) return;
+    if (e.dragon && !n.obstaculo()) return;
+    if (e.r.bloqueo != -1 && !(n.g < e.r.huecobloqueo)) return;
+    e.r.bloqueo = n.core->soy;
+    e.r.huecobloqueo = n.g;
+    e.r.posbloqueo = n.core->posiciones;
+    e.r.bloqueoenemigo = !n.obstaculo() && !n.amigo;
+}
+
+void look_ahead(escaneo& e, vecino& n) {
+    if (!n.delante()) return;
+    if (!n.obstaculo()) {
+        slow_charge(e, n);
+        charge_into_enemy(e, n);
+        take_enemy_ahead(e, n);
+        note_stand_off_candidate(e, n);
+        swap_slots(e, n);
+        count_side(e, n);
+    }
+    note_blocker(e, n);
+}
+
+bool arriving(const escaneo& e) {
+    const soldado& s = e.s;
+    const vec3 p = e.pos();
+    return s.llegaralfin || sim::distance(s.destinos3, p) < e.colision ||
+           (s.recolocar && sim::distance(s.variable.destinos2, p) < e.colision);
+}
+
+bool steps_aside(const escaneo& e, const vecino& n) {
+    const soldado& s = e.s;
+    const soldadovar& o = n.sold->variable;
+    if (n.delante()) {
+        if (s.variable.tipomov == 4 || o.tipomov == 4) return false;
+        const bool abre_paso = arriving(e) && !o.combate && !o.parado;
+        const bool ya_lo_rodea = n.core->soy == s.soldp2 && !n.contado && !e.r.puedellegar;
+        return abre_paso || ya_lo_rodea;
+    }
+    return s.variable.tipomov == 4;
+}
+
+// An overlapped standing friend steps aside by the overlap to let the soldier pass.
+void pass_friend(escaneo& e, const vecino& n) {
+    if (n.obstaculo() || !n.amigo || !(n.g < 0.0f)) return;
+    soldado& o = *n.sold;
+    if (o.variable.tiempos != 0 || o.variable.carga || !steps_aside(e, n)) return;
+    const bool atras = e.s.variable.tipomov == 4;
+    const vec3 p = o.variable.posiciones;
+    o.destinos = p - n.hacia * n.g;
+    o.salidas = p;
+    o.variable.tiempos = 1;
+    o.sumavelocidad = 0;
+    o.variable.carga = false;
+    o.fincarga = false;
+    o.contadort = soldados::maxcontadort;
+    o.soldp2 = e.s.variable.soy;
+    o.variable.luchando = false;
+    o.variable.tipomov = atras ? 4 : 2;
+    if (atras) o.velocidad = 1;
+    if ((!o.variable.combate && p == o.destinos3) || o.llegaralfin) {
+        o.variable.destinos2 = atras ? e.pos() : o.destinos;
+        o.llegaralfin = true;
+        o.fvelreal = o.variable.fijo->speed;
+        if (!o.recolocar) {
+            o.destinos3 = o.destinos;
+            o.destinos4 = o.destinos3 / soldados::milfloat;
+        }
+    }
+}
+
+// Cleared when something crowds the soldier from behind or head-on and claims its spot.
+void update_may_arrive(escaneo& e, const vecino& n) {
+    if (!e.r.puedellegar || !(n.g < 0.0f)) return;
+    const bool de_frente = !n.obstaculo() && n.sold->variable.tiempos == 1 && n.h < 0.0f;
+    if (n.delante() && !de_frente) return;
+    const soldado& s = e.s;
+    bool reclama = n.obstaculo();
+    if (!reclama) {
+        const soldado& o = *n.sold;
+        reclama = o.variable.tiempos == 0 ||
+                  (!s.variable.combate && sim::distance(o.destinos3, s.destinos3) < e.colision) ||
+                  (s.recolocar &&
+                   sim::distance(o.variable.destinos2, s.variable.destinos2) < e.colision);
+    }
+    if (reclama) e.r.puedellegar = false;
+}
+
+void scan_cell(escaneo& e) {
+    const soldadovar& v = e.s.variable;
+    const soldados::celdaocupantes* celda = sim::usable_cell(
+        e.b, soldados::contact_cell(v.posiciones.x), soldados::contact_cell(v.posiciones.z));
+    if (celda == nullptr) return;
+    for (soldadovar* ocupante : *celda) {
+        if (ocupante == nullptr) break;
+        if (ocupante == &e.s.variable) continue;
+        if (!sim::occupant_soldier(e.b, ocupante) && !soldados::is_obstacle(*ocupante)) continue;
+        vecino n = measure(e, ocupante);
+        push_away(e, n);
+        look_ahead(e, n);
+        if (!n.obstaculo()) pass_friend(e, n);
+        update_may_arrive(e, n);
+    }
+}
+
+void decide_stop(escaneo& e, bool llegada) {
+    if (e.dragon) return;
+    if (e.izquierda > 0 && e.derecha > 0) {
+        e.r.debeparar = true;
+        e.s.contadort = soldados::maxcontadort;
+    }
+    if (llegada) e.r.debeparar = true;
+}
+
+void enter_final_approach(escaneo& e, bool llegada) {
+    soldado& s = e.s;
+    if (e.r.puedellegar || s.variable.tipomov == 4 || llegada) return;
+    const vec3 p = e.pos();
+    const bool en_su_sitio =
+        (!s.variable.combate && sim::distance(s.destinos3, p) < e.colision) ||
+        (s.recolocar && sim::distance(s.variable.destinos2, p) < e.colision);
+    if (en_su_sitio) s.llegaralfin = true;
+}
+
+// In the final approach to its rival the rival itself is what the soldier runs into.
+void fall_back_to_rival(escaneo& e) {
+    soldado& s = e.s;
+    if (e.r.bloqueo != -1 || s.variable.carga || !sim::has_rival(e.b, s)) return;
+    if (s.soldp2 != s.rival) return;
+    const soldadovar& rival = e.b.soldiers[s.rival].variable;
+    if (!e.dragon) {
+        const int margen = rival.fijo->tipo < 7 ? 800 : 1100;
+        const int distancia = sim::to_int(sim::distance(rival.posiciones, e.pos()));
+        e.r.bloqueo = s.rival;
+        e.r.huecobloqueo = static_cast<float>(distancia - margen);
+        e.r.posbloqueo = rival.posiciones;
+        e.r.bloqueoenemigo = true;
+    }
+    if (e.candidato == -1) e.candidato = s.rival;
+}
+
+void engage_candidate(escaneo& e) {
+    if (e.s.variable.carga || !sim::valid_soldier(e.b, e.candidato)) return;
+    if (!e.b.engage_at_stand_off(e.s, e.b.soldiers[e.candidato])) return;
+    e.r.empuje = {};
+    e.r.empujado = false;
+    e.r.bloqueo = -1;
+    e.r.debeparar = false;
+}
+
+}  // namespace
+
+int soldados::AngleDir(vec3 fwd, vec3 targetDir, vec3 up) {
+    const float s = sim::dot(up, sim::cross(fwd, targetDir));
+    if (s > 0.0f) return 1;
+    if (s < 0.0f) return -1;
+    return 0;
+}
+
+namespace sim {
+
+soldados::soldado* occupant_soldier(soldados& batalla, const soldados::soldadovar* ocupante) {
+    if (ocupante == nullptr || soldados::is_obstacle(*ocupante)) return nullptr;
+    if (!valid_soldier(batalla, ocupante->soy)) return nullptr;
+    return &batalla.soldiers[ocupante->soy];
+}
+
+bool has_rival(const soldados& batalla, const soldados::soldado& sold) {
+    return sold.variable.combate && valid_soldier(batalla, sold.rival);
+}
+
+const soldados::celdaocupantes* usable_cell(const soldados& batalla, int cx, int cz) {
+    if (!batalla.usable_contact_cell(cx) || !batalla.usable_contact_cell(cz)) return nullptr;
+    return batalla.posiciones2[cx][cz];
+}
+
+resultado_contacto contact_scan(soldados& batalla, soldados::soldado& sold, bool llegada) {
+    const soldadovar& v = sold.variable;
+    escaneo e{batalla, sold, {}, sim::unit(v.destinos2 - v.posiciones)};
+    e.colision = v.fijo->colision;
+    e.k = batalla.recorrido.aceleracion;
+    e.dragon = v.fijo->tipo == 7;
+    scan_cell(e);
+    decide_stop(e, llegada);
+    enter_final_approach(e, llegada);
+    fall_back_to_rival(e);
+    engage_candidate(e);
+    return e.r;
+}
+
+}  // namespace sim

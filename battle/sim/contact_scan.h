@@ -1,0 +1,35 @@
+#pragma once
+
+#include "battle/soldados.h"
+
+// The contact scan of a moving soldier over the occupants of its own contact cell, and
+// the occupant lookups the movement step shares with it.
+namespace sim {
+
+// What the scan found. The push and the blocker are dropped when the soldier engaged an
+// enemy at stand-off distance, so it does not steer in that tick.
+struct resultado_contacto {
+    vec3 empuje;                 // away from the friends and trees it overlaps
+    bool empujado = false;
+    int bloqueo = -1;            // nearest overlap ahead: soldier index or obstacle code
+    float huecobloqueo = 0.0f;   // its gap (negative: overlapping)
+    vec3 posbloqueo;
+    bool bloqueoenemigo = false;
+    bool debeparar = false;      // stuck friends on both sides, or closing in this tick
+    bool puedellegar = true;     // nothing crowds it from behind or head-on for its spot
+};
+
+// `llegada` is the final approach flag this tick's closing on the rival set.
+resultado_contacto contact_scan(soldados& batalla, soldados::soldado& sold, bool llegada);
+
+// The soldier an occupant core stands for; null for obstacles (and for a code that names
+// no soldier), so no soldier field is ever read from a tree.
+soldados::soldado* occupant_soldier(soldados& batalla, const soldados::soldadovar* ocupante);
+
+// The soldier is engaged and its `rival` names a soldier (alive or a body).
+bool has_rival(const soldados& batalla, const soldados::soldado& sold);
+
+// The occupant array of contact cell (cx, cz) when both indexes are usable, else null.
+const soldados::celdaocupantes* usable_cell(const soldados& batalla, int cx, int cz);
+
+}  // namespace sim

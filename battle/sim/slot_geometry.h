@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/soldados.h"
+
+// Slot offsets and slot destinations as orders and formation upkeep compute them, and the
+// free-slot list operations they share.
+namespace sim {
+
+// Slot spacing of an order in world units: 1, 1.5 for cavalry, 3 for troop types 7 and up.
+float order_spacing(int tipo);
+
+// The slot offset in whole millimetres (y 0) of row `fila`, column `columna` of a
+// formation of `filas` x `columnas`, with the soldier's jitter.
+vec3 order_slot_offset(const soldados::soldado& sold, int fila, int columna, float spacing,
+                       int filas, int columnas);
+
+// A coordinate kept inside the band destinations may use, [2 dcomb, medida - dcomb].
+float field_clamp(const soldados& batalla, float c);
+
+// A slot destination: `punto_mm` + `posbase`, each of x and z rounded to a whole
+// millimetre, then to a multiple of 100, then kept inside the field (y 0).
+vec3 slot_destination(const soldados& batalla, vec3 punto_mm, vec3 posbase);
+
+// `distadis`: how much farther the soldier still has to go to its slot at `destino` than
+// the centre has to `destino` (whole millimetres; negative = ahead of the centre).
+int distance_behind_centre(const soldados::soldado& sold, vec3 destino, vec3 centro);
+
+bool holds_slot(const std::vector<soldados::casilla>& libres, soldados::casilla c);
+// Takes the first entry equal to `c` out of the list, keeping the order of the others.
+void take_slot(std::vector<soldados::casilla>& libres, soldados::casilla c);
+
+}  // namespace sim

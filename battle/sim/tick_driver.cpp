@@ -1,0 +1,188 @@
+#include "battle/soldados.h"
+
+void soldados::fixed_step() {
+    if (!empezada || haciendobucle) return;
+    run_due_orders();
+    advance_third();
+    haciendobucle = true;
+    bucle();
+}
+
+void soldados::advance_third() {
+    ++contadorbucle;
+    if (contadorbucle >= maxcontadorbucle) {
+        contadorbucle = 0;
+        contsupersegden = 0;
+        iniciosupersegden = 0;
+        finalsupersegden = playersize;
+        return;
+    }
+    iniciosupersegden = finalsupersegden;
+    finalsupersegden = playersize;
+    ++contsupersegden;
+}
+
+void soldados::bucle() {
+    if (segres) {
+        bucle_busqueda();
+    } else {
+        bucle_normal();
+    }
+    haciendobucle = false;
+}
+
+void soldados::bucle_busqueda() {
+    const bool ultimo_tercio = contsupersegden == 2;
+    if (ultimo_tercio) segres = false;
+    accion();
+    if (ultimo_tercio) {
+        ++tiempobucle;
+        reseed_and_draw_digit();
+    }
+}
+
+void soldados::reseed_and_draw_digit() {
+    azar.seed(tiempobucle);
+    diezazar = azar.range(0, 10);
+    atacapar = diezazar > 4;
+    atacaalto = diezazar % 2 == 0;
+}
+
+soldados::tipo_tick soldados::tipo_de_tick(int t) {
+    if (t % segundoreset2 == 0) return tipo_tick::refresco;
+    if (t % segundoreset == 0) return tipo_tick::formacion;
+    return tipo_tick::normal;
+}
+
+soldados::constantes_tipo soldados::constantes_de_tipo(int tipo) {
+    switch (tipo) {
+        case 4: return {3, -2, 1500, 3};
+        case 7:
+        case 9: return {5, -4, 3000, 3};
+        default: return {2, -1, 1000, 2};
+    }
+}
+
+void soldados::bucle_normal() {
+    tick_actual = tipo_de_tick(tiempobucle);
+    if (tick_actual == tipo_tick::normal) {
+        if (frenard3 == 30000 && tiempo > 1000) frenard3 = 2000;
+        if (contsupersegden == 0) ++tiempo;
+    }
+    if (tick_actual == tipo_tick::formacion && contsupersegden == 0) {
+        if (hacerentrada) {
+            soldadosnoentrada.push_back(-1);
+            if (soldadosnoentrada.size() > static_cast<std::size_t>(cansoldnoentrada)) {
+                soldadosnoentrada.erase(soldadosnoentrada.begin());
+            }
+        }
+        hacerentrada = true;
+    }
+
+    recorrido = recorrido_division{};
+    // The bound is read again after every soldier: opening a division may cut the third.
+    const int fin_soldiers = static_cast<int>(soldiers.size());
+    for (int i = iniciosupersegden; i < finalsupersegden && i < fin_soldiers; ++i) {
+        walk_soldier(soldiers[i], i);
+    }
+    if (recorrido.division != -1) close_walk_division();
+
+    if (contsupersegden == 2) end_of_third();
+}
+
+void soldados::walk_soldier(soldado& sold, int i) {
+    if (sold.variable.fijo == nullptr) return;
+    if (!sold.variable.vivo) {
+        walk_dead_soldier(sold);
+        return;
+    }
+    const int division = sold.variable.fijo->division;
+    if (division != recorrido.division) {
+        if (recorrido.division != -1) close_walk_division();
+        open_walk_division(division, i);
+    }
+    walk_live_soldier(sold);
+}
+
+void soldados::open_walk_division(int division, int i) {
+    tipo_division& d = divisioneslista[division];
+    const constantes_tipo c = constantes_de_tipo(soldiers[i].variable.fijo->tipo);
+    limc = c.limc;
+    limf = c.limf;
+    recorrido = recorrido_division{division, c.separacion, c.aceleracion, 0};
+    open_division(d);
+    cortar_tercio(i, d);
+}
+
+void soldados::close_walk_division() {
+    tipo_division& d = divisioneslista[recorrido.division];
+    close_division(d);
+    hand_over_dead_targets(d);
+}
+
+void soldados::cortar_tercio(int i, const tipo_division& division) {
+    const int k = contsupersegden;
+    if (k >= 2) return;
+    // The division's whole index run, so a division is never split between thirds even
+    // after deaths.
+    const int n = division.ultimo >= i ? division.ultimo + 1 : i + 1;
+    const int limite = (playersize / 3) * (k + 1);
+    if (n >= limite) finalsupersegden = n < playersize ? n : playersize;
+}
+
+bool soldados::rival_vivo(const soldado& sold) {
+    return sold.rival >= 0 && sold.soldrival != nullptr && sold.soldrival->variable.vivo;
+}
+
+void soldados::walk_live_soldier(soldado& sold) {
+    switch (tick_actual) {
+        case tipo_tick::normal:
+            leader_step(sold);
+            if (sold.variable.tiempos == 0) {
+                if (rival_vivo(sold)) {
+                    if (in_reach(sold)) {
+                        fight(sold);
+                    } else {
+                        out_of_reach_step(sold);
+                    }
+                }
+            } else {
+                move_step(sold);
+            }
+            break;
+        case tipo_tick::formacion:
+            formation_upkeep(sold);
+            break;
+        case tipo_tick::refresco:
+            leader_step_refresh(sold);
+            note_dead_target_nearest(sold);
+            refresh_target_grid(sold);
+            break;
+    }
+}
+
+void soldados::walk_dead_soldier(soldado& sold) {
+    if (sold.tiempomuerto == -1 || sold.tiempomuerto + 11 >= tiempo) return;
+    remove_body(sold);
+    free_body_slot(sold);
+    sold.tiempomuerto = -1;
+}
+
+void soldados::end_of_third() {
+    if (tick_actual == tipo_tick::refresco) {
+        segres = true;
+        parsegundo = parsegundo + 1 == parrealfin ? 0 : parsegundo + 1;
+        check_time_limit();
+    } else if (tick_actual == tipo_tick::formacion && sonidos) {
+        contadorsonidos = contadorsonidos2 = contadorsonidos3 = 0;
+        contadorsonidos4 = contadorsonidos5 = contadorsonidos6 = 0;
+    }
+    ++tiempobucle;
+}
+
+void soldados::check_time_limit() {
+    if (!real_clock) return;
+    const float transcurrido = real_clock() - tiempoinicio;
+    set_time_bar(transcurrido / tiempopartida * -1556.0f);
+    if (transcurrido > tiempopartida && playero_start) salirtiempo();
+}

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "battle/sim/battle_setup.h"
+#include "battle/soldados.h"
+#include "platform/core/random.h"
+
+namespace {
+
+std::unique_ptr<soldados> prepared(const std::vector<sim::division_inicial>& divisiones,
+                                   int jugadores = 2) {
+    auto b = std::make_unique<soldados>();
+    sim::preparar_batalla(*b, jugadores, divisiones);
+    return b;
+}
+
+float expected_jitter(float u, int tipo) {
+    const float a = tipo == 4 ? 0.2f : (tipo == 9 ? 0.3f : 0.1f);
+    const bool close_order = tipo == 4 || tipo == 1 || tipo == 2;
+    const float t1 = close_order ? 0.33f : 0.2f;
+    const float t2 = close_order ? 0.66f : 0.4f;
+    if (u < t1) return -a;
+    if (u < t2) return a;
+    return 0.0f;
+}
+
+// Every soldier draws its two frame offsets, then (in divisions of more than one) its two
+// jitter values, in soldier order; nothing else draws.
+TEST(Deployment, RandomDrawsComeInSoldierOrder) {
+    const std::vector<sim::division_inicial> divisiones = {
+        {0, 1, 4, 1, 1, {300, 0, 100}, true}, {0, 1, 1, 2, 12, {250, 0, 110}},
+        {0, 1, 3, 3, 7, {350, 0, 120}},       {1, 2, 4, 1, 1, {300, 0, 500}, true},
+        {1, 2, 9, 2, 3, {300, 0, 480}},       {1, 2, 4, 4, 5, {320, 0, 470}},
+    };
+    auto b = prepared(divisiones);
+    b->azar.seed(115);
+    b->crearejercito();
+
+    plat::random replay(115);
+    int j = 0;
+    for (const sim::division_inicial& d : divisiones) {
+        for (int k = 0; k < d.soldados; ++k, ++j) {
+            const soldados::soldado& s = b->soldiers[j];
+            EXPECT_EQ(s.conframe, replay.range(0, 3) + 1) << j;
+            EXPECT_EQ(s.conframe2, replay.range(0, 11) + 1) << j;
+            if (d.soldados > 1) {
+                const float u = replay.value();
+                const float v = replay.value();
+                EXPECT_EQ(s.aum.x, expected_jitter(u, d.tipo)) << j;
+                EXPECT_EQ(s.aum.z, expected_jitter(v, d.tipo)) << j;
+            } else {
+                EXPECT_EQ(s.aum, (sim::vec3{})) << j;
+            }
+        }
+    }
+    EXPECT_EQ(b->azar.next_u32(), replay.next_u32());
+}
+
+TEST(Deployment, SpecialTroopsShareDamageAndLifeByTheirPlaceAmongThem) {
+    // Without a catalogue every division takes the default row: damage 100, life 10000.
+    auto b = prepared({{0, 1, 7, 2, 1, {100, 0, 100}}, {0, 1, 1, 2, 2, {110, 0, 100}},
+                       {0, 1, 7, 2, 1, {120, 0, 100}}, {0, 1, 7, 2, 1, {130, 0, 100}},
+                       {0, 1, 5, 2, 2, {140, 0, 100}}, {1, 1, 7, 2, 1, {100, 0, 500}}});
+    b->azar.seed(115);
+    b->crearejercito();
+    struct caso {
+        int division;
+        int ataque;
+        int vida;
+    };
+    const caso casos[] = {{0, 100, 10000}, {1, 100, 10000}, {2, 50, 5000},
+                          {3, 33, 3333},   {4, 100, 10000}, {5, 100, 10000}};
+    for (const caso& k : casos) {
+        const soldados::tipo_division& d = b->divisioneslista[k.division];
+        EXPECT_EQ(b->fijos[k.division].ataque, k.ataque) << k.division;
+        for (int i = d.primero; i <= d.ultimo; ++i) {
+            EXPECT_EQ(b->soldiers[i].vida, k.vida) << k.division;
+            EXPECT_EQ(b->soldiers[i].ataquebueno, k.ataque) << k.division;
+        }
+        EXPECT_EQ(d.vida, k.vida);
+        EXPECT_EQ(d.totalvida, static_cast<float>(k.vida * d.soldados));
+    }
+    EXPECT_EQ(b->especialescant[0][0], 3);
+    EXPECT_EQ(b->especialescant[0][2], 1);
+    EXPECT_EQ(b->especialescant[1][0], 1);
+    // Large troops are listed in creation order.
+    ASSERT_EQ(b->contespeciales, 4);
+    EXPECT_EQ(b->especiales[0], 0);
+    EXPECT_EQ(b->especiales[1], 3);
+    EXPECT_EQ(b->especiales[2], 4);
+    EXPECT_EQ(b->especiales[3], 7);
+}
+
+TEST(Deployment, WeaponClassByTroopTypeAndFaction) {
+    struct caso {
+        int tipo;
+        int fraccion;
+        int tipoarma;
+    };
+    const caso casos[] = {{1, 5, 2}, {6, 1, 0}, {3, 1, 3}, {3, 2, 3},
+                          {3, 3, 1}, {4, 8, 1}, {2, 0, 3}};
+    std::vector<sim::division_inicial> divisiones;
+    for (const caso& k : casos) divisiones.push_back({0, k.fraccion, k.tipo, 2, 1, {100, 0, 100}});
+    divisiones.push_back({1, 1, 1, 2, 1, {100, 0, 500}});
+    auto b = prepared(divisiones);
+    b->crearejercito();
+    for (int i = 0; i < static_cast<int>(std::size(casos)); ++i) {
+        EXPECT_EQ(b->fijos[i].tipoarma, casos[i].tipoarma) << i;
+    }
+}
+
+TEST(Deployment, SoldierRecordsPointAtTheirDivision) {
+    auto b = prepared({{0, 1, 4, 1, 1, {300, 0, 100}, true}, {0, 1, 4, 5, 6, {250, 0, 110}},
+                       {1, 1, 9, 2, 2, {300, 0, 500}}});
+    b->crearejercito();
+    const sim::vec3 far_side[2] = {{300000.0f, 0.0f, 1200000.0f}, {300000.0f, 0.0f, -600000.0f}};
+    for (int j = 0; j < b->playersize; ++j) {
+        const soldados::soldado& s = b->soldiers[j];
+        ASSERT_NE(s.variable.fijo, nullptr);
+        const soldados::tipo_division& d = b->divisioneslista[s.variable.fijo->division];
+        EXPECT_EQ(s.variable.soy, j);
+        EXPECT_GE(j, d.primero);
+        EXPECT_LE(j, d.ultimo);
+        EXPECT_EQ(s.puntomedio, far_side[d.player]);
+        EXPECT_EQ(s.parreal, (j - d.primero) % 4);
+        EXPECT_EQ(s.estados, soldados::entrada);
+        const int n = d.tipo >= 7 ? 9 : (d.tipo == 4 ? 5 : 3);
+        EXPECT_EQ(s.variable.posiciones2pos.n, n);
+    }
+}
+
+TEST(Deployment, IntroCameraFollowsTheDivisionNearestTheArmysCentre) {
+    // Army of slot 0 centred at (200, 0, 100); style 0 measures from (0, 0, centre z).
+    auto b = prepared({{0, 1, 4, 1, 1, {300, 0, 100}, true}, {0, 1, 1, 2, 2, {180, 0, 60}},
+                       {0, 1, 1, 2, 2, {120, 0, 140}}, {1, 1, 4, 1, 1, {300, 0, 500}, true}});
+    b->tipointro1 = 0;
+    b->crearejercito();
+    EXPECT_EQ(b->divisioncamara[0], 1);
+    EXPECT_EQ(b->divis1, 2);
+    EXPECT_EQ(b->divisioncamara[1], 3);
+    EXPECT_EQ(b->divis2, 3);
+}
+
+}  // namespace
