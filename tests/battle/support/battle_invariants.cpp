@@ -177,15 +177,18 @@ void check_counts(const soldados& b, report& r) {
         if (deployed(s) && s.variable.vivo) ++por_jugador[s.variable.fijo->player];
     }
     for (int p = 0; p < b.Playerss; ++p) {
-        if (p < static_cast<int>(b.soldadosmuertos.size()) && b.soldadosmuertos[p] != por_jugador[p]) {
-            r.add("player " + std::to_string(p) + " counts " + std::to_string(b.soldadosmuertos[p]) +
-                  " live soldiers but has " + std::to_string(por_jugador[p]));
+        if (p < static_cast<int>(b.soldadosmuertos.size()) &&
+            b.soldadosmuertos[p] != por_jugador[p]) {
+            r.add("player " + std::to_string(p) + " counts " +
+                  std::to_string(b.soldadosmuertos[p]) + " live soldiers but has " +
+                  std::to_string(por_jugador[p]));
         }
     }
     for (int d = 0; d < b.divisioncont; ++d) {
         const soldados::tipo_division& div = b.divisioneslista[d];
         int vivos = 0;
-        for (int i = div.primero; i <= div.ultimo; ++i) vivos += b.soldiers[i].variable.vivo ? 1 : 0;
+        for (int i = div.primero; i <= div.ultimo; ++i)
+            vivos += b.soldiers[i].variable.vivo ? 1 : 0;
         if (div.soldados != vivos) {
             r.add("division " + std::to_string(d) + " counts " + std::to_string(div.soldados) +
                   " live soldiers but has " + std::to_string(vivos));

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+#include "battle/sim/battle_harness.h"
+
+// The headless main job until the battle scene exists: two armies from army strings fight
+// on an empty field, and the progress and the result are written out.
+namespace headless_battle {
+
+// The divisions of an army string for a player slot, placed as an offline battle places
+// them; records that are not nine digits are left out.
+std::vector<sim::division_record> divisions_of(std::string_view army, int player);
+
+// Fights slot 0's army against slot 1's: every division without a live target attacks
+// every `reengage` ticks. Writes the tick and the live soldiers of each side every
+// `progress` ticks, then the result. Returns the result.
+sim::battle_result fight(std::string_view army0, std::string_view army1, int tick_limit,
+                         std::ostream& out, int progress = 300, int reengage = 300);
+
+}  // namespace headless_battle

@@ -1,0 +1,259 @@
+#include "battle/sim/battle_harness.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "battle/sim/battle_setup.h"
+#include "battle/sim/detmath.h"
+#include "platform/core/log.h"
+
+namespace sim {
+
+namespace {
+
+constexpr int king_tipo = 0;
+constexpr int king_division_tipo = 4;
+
+// The soldiers of a division: the row's count times the slot's factor, cut to a whole
+// number; 1 or less (an infinite product too) gives 1. The king is always alone.
+int division_size(const listasoldados& catalogo, const division_record& r, float factor) {
+    if (r.tipo == king_tipo) return 1;
+    const float n =
+        static_cast<float>(catalogo.devolver_soldado(r.tipo, r.fraccion).cantdivision) * factor;
+    const int cantidad = to_int(n);
+    return cantidad <= 1 ? 1 : cantidad;
+}
+
+std::vector<division_inicial> divisions_of(const battle_config& config,
+                                           const listasoldados& catalogo) {
+    std::vector<division_inicial> divisiones;
+    for (int p = 0; p < config.jugadores; ++p) {
+        const float factor = p == 1 ? config.multcant2 : config.multcant;
+        for (const division_record& r : config.ejercitos[p]) {
+            const bool rey = r.tipo == king_tipo;
+            divisiones.push_back({p, r.fraccion < 2 ? 1 : r.fraccion,
+                                  rey ? king_division_tipo : r.tipo, r.modo,
+                                  division_size(catalogo, r, factor), r.punto, rey});
+        }
+    }
+    return divisiones;
+}
+
+int first_live(const soldados& b, const soldados::tipo_division& d) {
+    for (int i = std::max(d.primero, 0); i <= d.ultimo && i < b.playersize; ++i) {
+        if (b.soldiers[i].variable.vivo) return i;
+    }
+    return -1;
+}
+
+bool has_live_soldier(const soldados& b, const soldados::tipo_division& d) {
+    return first_live(b, d) >= 0;
+}
+
+// The first live soldier of a division, its leader when none is left.
+int aim_of(const soldados& b, const soldados::tipo_division& d) {
+    const int vivo = first_live(b, d);
+    return vivo >= 0 ? vivo : d.soldado;
+}
+
+bool valid_division(const soldados& b, int d) { return d >= 0 && d < b.divisioncont; }
+
+}  // namespace
+
+vec3 placement_point(int player, int celda_a, int celda_b, int jugadores, bool online) {
+    const float a = static_cast<float>(celda_a);
+    const float b = static_cast<float>(celda_b);
+    const float divonline = online ? 1.0f : 2.0f;
+    const bool cuatro = jugadores == 4;
+    switch (player) {
+        case 0:
+            return {200.0f + a / 5.0f, 0.0f, 140.0f + b / 5.0f - (cuatro ? 100.0f : 0.0f)};
+        case 1:
+            return {400.0f - a / (5.0f / divonline), 0.0f,
+                    460.0f - b / 5.0f + (cuatro ? 100.0f : 0.0f)};
+        case 2:
+            return {140.0f + b / 5.0f - (cuatro ? 100.0f : 0.0f), 0.0f,
+                    220.0f + (900.0f - a) / 5.0f};
+        default:
+            return {460.0f - b / 5.0f + (cuatro ? 100.0f : 0.0f), 0.0f,
+                    400.0f - (900.0f - a) / (5.0f / divonline)};
+    }
+}
+
+battle_harness::battle_harness(const battle_config& config)
+    : catalogo_(std::make_unique<listasoldados>(prefs_)), batalla_(std::make_unique<soldados>()) {
+    const std::vector<division_inicial> divisiones = divisions_of(config, *catalogo_);
+    preparar_batalla(*batalla_, config.jugadores, divisiones, catalogo_.get());
+    desplegar_batalla(*batalla_);
+    batalla_->empezada = true;
+}
+
+void battle_harness::give(const scripted_order& orden) {
+    const auto despues =
+        std::upper_bound(pendientes_.begin(), pendientes_.end(), orden.tick,
+                         [](int tick, const scripted_order& o) { return tick < o.tick; });
+    pendientes_.insert(despues, orden);
+}
+
+void battle_harness::give(std::span<const scripted_order> ordenes) {
+    for (const scripted_order& o : ordenes) give(o);
+}
+
+void battle_harness::attack_each_other(int tick) {
+    for (int d = 0; d < batalla_->divisioncont; ++d) {
+        scripted_order o;
+        o.tick = tick;
+        o.kind = order_kind::attack;
+        o.division = d;
+        o.objetivo = -1;
+        give(o);
+    }
+}
+
+int battle_harness::chosen_target(int division) const {
+    const soldados& b = *batalla_;
+    const soldados::tipo_division& d = b.divisioneslista[division];
+    if (!has_live_soldier(b, d)) return -1;
+    if (valid_division(b, d.divisione) && has_live_soldier(b, b.divisioneslista[d.divisione])) {
+        return -1;
+    }
+    int k = 0;
+    for (int otra = 0; otra < division; ++otra) k += b.divisioneslista[otra].player == d.player;
+    const auto live_enemy = [&](int e, int enemigo) {
+        const soldados::tipo_division& de = b.divisioneslista[e];
+        return de.player == enemigo && has_live_soldier(b, de);
+    };
+    for (int paso = 1; paso < b.Playerss; ++paso) {
+        const int enemigo = (d.player + paso) % b.Playerss;
+        int vivas = 0;
+        for (int e = 0; e < b.divisioncont; ++e) vivas += live_enemy(e, enemigo);
+        if (vivas == 0) continue;
+        int elegida = k % vivas;
+        for (int e = 0; e < b.divisioncont; ++e) {
+            if (live_enemy(e, enemigo) && elegida-- == 0) return e;
+        }
+    }
+    return -1;
+}
+
+void battle_harness::queue(const scripted_order& orden) {
+    soldados& b = *batalla_;
+    if (!valid_division(b, orden.division)) {
+        plat::log_warning("scripted order of unknown division " + std::to_string(orden.division) +
+                          " left out");
+        return;
+    }
+    const soldados::tipo_division& d = b.divisioneslista[orden.division];
+    const int tocado = aim_of(b, d);
+    const float tick = static_cast<float>(orden.tick);
+    switch (orden.kind) {
+        case order_kind::move:
+            // The computer opponent's moves carry 3 in the origin's x.
+            b.marcarmover({orden.punto.x, 0.0f, orden.punto.z}, tocado, {3.0f, 0.0f, 0.0f}, tick,
+                          true, d.player);
+            break;
+        case order_kind::attack: {
+            const int elegido =
+                orden.objetivo >= 0 ? orden.objetivo : chosen_target(orden.division);
+            if (orden.objetivo < 0 && elegido < 0) return;
+            if (!valid_division(b, elegido)) {
+                plat::log_warning("scripted attack on unknown division " + std::to_string(elegido) +
+                                  " left out");
+                return;
+            }
+            const int objetivo = aim_of(b, b.divisioneslista[elegido]);
+            b.marcarmover(d.punto, tocado, {-2.0f, 0.0f, static_cast<float>(objetivo)}, tick, true,
+                          d.player);
+            break;
+        }
+        case order_kind::formation:
+            b.marcarmover({d.punto.x, static_cast<float>(orden.formacion), d.punto.z}, tocado,
+                          {0.0f, 0.0f, 0.0f}, tick, true, d.player);
+            break;
+    }
+}
+
+void battle_harness::queue_due_orders() {
+    const int ahora = batalla_->tiempobucle;
+    auto fin = pendientes_.begin();
+    while (fin != pendientes_.end() && fin->tick <= ahora) ++fin;
+    for (auto o = pendientes_.begin(); o != fin; ++o) queue(*o);
+    pendientes_.erase(pendientes_.begin(), fin);
+}
+
+void battle_harness::run_tick(const std::function<void()>& between_steps) {
+    if (!batalla_->empezada) return;
+    queue_due_orders();
+    const int tick = batalla_->tiempobucle;
+    while (batalla_->tiempobucle == tick) {
+        if (between_steps) between_steps();
+        batalla_->fixed_step();
+    }
+}
+
+int battle_harness::live_soldiers(int player) const {
+    int vivos = 0;
+    for (const soldados::soldado& s : batalla_->soldiers) {
+        if (s.variable.fijo != nullptr && s.variable.fijo->player == player && s.variable.vivo)
+            ++vivos;
+    }
+    return vivos;
+}
+
+bool battle_harness::finished() const {
+    int con_vivos = 0;
+    for (int p = 0; p < batalla_->Playerss; ++p) {
+        if (live_soldiers(p) > 0) ++con_vivos;
+    }
+    return con_vivos <= 1;
+}
+
+battle_result battle_harness::run(int tick_limit, const hash_observer& observer) {
+    if (observer && batalla_->tiempobucle % hash_period == 0) {
+        observer(batalla_->tiempobucle, batalla_->state_hash());
+    }
+    while (batalla_->tiempobucle < tick_limit && !finished()) {
+        run_tick();
+        if (observer && batalla_->tiempobucle % hash_period == 0) {
+            observer(batalla_->tiempobucle, batalla_->state_hash());
+        }
+    }
+    return result();
+}
+
+battle_result battle_harness::result() const {
+    battle_result r;
+    int con_vivos = 0;
+    for (int p = 0; p < batalla_->Playerss; ++p) {
+        r.supervivientes[p] = live_soldiers(p);
+        if (r.supervivientes[p] > 0) {
+            ++con_vivos;
+            r.ganador = p;
+        }
+    }
+    if (con_vivos != 1) r.ganador = -1;
+    r.ticks = batalla_->tiempobucle;
+    r.hash = batalla_->state_hash();
+    return r;
+}
+
+std::uint64_t battle_harness::simulation_hash() {
+    soldados& b = *batalla_;
+    auto movimientos = b.movimientos;
+    auto secuencia = b.secuenciamovs;
+    const float proxaccion = b.proxaccion;
+    const std::uint32_t contador = b.contadorsecuencia;
+    b.movimientos.fill(soldados::tipo_mover{});
+    b.secuenciamovs.fill(0);
+    b.proxaccion = 0.0f;
+    b.contadorsecuencia = 0;
+    const std::uint64_t h = b.state_hash();
+    b.movimientos = movimientos;
+    b.secuenciamovs = secuencia;
+    b.proxaccion = proxaccion;
+    b.contadorsecuencia = contador;
+    return h;
+}
+
+}  // namespace sim

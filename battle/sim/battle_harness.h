@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "battle/soldados.h"
+#include "platform/prefs/prefs_store.h"
+
+// A whole battle run headless: two or four armies from division records, deployed and
+// placed, scripted orders at chosen ticks, ticks until one side is left or a tick limit.
+// Tests, the benchmark and the headless game use it until the real battle loading exists.
+//
+//   sim::battle_config config;
+//   config.ejercitos[0] = {{1, 0, 1, {300, 0, 150}}, {1, 1, 3, {280, 0, 170}}};
+//   config.ejercitos[1] = {{3, 0, 1, {300, 0, 450}}, {3, 3, 3, {300, 0, 430}}};
+//   sim::battle_harness harness(config);
+//   harness.attack_each_other(10);
+//   sim::battle_result r = harness.run(5000);
+namespace sim {
+
+// One army record: the king is the record of troop type 0 (the first of an army).
+struct division_record {
+    int fraccion = 1;
+    int tipo = 1;  // troop type code, 0 for the king
+    int modo = 2;  // formation code
+    vec3 punto;    // placement point, world units
+};
+
+// The placement point of army record cells (A, B) for a player slot, as army decoding
+// places it; offline the second slot's x spread is doubled.
+vec3 placement_point(int player, int celda_a, int celda_b, int jugadores, bool online);
+
+struct battle_config {
+    int jugadores = 2;  // 2 or 4
+    std::array<std::vector<division_record>, 4> ejercitos;
+    float multcant = 1.0f;   // soldier-count factor of every slot but 1
+    float multcant2 = 1.0f;  // soldier-count factor of slot 1
+};
+
+enum class order_kind { move, attack, formation };
+
+// An order given at the start of tick `tick` by division `division`: a move to `punto`
+// (world units), an attack on division `objetivo`, or a change to formation `formacion`.
+// An attack with `objetivo` -1 is decided when its tick comes: a division that still has
+// a live target keeps it; any other goes for a live division of the next player slot
+// that has soldiers left, the k-th division of its slot for the k-th (wrapping).
+struct scripted_order {
+    int tick = 0;
+    order_kind kind = order_kind::move;
+    int division = 0;
+    vec3 punto;
+    int objetivo = -1;
+    int formacion = 2;
+};
+
+struct battle_result {
+    int ganador = -1;  // the only player slot with live soldiers, -1 when none is
+    std::array<int, 4> supervivientes{};
+    int ticks = 0;
+    std::uint64_t hash = 0;
+};
+
+// Called with the tick number and the state hash before tick 0 and after every tick that
+// leaves `tiempobucle` at a multiple of 23.
+using hash_observer = std::function<void(int tick, std::uint64_t hash)>;
+
+class battle_harness {
+public:
+    static constexpr int hash_period = soldados::segundoreset2;
+
+    // Sets the battle up and deploys it: per-player arrays, divisions, soldiers, the
+    // placing orders; the battle is then running at tick 0.
+    explicit battle_harness(const battle_config& config);
+
+    soldados& batalla() { return *batalla_; }
+    const soldados& batalla() const { return *batalla_; }
+
+    // Orders are queued through the order queue when their tick comes; an order whose
+    // tick has passed is queued at once.
+    void give(const scripted_order& orden);
+    void give(std::span<const scripted_order> ordenes);
+    // Every division without a live target attacks an enemy division at `tick` (an
+    // attack with `objetivo` -1 for each division).
+    void attack_each_other(int tick);
+
+    // One whole tick: three fixed steps (two for tick 0). `between_steps` runs before each
+    // fixed step, where the app's own work and arriving orders fall.
+    void run_tick(const std::function<void()>& between_steps = {});
+    // At most one player slot still has a live soldier.
+    bool finished() const;
+    // Ticks until finished or until `tiempobucle` reaches `tick_limit`.
+    battle_result run(int tick_limit, const hash_observer& observer = {});
+    battle_result result() const;
+
+    // Live soldiers of a player slot, counted from the soldiers themselves.
+    int live_soldiers(int player) const;
+    // The state hash without the order queue, so two runs that differ only in orders
+    // still waiting give equal values.
+    std::uint64_t simulation_hash();
+
+private:
+    void queue_due_orders();
+    void queue(const scripted_order& orden);
+    // The target of an attack decided at its tick, -1 when the division keeps its own or
+    // has none to take.
+    int chosen_target(int division) const;
+
+    plat::prefs_store prefs_;
+    std::unique_ptr<listasoldados> catalogo_;
+    std::unique_ptr<soldados> batalla_;
+    std::vector<scripted_order> pendientes_;  // in tick order, stable
+};
+
+}  // namespace sim

@@ -1,0 +1,110 @@
+#include "battle/sim/battle_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using sim::division_record;
+using sim::order_kind;
+
+sim::battle_config small_battle() {
+    sim::battle_config c;
+    c.ejercitos[0] = {{1, 0, 1, {300, 0, 250}}, {1, 1, 3, {290, 0, 270}}, {1, 3, 3, {310, 0, 240}}};
+    c.ejercitos[1] = {{3, 0, 1, {300, 0, 350}}, {3, 1, 3, {300, 0, 330}}};
+    return c;
+}
+
+TEST(BattleHarness, PlacementPointsFollowTheArmyRecordCells) {
+    struct caso {
+        int player, a, b, jugadores;
+        bool online;
+        float x, z;
+    };
+    const caso casos[] = {
+        {0, 456, 789, 2, false, 291.2f, 297.8f}, {1, 456, 789, 2, false, 217.6f, 302.2f},
+        {1, 456, 789, 2, true, 308.8f, 302.2f},  {0, 456, 789, 4, false, 291.2f, 197.8f},
+        {2, 456, 789, 4, false, 197.8f, 308.8f}, {3, 456, 789, 4, true, 402.2f, 311.2f},
+    };
+    for (const caso& c : casos) {
+        const sim::vec3 p = sim::placement_point(c.player, c.a, c.b, c.jugadores, c.online);
+        EXPECT_FLOAT_EQ(p.x, c.x) << c.player << " " << c.jugadores;
+        EXPECT_FLOAT_EQ(p.z, c.z) << c.player << " " << c.jugadores;
+        EXPECT_EQ(p.y, 0.0f);
+    }
+}
+
+TEST(BattleHarness, DivisionsTakeTheCatalogueCountTimesTheSlotFactor) {
+    sim::battle_config c = small_battle();
+    c.multcant2 = 1.5f;
+    sim::battle_harness h(c);
+    const soldados& b = h.batalla();
+    ASSERT_EQ(b.divisioncont, 5);
+    const int esperado[] = {1, 200, 90, 1, 360};
+    for (int d = 0; d < 5; ++d) EXPECT_EQ(b.divisioneslista[d].soldados, esperado[d]) << d;
+    EXPECT_TRUE(b.divisioneslista[0].soyrey);
+    EXPECT_EQ(b.divisioneslista[3].tipobueno, 4);
+    EXPECT_EQ(b.playersize, 652);
+    EXPECT_EQ(h.live_soldiers(0), 291);
+    EXPECT_EQ(h.live_soldiers(1), 361);
+    EXPECT_TRUE(b.empezada);
+    EXPECT_EQ(b.tiempobucle, 0);
+}
+
+TEST(BattleHarness, ScriptedOrdersRunAtTheirTick) {
+    sim::battle_harness h(small_battle());
+    sim::scripted_order mover;
+    mover.tick = 10;
+    mover.kind = order_kind::move;
+    mover.division = 1;
+    mover.punto = {250, 0, 280};
+    h.give(mover);
+    while (h.batalla().tiempobucle < 10) h.run_tick();
+    EXPECT_EQ(h.batalla().divisioneslista[1].punto.x, 290.0f);
+    h.run_tick();
+    EXPECT_EQ(h.batalla().divisioneslista[1].punto.x, 250.0f);
+    EXPECT_EQ(h.batalla().divisioneslista[1].punto.z, 280.0f);
+}
+
+TEST(BattleHarness, AttacksPairEachDivisionWithOneOfTheNextSlot) {
+    sim::battle_harness h(small_battle());
+    h.attack_each_other(0);
+    h.run_tick();
+    const soldados& b = h.batalla();
+    const int esperado[] = {3, 4, 3, 0, 1};
+    for (int d = 0; d < 5; ++d) EXPECT_EQ(b.divisioneslista[d].divisione, esperado[d]) << d;
+}
+
+TEST(BattleHarness, HashesAreReportedEvery23Ticks) {
+    sim::battle_harness h(small_battle());
+    std::vector<int> ticks;
+    const sim::battle_result r = h.run(70, [&](int tick, std::uint64_t) { ticks.push_back(tick); });
+    EXPECT_EQ(ticks, (std::vector<int>{0, 23, 46, 69}));
+    EXPECT_EQ(r.ticks, 70);
+    EXPECT_EQ(r.ganador, -1);
+    EXPECT_EQ(r.hash, h.batalla().state_hash());
+}
+
+TEST(BattleHarness, ABattleWithOneSideLeftIsFinished) {
+    sim::battle_config c = small_battle();
+    c.ejercitos[1].clear();
+    sim::battle_harness h(c);
+    EXPECT_TRUE(h.finished());
+    const sim::battle_result r = h.run(100);
+    EXPECT_EQ(r.ticks, 0);
+    EXPECT_EQ(r.ganador, 0);
+    EXPECT_EQ(r.supervivientes[0], 291);
+    EXPECT_EQ(r.supervivientes[1], 0);
+}
+
+TEST(BattleHarness, TheSimulationHashLeavesWaitingOrdersOut) {
+    sim::battle_harness h(small_battle());
+    const std::uint64_t sin_orden = h.simulation_hash();
+    const std::uint64_t completo = h.batalla().state_hash();
+    h.batalla().marcarmover({200, 0, 200}, 1, {3, 0, 0}, 500.0f, true, 0);
+    EXPECT_EQ(h.simulation_hash(), sin_orden);
+    EXPECT_NE(h.batalla().state_hash(), completo);
+}
+
+}  // namespace
