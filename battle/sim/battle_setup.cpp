@@ -28,10 +28,13 @@ int* army_count(soldados& b, int player) {
     return counts[player];
 }
 
-// The life a division brings to its side, counted as the army decoding does.
+// The life a division brings to its side, counted as the army decoding does. The king
+// division carries troop type 4 in the battle but its life is the king row's.
 int division_life(soldados& b, const division_inicial& spec) {
+    constexpr int king_row_tipo = 0;
+    const int tipo_fila = spec.soyrey ? king_row_tipo : spec.tipo;
     const listasoldados::tiposoldado fila =
-        b.listasoldado != nullptr ? b.listasoldado->devolver_soldado(spec.tipo, spec.fraccion)
+        b.listasoldado != nullptr ? b.listasoldado->devolver_soldado(tipo_fila, spec.fraccion)
                                   : listasoldados::tiposoldado{};
     const int contador = special_counter(spec.tipo);
     if (contador < 0) return fila.vida;
@@ -138,7 +141,9 @@ void preparar_batalla(soldados& b, int jugadores, std::span<const division_inici
                         0);
     b.limpos2 = soldados::limpos2cargado;
     b.soldadosnoentrada.reserve(soldados::cansoldnoentrada + 1);
-    b.prepare_occupant_arrays(2 * b.playersize + soldados::tamanobuffer2);
+    // Armies on the move spread over about two cells a soldier; three keep a tick of a
+    // four-army battle from ever having to allocate one.
+    b.prepare_occupant_arrays(3 * b.playersize + soldados::tamanobuffer2);
 }
 
 void desplegar_batalla(soldados& b) {

@@ -6,6 +6,7 @@
 #include "battle/sim/battle_setup.h"
 #include "battle/soldados.h"
 #include "platform/core/random.h"
+#include "platform/prefs/prefs_store.h"
 
 namespace {
 
@@ -91,6 +92,23 @@ TEST(Deployment, SpecialTroopsShareDamageAndLifeByTheirPlaceAmongThem) {
     EXPECT_EQ(b->especiales[1], 3);
     EXPECT_EQ(b->especiales[2], 4);
     EXPECT_EQ(b->especiales[3], 7);
+}
+
+// The king division carries troop type 4 (the cavalry code) in the battle, yet its life
+// in the side totals is the king row's, not the cavalry row's.
+TEST(Deployment, KingLifeComesFromTheKingRow) {
+    plat::prefs_store prefs;
+    const listasoldados catalogo(prefs);
+    auto b = std::make_unique<soldados>();
+    const std::vector<sim::division_inicial> divisiones = {{0, 1, 4, 1, 1, {300, 0, 100}, true},
+                                                           {1, 1, 4, 2, 1, {300, 0, 500}}};
+    sim::preparar_batalla(*b, 2, divisiones, &catalogo);
+    const int rey = catalogo.devolver_soldado(0, 1).vida;
+    const int caballeria = catalogo.devolver_soldado(4, 1).vida;
+    ASSERT_NE(rey, caballeria);
+    const int menor = caballeria < rey ? caballeria : rey;
+    EXPECT_EQ(b->vidasplayersinicio[0], rey - menor / 5);
+    EXPECT_EQ(b->vidasplayersinicio[1], caballeria - menor / 5);
 }
 
 TEST(Deployment, WeaponClassByTroopTypeAndFaction) {
