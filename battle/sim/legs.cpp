@@ -120,6 +120,9 @@ void soldados::turn_or_slow(soldado& sold, vec3 destino_anterior, bool con_rival
     const vec3 p = v.posiciones;
     const vec3 nuevo = sim::unit(sold.destinos - p);
     const vec3 viejo = sim::unit(destino_anterior - p);
+    // Standing on its old leg end the soldier has no heading to turn from: a turning leg
+    // would carry it up to 4000 + 2000 x speed mm past a near destination.
+    if (viejo == vec3{}) return;
     const float coseno = sim::dot(nuevo, viejo);
     const bool lejos = sim::distance(sold.destinos, p) > static_cast<float>(2 * v.fijo->colision);
     if ((con_rival || lejos) && coseno < dotc3 && v.tipomov != 4) {

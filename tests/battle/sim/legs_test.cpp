@@ -145,6 +145,21 @@ TEST(NewLeg, SharpTurnWhileMovingStartsATurningLegElseTheSpeedIsCut) {
     EXPECT_EQ(u.destinos.x, static_cast<float>(b->medida - b->dcomb));
 }
 
+// On its old leg end a moving soldier has no heading to turn from, so a new leg goes
+// straight to the slot at the speed it has.
+TEST(NewLeg, NoTurningLegWithoutAnOldHeading) {
+    auto b = order_battle();
+    const vec3 p{300000.0f, 0.0f, 300000.0f};
+    soldados::soldado& s = standing_at(*b, 0, p);
+    s.variable.tiempos = 1;
+    s.fvelreal = 20;
+    s.destinos3 = p + vec3{4000.0f, 0.0f, 0.0f};
+    b->movesoldado(s, false, false, p, p, -1);
+    EXPECT_FALSE(s.girando);
+    EXPECT_EQ(s.destinos, s.destinos3);
+    EXPECT_EQ(s.fvelreal, 20);
+}
+
 // Ordered straight back while moving, a soldier turns round over a few re-issued turning
 // legs instead of walking straight on for ever.
 TEST(NewLeg, StraightBackTurnsRoundInsteadOfWalkingOn) {
