@@ -30,30 +30,30 @@ int* army_count(soldados& b, int player) {
 
 // The life a division brings to its side, counted as the army decoding does. The king
 // division carries troop type 4 in the battle but its life is the king row's.
-int division_life(soldados& b, const division_inicial& spec) {
+int division_life(soldados& b, const division_inicial& inicial) {
     constexpr int king_row_tipo = 0;
-    const int tipo_fila = spec.soyrey ? king_row_tipo : spec.tipo;
+    const int tipo_fila = inicial.soyrey ? king_row_tipo : inicial.tipo;
     const listasoldados::tiposoldado fila =
-        b.listasoldado != nullptr ? b.listasoldado->devolver_soldado(tipo_fila, spec.fraccion)
+        b.listasoldado != nullptr ? b.listasoldado->devolver_soldado(tipo_fila, inicial.fraccion)
                                   : listasoldados::tiposoldado{};
-    const int contador = special_counter(spec.tipo);
+    const int contador = special_counter(inicial.tipo);
     if (contador < 0) return fila.vida;
-    return fila.vida / ++b.especialescant[spec.player][contador];
+    return fila.vida / ++b.especialescant[inicial.player][contador];
 }
 
-void add_division(soldados& b, const division_inicial& spec) {
+void add_division(soldados& b, const division_inicial& inicial) {
     const int indice = b.divisioncont;
     soldados::tipo_division& d = b.divisioneslista[indice];
-    const int n = spec.soldados < 1 ? 1 : spec.soldados;
-    d.player = spec.player;
-    d.fraccion = spec.fraccion;
-    d.tipo = spec.tipo;
-    d.tipobueno = spec.tipo;
-    d.modo = spec.modo;
-    d.soyrey = spec.soyrey;
+    const int n = inicial.soldados < 1 ? 1 : inicial.soldados;
+    d.player = inicial.player;
+    d.fraccion = inicial.fraccion;
+    d.tipo = inicial.tipo;
+    d.tipobueno = inicial.tipo;
+    d.modo = inicial.modo;
+    d.soyrey = inicial.soyrey;
     d.soldados = n;
-    d.girar = spec.player >= 2;
-    d.punto = {spec.punto.x, 0.0f, spec.punto.z};
+    d.girar = inicial.player >= 2;
+    d.punto = {inicial.punto.x, 0.0f, inicial.punto.z};
     d.punto2 = d.punto;
     d.primero = b.Size;
     d.ultimo = b.Size + n - 1;
@@ -67,15 +67,15 @@ void add_division(soldados& b, const division_inicial& spec) {
     d.casillaslibres.reserve(static_cast<std::size_t>(4 * n + 16));
     d.divisionemuertos.reserve(static_cast<std::size_t>(b.divisioneslista.size()));
 
-    const int vida = division_life(b, spec);
-    b.vidasplayers[spec.player] += n * vida;
-    b.vidasplayersinicio[spec.player] += n * vida;
+    const int vida = division_life(b, inicial);
+    b.vidasplayers[inicial.player] += n * vida;
+    b.vidasplayersinicio[inicial.player] += n * vida;
     b.vidatotal += n * vida;
 
     b.Size += n;
-    b.Sizes[spec.player] += n;
-    *army_sum(b, spec.player) += d.punto;
-    ++*army_count(b, spec.player);
+    b.Sizes[inicial.player] += n;
+    *army_sum(b, inicial.player) += d.punto;
+    ++*army_count(b, inicial.player);
     ++b.divisioncont;
 }
 
@@ -115,18 +115,18 @@ void preparar_batalla(soldados& b, int jugadores, std::span<const division_inici
     b.Sizes.assign(static_cast<std::size_t>(jugadores), 0);
 
     int grandes = 0;
-    for (const division_inicial& spec : divisiones) {
-        if (spec.player < 0 || spec.player >= jugadores) {
+    for (const division_inicial& inicial : divisiones) {
+        if (inicial.player < 0 || inicial.player >= jugadores) {
             plat::log_error("battle set-up: division of player slot " +
-                            std::to_string(spec.player) + " left out");
+                            std::to_string(inicial.player) + " left out");
             continue;
         }
         if (b.divisioncont >= static_cast<int>(b.divisioneslista.size())) {
             plat::log_error("battle set-up: no division slot left, division left out");
             continue;
         }
-        add_division(b, spec);
-        if (spec.tipo >= 7) grandes += spec.soldados < 1 ? 1 : spec.soldados;
+        add_division(b, inicial);
+        if (inicial.tipo >= 7) grandes += inicial.soldados < 1 ? 1 : inicial.soldados;
     }
     share_out_life(b, jugadores);
 
