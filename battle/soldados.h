@@ -495,8 +495,12 @@ public:
 
     // ================================================================ state hash
     // A hash over the whole simulation state (battle/sim/state_hash.cpp); equal states
-    // on any build give equal hashes.
+    // on any build give equal hashes. Waiting orders enter in the order they will run,
+    // whatever slots hold them.
     std::uint64_t state_hash() const;
+    // The same without the waiting orders: two runs that differ only in orders still to
+    // come hash alike.
+    std::uint64_t state_hash_without_orders() const;
 
     // ================================================================ hooks
     // Empty until the controls, the rendering and the battle flow give them bodies.

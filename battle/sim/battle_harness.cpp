@@ -238,22 +238,4 @@ battle_result battle_harness::result() const {
     return r;
 }
 
-std::uint64_t battle_harness::simulation_hash() {
-    soldados& b = *batalla_;
-    auto movimientos = b.movimientos;
-    auto secuencia = b.secuenciamovs;
-    const float proxaccion = b.proxaccion;
-    const std::uint32_t contador = b.contadorsecuencia;
-    b.movimientos.fill(soldados::tipo_mover{});
-    b.secuenciamovs.fill(0);
-    b.proxaccion = 0.0f;
-    b.contadorsecuencia = 0;
-    const std::uint64_t h = b.state_hash();
-    b.movimientos = movimientos;
-    b.secuenciamovs = secuencia;
-    b.proxaccion = proxaccion;
-    b.contadorsecuencia = contador;
-    return h;
-}
-
 }  // namespace sim

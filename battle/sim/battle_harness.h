@@ -98,9 +98,6 @@ public:
 
     // Live soldiers of a player slot, counted from the soldiers themselves.
     int live_soldiers(int player) const;
-    // The state hash without the order queue, so two runs that differ only in orders
-    // still waiting give equal values.
-    std::uint64_t simulation_hash();
 
 private:
     void queue_due_orders();

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -23,6 +25,10 @@ public:
         add(v.z);
     }
     std::uint64_t value() const { return h_; }
+
+    hasher() = default;
+    // Goes on from an earlier hash, as if its words had been added here.
+    explicit hasher(std::uint64_t start) : h_(start) {}
 
 private:
     std::uint64_t h_ = 14695981039346656037ull;
@@ -147,8 +153,7 @@ void add_division(hasher& h, const soldados::tipo_division& d) {
     }
 }
 
-void add_queue(hasher& h, const soldados::tipo_mover& m) {
-    h.add(m.activo);
+void add_order(hasher& h, const soldados::tipo_mover& m) {
     h.add(m.tiempo);
     h.add(m.tocado);
     h.add(m.touch);
@@ -156,19 +161,33 @@ void add_queue(hasher& h, const soldados::tipo_mover& m) {
     h.add(m.division);
 }
 
+// Waiting orders in the order they will run. Peers that queued the same orders in the
+// same order may hold them in other slots, so slot numbers must not enter the hash.
+void add_waiting_orders(hasher& h, const soldados& b) {
+    std::array<int, soldados::total_movs> slots{};
+    int n = 0;
+    for (int s = 0; s < soldados::total_movs; ++s) {
+        if (b.movimientos[s].activo) slots[n++] = s;
+    }
+    std::stable_sort(slots.begin(), slots.begin() + n,
+                     [&](int a, int c) { return b.secuenciamovs[a] < b.secuenciamovs[c]; });
+    h.add(n);
+    for (int k = 0; k < n; ++k) add_order(h, b.movimientos[slots[k]]);
+    h.add(b.proxaccion);
+}
+
 // Occupants enter by soldier index; an empty cell adds nothing but its absence.
 int occupant_code(const soldados::soldadovar* v) { return v != nullptr ? v->soy : -1; }
 
 }  // namespace
 
-std::uint64_t soldados::state_hash() const {
+std::uint64_t soldados::state_hash_without_orders() const {
     hasher h;
     h.add(static_cast<int>(soldiers.size()));
     for (const soldado& s : soldiers) add_soldier(h, s);
     h.add(static_cast<int>(divisioneslista.size()));
     for (const tipo_division& d : divisioneslista) add_division(h, d);
     for (const soldadofijo& f : fijos) add_fijo(h, f);
-    for (const tipo_mover& m : movimientos) add_queue(h, m);
 
     for (int x = 0; x < limitpos; ++x) {
         for (int z = 0; z < limitpos; ++z) {
@@ -192,7 +211,6 @@ std::uint64_t soldados::state_hash() const {
     h.add(divisioncont);
     h.add(Playerss);
     h.add(playersize);
-    h.add(proxaccion);
     h.add(tiempobucle);
     h.add(tiempo);
     h.add(contadorbucle);
@@ -226,5 +244,11 @@ std::uint64_t soldados::state_hash() const {
     plat::random copia = azar;
     h.add(copia.next_u32());
     h.add(copia.next_u32());
+    return h.value();
+}
+
+std::uint64_t soldados::state_hash() const {
+    hasher h(state_hash_without_orders());
+    add_waiting_orders(h, *this);
     return h.value();
 }

@@ -112,7 +112,7 @@ TEST(BattleDeterminism, WaitingOrdersAndAppDrawsChangeNothingBeforeTheyRun) {
     while (base.batalla().tiempobucle < fin) {
         base.run_tick();
         if (base.batalla().tiempobucle % 23 == 0)
-            esperado.emplace_back(base.batalla().tiempobucle, base.simulation_hash());
+            esperado.emplace_back(base.batalla().tiempobucle, base.batalla().state_hash_without_orders());
     }
 
     sim::battle_harness h(mixed_armies());
@@ -140,7 +140,7 @@ TEST(BattleDeterminism, WaitingOrdersAndAppDrawsChangeNothingBeforeTheyRun) {
     battle_test::hash_series obtenido;
     while (b.tiempobucle < fin) {
         h.run_tick(entre_pasos);
-        if (b.tiempobucle % 23 == 0) obtenido.emplace_back(b.tiempobucle, h.simulation_hash());
+        if (b.tiempobucle % 23 == 0) obtenido.emplace_back(b.tiempobucle, b.state_hash_without_orders());
     }
 
     ASSERT_EQ(obtenido.size(), esperado.size());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,13 +99,31 @@ TEST(BattleHarness, ABattleWithOneSideLeftIsFinished) {
     EXPECT_EQ(r.supervivientes[1], 0);
 }
 
-TEST(BattleHarness, TheSimulationHashLeavesWaitingOrdersOut) {
-    sim::battle_harness h(small_battle());
-    const std::uint64_t sin_orden = h.simulation_hash();
-    const std::uint64_t completo = h.batalla().state_hash();
-    h.batalla().marcarmover({200, 0, 200}, 1, {3, 0, 0}, 500.0f, true, 0);
-    EXPECT_EQ(h.simulation_hash(), sin_orden);
-    EXPECT_NE(h.batalla().state_hash(), completo);
+// Waiting orders enter the full hash in the order they will run, whatever slots hold
+// them; the hash without orders leaves them out altogether.
+TEST(BattleHarness, WaitingOrdersHashByRunningOrderNotBySlot) {
+    sim::battle_harness a(small_battle());
+    sim::battle_harness b(small_battle());
+    const std::uint64_t sin_orden = a.batalla().state_hash_without_orders();
+    const std::uint64_t vacio = a.batalla().state_hash();
+    for (sim::battle_harness* h : {&a, &b}) {
+        h->batalla().marcarmover({200, 0, 200}, 1, {3, 0, 0}, 500.0f, true, 0);
+        h->batalla().marcarmover({210, 0, 200}, 1, {3, 0, 0}, 400.0f, true, 0);
+    }
+    EXPECT_EQ(a.batalla().state_hash_without_orders(), sin_orden);
+    EXPECT_NE(a.batalla().state_hash(), vacio);
+
+    // Another peer may hold the same two orders in other slots.
+    soldados& otro = b.batalla();
+    std::swap(otro.movimientos[0], otro.movimientos[7]);
+    std::swap(otro.secuenciamovs[0], otro.secuenciamovs[7]);
+    std::swap(otro.movimientos[1], otro.movimientos[3]);
+    std::swap(otro.secuenciamovs[1], otro.secuenciamovs[3]);
+    EXPECT_EQ(otro.state_hash(), a.batalla().state_hash());
+
+    // Running them the other way round is another state.
+    std::swap(otro.secuenciamovs[7], otro.secuenciamovs[3]);
+    EXPECT_NE(otro.state_hash(), a.batalla().state_hash());
 }
 
 }  // namespace
