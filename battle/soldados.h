@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "battle/sim/animation_hash.h"
+#include "battle/sim/detmath.h"
 #include "battle/sim/listasoldados.h"
 #include "battle/sim/vec3.h"
 #include "platform/core/random.h"
@@ -434,10 +435,11 @@ public:
     // up to the first free one, and each moved soldier's footprint table follows. An
     // emptied cell gives its array back. A missing array or slot -1 does nothing.
     void contact_cell_remove(int cx, int cz, int slot);
-    // The cell index for a millimetre coordinate (whole part of c / 800).
-    static int contact_cell(float c);
+    // The cell index for a millimetre coordinate (whole part of c / 800). This and the
+    // grid tests below are inline: the scans and the footprint upkeep call them per cell.
+    static int contact_cell(float c) { return sim::to_int(c / static_cast<float>(espacsold)); }
     // Half side of a troop type's footprint: 4 for 7 and above, 2 for cavalry, 1 others.
-    static int footprint_half(int tipo);
+    static int footprint_half(int tipo) { return tipo >= 7 ? 4 : (tipo == 4 ? 2 : 1); }
 
     // ================================================================ random generator
     // The battle's own generator: seeded 115 at loading and reseeded every search tick.
@@ -580,8 +582,12 @@ public:
     void hand_over_dead_targets(tipo_division& division);
     // Stand-off distance of two troop types: 1400 - 300 for each of them below 7.
     static int stand_off(int tipo_a, int tipo_b);
-    // A live soldier of another player slot; bodies and obstacles never are.
-    static bool is_live_enemy(const soldado& sold, const soldado& otro);
+    // A live soldier of another player slot; bodies and obstacles never are. Inline: the
+    // scans ask it of every occupant.
+    static bool is_live_enemy(const soldado& sold, const soldado& otro) {
+        if (sold.variable.fijo == nullptr || otro.variable.fijo == nullptr) return false;
+        return otro.variable.vivo && sold.variable.fijo->player != otro.variable.fijo->player;
+    }
     // Normal tick, a stopped standing soldier whose live rival is out of reach: looks one
     // 36-degree step further round for another enemy along the contact cells.
     void look_around(soldado& sold);
@@ -618,7 +624,9 @@ public:
     void remove_body(soldado& sold);
     // Contact cells are used only with an index from 1 to `limpos2` - 1 (and inside the
     // grid); every walk over contact cells tests both indexes with this first.
-    bool usable_contact_cell(int c) const;
+    bool usable_contact_cell(int c) const {
+        return c >= 1 && c < limpos2 && c < celdasposiciones2;
+    }
     // Trees are cores without `fijo`: no soldier rule may read any other field of them.
     static bool is_obstacle(const soldadovar& ocupante) { return ocupante.fijo == nullptr; }
     // Enters a soldier's footprint around its position (first placement included): only
@@ -674,6 +682,7 @@ private:
     void bucle_busqueda();
     void bucle_normal();
     void walk_soldier(soldado& sold, int i);
+    void warm_cells(const soldado& sold) const;
     void walk_live_soldier(soldado& sold);
     void walk_dead_soldier(soldado& sold);
     void open_walk_division(int division, int i);

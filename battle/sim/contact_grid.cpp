@@ -45,14 +45,6 @@ int soldados::contact_cell_insert(int cx, int cz, soldadovar* ocupante) {
     return -1;
 }
 
-int soldados::contact_cell(float c) { return sim::to_int(c / static_cast<float>(espacsold)); }
-
-int soldados::footprint_half(int tipo) {
-    if (tipo >= 7) return 4;
-    if (tipo == 4) return 2;
-    return 1;
-}
-
 void soldados::contact_cell_remove(int cx, int cz, int slot) {
     if (slot < 0 || slot >= maxposiciones2) return;
     if (cx < 0 || cz < 0 || cx >= celdasposiciones2 || cz >= celdasposiciones2) return;

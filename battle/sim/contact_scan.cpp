@@ -16,30 +16,43 @@ using sim::resultado_contacto;
 
 constexpr vec3 arriba{0.0f, 1.0f, 0.0f};
 
+// Cosines of the angle limits off the heading: 90, 60 and 45 degrees.
+constexpr float cos90 = 0.0f;
+constexpr float cos60 = 0.5f;
+constexpr float cos45 = 0.70710677f;
+
 bool ranged_or_dragon(int tipo) { return tipo == 3 || tipo == 5 || tipo == 7; }
 
 // One occupant of the cell as the scanning soldier sees it.
 struct vecino {
     soldadovar* core = nullptr;
     soldado* sold = nullptr;  // null for an obstacle
-    vec3 hacia;               // unit direction from the scanning soldier to it
-    int d = 0;                // rounded distance plus one (soldiers only)
+    vec3 rel;                 // from the scanning soldier to it
+    int d = 0;                // rounded distance plus one (not worked out for a friend
+                              // that cannot overlap)
     float g = 0.0f;           // gap, negative when overlapping
-    float a = 0.0f;           // degrees off the scanning soldier's heading
+    sim::angle a;             // off the scanning soldier's heading
     bool amigo = false;
-    float h = 0.0f;           // heading dotted with its own heading (soldiers only)
+    float h = 0.0f;           // heading dotted with its own heading (soldiers ahead only)
     bool contado = false;     // counted as stuck on one side
+    bool inerte = false;      // no rule of the scan can act on it (left unmeasured)
 
     bool obstaculo() const { return sold == nullptr; }
-    bool delante() const { return a < 90.0f; }
+    bool delante() const { return a.below(cos90); }
+    // Unit direction from the scanning soldier to it.
+    vec3 hacia() const { return sim::unit(rel); }
 };
 
-// The running state of one scan.
+// The running state of one scan. The soldier's position and stats are held here, as the
+// scan does not change them: the loop over the occupants need not read them back.
 struct escaneo {
     soldados& b;
     soldado& s;
+    const soldados::soldadofijo& f;
+    vec3 p;                  // its position
     resultado_contacto r;
     vec3 dir;
+    bool marchando = false;  // more than 2 x `colision` from its `destinos2`
     int colision = 0;
     int k = 0;
     bool dragon = false;
@@ -47,47 +60,92 @@ struct escaneo {
     int derecha = 0;
     int candidato = -1;
     float huecocandidato = 0.0f;
-
-    vec3 pos() const { return s.variable.posiciones; }
 };
+
+// The heading and what depends on it; a slot swap in the scan changes them.
+void set_heading(escaneo& e) {
+    const vec3 destino = e.s.variable.destinos2;
+    e.dir = sim::unit(destino - e.p);
+    e.marchando = sim::distance(destino, e.p) > 2.0f * e.colision;
+}
 
 float signed_root(std::int64_t v) {
     return v < 0 ? -std::sqrt(static_cast<float>(-v)) : std::sqrt(static_cast<float>(v));
 }
 
-float soldier_gap(const escaneo& e, const soldado& o, int d, bool amigo) {
-    const soldadovar& v = e.s.variable;
-    const soldados::soldadofijo& f = *o.variable.fijo;
-    if (!amigo) return static_cast<float>(d - soldados::stand_off(v.fijo->tipo, f.tipo));
-    const bool marchando = sim::distance(v.destinos2, e.pos()) > 2.0f * e.colision;
-    if (marchando) return static_cast<float>(d - (v.fijo->colision2 + f.colision2) / 2);
-    const std::int64_t r = (v.fijo->colision + f.colision) / 2;
+// A friend overlaps when its rounded distance plus one is below this: the mean
+// `colision2` while marching, else the mean `colision` (the gap is then the signed root
+// of d^2 minus its square).
+int friend_limit(const escaneo& e, const soldados::soldadofijo& f) {
+    return e.marchando ? (e.f.colision2 + f.colision2) / 2 : (e.f.colision + f.colision) / 2;
+}
+
+float friend_gap(const escaneo& e, int d, int limite) {
+    if (e.marchando) return static_cast<float>(d - limite);
+    const std::int64_t r = limite;
     return signed_root(static_cast<std::int64_t>(d) * d - r * r);
 }
 
-vecino measure(const escaneo& e, soldadovar* ocupante) {
+// A friend's gap is read only when it overlaps, and it cannot overlap at |rel| >= limit - 1
+// (the rounded distance plus one then reaches the limit), so most friends in a cell need
+// no distance at all. The test is on |rel|^2, so the squared bound must be an exact float.
+bool may_overlap(float rel2, int limite) {
+    constexpr int mayor_exacto = 4096;  // floats hold every integer up to 4096^2 = 2^24
+    if (limite <= 1) return false;
+    if (limite - 1 > mayor_exacto) return true;
+    return rel2 < static_cast<float>((limite - 1) * (limite - 1));
+}
+
+// Gap given to a friend that cannot overlap: only its sign is ever read.
+constexpr float sin_solape = 1e30f;
+
+bool stuck(const soldadovar& o) {
+    return o.parado || o.luchando || o.tipomov == 4 || (o.combate && o.tiempos == 0);
+}
+
+// Whether a rule may read the neighbour's heading: charging into an enemy and the
+// may-arrive test read it of an overlapping neighbour, the slot swap and the side count
+// of a friend ahead that the soldier is re-placed past or that is stuck.
+bool heading_needed(const escaneo& e, const vecino& n) {
+    if (!n.delante()) return false;
+    if (n.g < 0.0f) return true;
+    return n.amigo && (e.s.recolocar || stuck(n.sold->variable));
+}
+
+// `sold` is the occupant's soldier, null for an obstacle.
+vecino measure(const escaneo& e, soldadovar* ocupante, soldado* sold) {
     vecino n;
     n.core = ocupante;
-    n.sold = sim::occupant_soldier(e.b, ocupante);
-    const vec3 rel = ocupante->posiciones - e.pos();
-    const float dist = sim::length(rel);
-    n.hacia = sim::unit(rel);
-    n.a = sim::angle_degrees(e.dir, rel);
+    n.sold = sold;
+    n.rel = ocupante->posiciones - e.p;
+    const float rel2 = sim::length_squared(n.rel);
     if (n.obstaculo()) {
-        n.g = dist - static_cast<float>(e.colision);
+        n.a = sim::angle_between(e.dir, n.rel);
+        n.g = std::sqrt(rel2) - static_cast<float>(e.colision);
         return n;
     }
-    const soldadovar& o = n.sold->variable;
-    n.amigo = o.fijo->player == e.s.variable.fijo->player;
-    n.d = sim::round_to_int(dist) + 1;
-    n.g = soldier_gap(e, *n.sold, n.d, n.amigo);
-    n.h = sim::dot(e.dir, sim::unit(o.destinos2 - o.posiciones));
+    const soldadovar& o = sold->variable;
+    n.amigo = o.fijo->player == e.f.player;
+    const int limite = n.amigo ? friend_limit(e, *o.fijo) : 0;
+    if (n.amigo && !may_overlap(rel2, limite)) {
+        // Such a friend matters only ahead, to the slot swap of a re-placed soldier and
+        // to the side count when it is stuck; most friends in a cell are neither.
+        n.inerte = !e.s.recolocar && !stuck(o);
+        if (n.inerte) return n;
+        n.g = sin_solape;
+    } else {
+        n.d = sim::round_to_int(std::sqrt(rel2)) + 1;
+        n.g = n.amigo ? friend_gap(e, n.d, limite)
+                      : static_cast<float>(n.d - soldados::stand_off(e.f.tipo, o.fijo->tipo));
+    }
+    n.a = sim::angle_between(e.dir, n.rel);
+    if (heading_needed(e, n)) n.h = sim::dot(e.dir, sim::unit(o.destinos2 - o.posiciones));
     return n;
 }
 
 void push_away(escaneo& e, const vecino& n) {
     if (!(n.g < 0.0f) || !(n.obstaculo() || n.amigo)) return;
-    e.r.empuje += n.hacia * n.g;
+    e.r.empuje += n.hacia() * n.g;
     e.r.empujado = true;
 }
 
@@ -110,10 +168,10 @@ void charge_into_enemy(escaneo& e, const vecino& n) {
 void take_enemy_ahead(escaneo& e, const vecino& n) {
     soldado& s = e.s;
     if (n.amigo || s.variable.carga) return;
-    if (!(n.a < 45.0f || s.fvelreal <= s.variable.fijo->speed)) return;
+    if (!(n.a.below(cos45) || s.fvelreal <= s.variable.fijo->speed)) return;
     if (sim::has_rival(e.b, s)) {
         const vec3 rival = e.b.soldiers[s.rival].variable.posiciones;
-        if (!(n.d < sim::to_int(sim::distance(rival, e.pos())))) return;
+        if (!(n.d < sim::to_int(sim::distance(rival, e.p)))) return;
     }
     if (!e.b.take_rival(s, *n.sold)) return;
     s.llegaralfin = false;
@@ -139,7 +197,7 @@ bool may_swap_slots(const escaneo& e, const vecino& n) {
     if (!s.recolocar || s.llegaralfin || !n.amigo) return false;
     if (o.variable.fijo->division != s.variable.fijo->division || !o.variable.vivo || o.llegaralfin)
         return false;
-    const vec3 p = e.pos();
+    const vec3 p = e.p;
     const float hasta_destino = sim::distance(s.variable.destinos2, p);
     if (!(sim::to_int(hasta_destino) > 2 * e.colision)) return false;
     const bool en_contra = n.h < 0.0f && o.variable.tiempos >= 1;
@@ -177,24 +235,20 @@ void swap_slots(escaneo& e, const vecino& n) {
 
     s.variable.destinos2 = destino_amigo;
     s.destinos = destino_amigo;
-    s.salidas = e.pos();
+    s.salidas = e.p;
     s.sumavelocidad = 0;
-    e.dir = sim::unit(destino_amigo - e.pos());
-}
-
-bool stuck(const soldadovar& o) {
-    return o.parado || o.luchando || o.tipomov == 4 || (o.combate && o.tiempos == 0);
+    set_heading(e);
 }
 
 // Stuck friends ahead on both sides make the soldier stop.
 void count_side(escaneo& e, vecino& n) {
     const soldadovar& v = e.s.variable;
     const soldadovar& o = n.sold->variable;
-    if (!n.amigo || !(n.a < 60.0f) || !stuck(o)) return;
+    if (!n.amigo || !n.a.below(cos60) || !stuck(o)) return;
     if (v.tipomov == 4 || v.carga || o.carga) return;
     if (o.fijo->division != v.fijo->division && ranged_or_dragon(o.fijo->tipo)) return;
     if (!o.luchando && !(n.h > 0.0f)) return;
-    if (soldados::AngleDir(e.dir, n.hacia, arriba) == 1) {
+    if (soldados::AngleDir(e.dir, n.hacia(), arriba) == 1) {
         ++e.derecha;
     } else {
         ++e.izquierda;
@@ -227,7 +281,7 @@ void look_ahead(escaneo& e, vecino& n) {
 
 bool arriving(const escaneo& e) {
     const soldado& s = e.s;
-    const vec3 p = e.pos();
+    const vec3 p = e.p;
     return s.llegaralfin || sim::distance(s.destinos3, p) < e.colision ||
            (s.recolocar && sim::distance(s.variable.destinos2, p) < e.colision);
 }
@@ -251,7 +305,7 @@ void pass_friend(escaneo& e, const vecino& n) {
     if (o.variable.tiempos != 0 || o.variable.carga || !steps_aside(e, n)) return;
     const bool atras = e.s.variable.tipomov == 4;
     const vec3 p = o.variable.posiciones;
-    o.destinos = p - n.hacia * n.g;
+    o.destinos = p - n.hacia() * n.g;
     o.salidas = p;
     o.variable.tiempos = 1;
     o.sumavelocidad = 0;
@@ -263,7 +317,7 @@ void pass_friend(escaneo& e, const vecino& n) {
     o.variable.tipomov = atras ? 4 : 2;
     if (atras) o.velocidad = 1;
     if ((!o.variable.combate && p == o.destinos3) || o.llegaralfin) {
-        o.variable.destinos2 = atras ? e.pos() : o.destinos;
+        o.variable.destinos2 = atras ? e.p : o.destinos;
         o.llegaralfin = true;
         o.fvelreal = o.variable.fijo->speed;
         if (!o.recolocar) {
@@ -298,8 +352,10 @@ void scan_cell(escaneo& e) {
     for (soldadovar* ocupante : *celda) {
         if (ocupante == nullptr) break;
         if (ocupante == &e.s.variable) continue;
-        if (!sim::occupant_soldier(e.b, ocupante) && !soldados::is_obstacle(*ocupante)) continue;
-        vecino n = measure(e, ocupante);
+        soldado* sold = sim::occupant_soldier(e.b, ocupante);
+        if (sold == nullptr && !soldados::is_obstacle(*ocupante)) continue;
+        vecino n = measure(e, ocupante, sold);
+        if (n.inerte) continue;
         push_away(e, n);
         look_ahead(e, n);
         if (!n.obstaculo()) pass_friend(e, n);
@@ -319,7 +375,7 @@ void decide_stop(escaneo& e, bool llegada) {
 void enter_final_approach(escaneo& e, bool llegada) {
     soldado& s = e.s;
     if (e.r.puedellegar || s.variable.tipomov == 4 || llegada) return;
-    const vec3 p = e.pos();
+    const vec3 p = e.p;
     const bool en_su_sitio =
         (!s.variable.combate && sim::distance(s.destinos3, p) < e.colision) ||
         (s.recolocar && sim::distance(s.variable.destinos2, p) < e.colision);
@@ -334,7 +390,7 @@ void fall_back_to_rival(escaneo& e) {
     const soldadovar& rival = e.b.soldiers[s.rival].variable;
     if (!e.dragon) {
         const int margen = rival.fijo->tipo < 7 ? 800 : 1100;
-        const int distancia = sim::to_int(sim::distance(rival.posiciones, e.pos()));
+        const int distancia = sim::to_int(sim::distance(rival.posiciones, e.p));
         e.r.bloqueo = s.rival;
         e.r.huecobloqueo = static_cast<float>(distancia - margen);
         e.r.posbloqueo = rival.posiciones;
@@ -363,25 +419,11 @@ int soldados::AngleDir(vec3 fwd, vec3 targetDir, vec3 up) {
 
 namespace sim {
 
-soldados::soldado* occupant_soldier(soldados& batalla, const soldados::soldadovar* ocupante) {
-    if (ocupante == nullptr || soldados::is_obstacle(*ocupante)) return nullptr;
-    if (!valid_soldier(batalla, ocupante->soy)) return nullptr;
-    return &batalla.soldiers[ocupante->soy];
-}
-
-bool has_rival(const soldados& batalla, const soldados::soldado& sold) {
-    return sold.variable.combate && valid_soldier(batalla, sold.rival);
-}
-
-const soldados::celdaocupantes* usable_cell(const soldados& batalla, int cx, int cz) {
-    if (!batalla.usable_contact_cell(cx) || !batalla.usable_contact_cell(cz)) return nullptr;
-    return batalla.posiciones2[cx][cz];
-}
-
 resultado_contacto contact_scan(soldados& batalla, soldados::soldado& sold, bool llegada) {
     const soldadovar& v = sold.variable;
-    escaneo e{batalla, sold, {}, sim::unit(v.destinos2 - v.posiciones)};
+    escaneo e{batalla, sold, *v.fijo, v.posiciones, {}, {}};
     e.colision = v.fijo->colision;
+    set_heading(e);
     e.k = batalla.recorrido.aceleracion;
     e.dragon = v.fijo->tipo == 7;
     scan_cell(e);

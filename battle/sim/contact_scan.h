@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/sim/division_run.h"
 #include "battle/soldados.h"
 
 // The contact scan of a moving soldier over the occupants of its own contact cell, and
@@ -23,13 +24,24 @@ struct resultado_contacto {
 resultado_contacto contact_scan(soldados& batalla, soldados::soldado& sold, bool llegada);
 
 // The soldier an occupant core stands for; null for obstacles (and for a code that names
-// no soldier), so no soldier field is ever read from a tree.
-soldados::soldado* occupant_soldier(soldados& batalla, const soldados::soldadovar* ocupante);
+// no soldier), so no soldier field is ever read from a tree. Inline with the two below:
+// the scans call them for every occupant.
+inline soldados::soldado* occupant_soldier(soldados& batalla,
+                                           const soldados::soldadovar* ocupante) {
+    if (ocupante == nullptr || soldados::is_obstacle(*ocupante)) return nullptr;
+    if (!valid_soldier(batalla, ocupante->soy)) return nullptr;
+    return &batalla.soldiers[ocupante->soy];
+}
 
 // The soldier is engaged and its `rival` names a soldier (alive or a body).
-bool has_rival(const soldados& batalla, const soldados::soldado& sold);
+inline bool has_rival(const soldados& batalla, const soldados::soldado& sold) {
+    return sold.variable.combate && valid_soldier(batalla, sold.rival);
+}
 
 // The occupant array of contact cell (cx, cz) when both indexes are usable, else null.
-const soldados::celdaocupantes* usable_cell(const soldados& batalla, int cx, int cz);
+inline const soldados::celdaocupantes* usable_cell(const soldados& batalla, int cx, int cz) {
+    if (!batalla.usable_contact_cell(cx) || !batalla.usable_contact_cell(cz)) return nullptr;
+    return batalla.posiciones2[cx][cz];
+}
 
 }  // namespace sim

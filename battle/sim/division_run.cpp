@@ -4,10 +4,6 @@
 
 namespace sim {
 
-bool valid_soldier(const soldados& batalla, int indice) {
-    return indice >= 0 && indice < static_cast<int>(batalla.soldiers.size());
-}
-
 int division_run_end(const soldados& batalla, const soldados::tipo_division& division) {
     return std::min(division.ultimo, static_cast<int>(batalla.soldiers.size()) - 1);
 }

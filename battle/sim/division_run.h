@@ -6,7 +6,10 @@
 // inside that run and inside `soldiers`.
 namespace sim {
 
-bool valid_soldier(const soldados& batalla, int indice);
+// The index names a soldier of `soldiers`.
+inline bool valid_soldier(const soldados& batalla, int indice) {
+    return static_cast<std::size_t>(indice) < batalla.soldiers.size();  // negatives wrap
+}
 
 // The last soldier index a walk over the division may reach; below `primero` when the
 // run is empty or lies outside `soldiers`.

@@ -46,11 +46,6 @@ int soldados::stand_off(int tipo_a, int tipo_b) {
     return 1400 - 300 * pequenos;
 }
 
-bool soldados::is_live_enemy(const soldado& sold, const soldado& otro) {
-    if (sold.variable.fijo == nullptr || otro.variable.fijo == nullptr) return false;
-    return otro.variable.vivo && !same_side(sold, otro);
-}
-
 void soldados::release_attacker(soldado& atacado) {
     if (atacado.variable.rivales > 0) --atacado.variable.rivales;
 }

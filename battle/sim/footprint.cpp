@@ -1,9 +1,5 @@
 #include "battle/soldados.h"
 
-bool soldados::usable_contact_cell(int c) const {
-    return c >= 1 && c < limpos2 && c < celdasposiciones2;
-}
-
 void soldados::enter_footprint(soldadovar& core) {
     const int h = footprint_half(core.fijo->tipo);
     const int cx = contact_cell(core.posiciones.x);

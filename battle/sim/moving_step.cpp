@@ -31,20 +31,28 @@ float distance_to_rival(const soldados& b, const soldado& s) {
 
 enum class encuentro { nada, enemigo_tomado, amigo_cargando };
 
+// What a look into the cells ahead compares with, fixed for the look: it ends as soon
+// as the rival changes.
+struct mirada_adelante {
+    bool con_rival = false;
+    float hasta_rival = 0.0f;  // distance to the current rival
+};
+
 // One occupant of a cell just ahead: a live enemy nearer than the rival becomes
 // the rival; a charging friend of the division is noted while the soldier has a rival.
-encuentro meet_on_the_way(soldados& b, soldado& s, const soldadovar* ocupante) {
+encuentro meet_on_the_way(soldados& b, soldado& s, const mirada_adelante& m,
+                          const soldadovar* ocupante) {
     soldado* o = sim::occupant_soldier(b, ocupante);
     if (o == nullptr || o == &s) return encuentro::nada;
     if (soldados::is_live_enemy(s, *o)) {
-        const bool mejor = !sim::has_rival(b, s) ||
-                           (o->variable.soy != s.rival &&
-                            sim::distance(o->variable.posiciones, s.variable.posiciones) <
-                                distance_to_rival(b, s));
+        const bool mejor =
+            !m.con_rival ||
+            (o->variable.soy != s.rival &&
+             sim::distance(o->variable.posiciones, s.variable.posiciones) < m.hasta_rival);
         return mejor && b.take_rival(s, *o) ? encuentro::enemigo_tomado : encuentro::nada;
     }
-    const bool cargando = o->variable.fijo->division == s.variable.fijo->division &&
-                          o->variable.carga && sim::has_rival(b, s);
+    const bool cargando = m.con_rival && o->variable.carga &&
+                          o->variable.fijo->division == s.variable.fijo->division;
     return cargando ? encuentro::amigo_cargando : encuentro::nada;
 }
 
@@ -53,6 +61,9 @@ encuentro meet_on_the_way(soldados& b, soldado& s, const soldadovar* ocupante) {
 bool pick_up_on_the_way(soldados& b, soldado& s) {
     soldadovar& v = s.variable;
     if (v.carga || s.llegaralfin || s.recolocar) return false;
+    mirada_adelante m;
+    m.con_rival = sim::has_rival(b, s);
+    if (m.con_rival) m.hasta_rival = distance_to_rival(b, s);
     const vec3 dir = sim::unit(v.destinos2 - v.posiciones);
     for (const float adelante : {800.0f, 2400.0f}) {
         const vec3 q = v.posiciones + dir * adelante;
@@ -61,7 +72,7 @@ bool pick_up_on_the_way(soldados& b, soldado& s) {
         if (celda == nullptr) continue;
         for (const soldadovar* ocupante : *celda) {
             if (ocupante == nullptr) break;
-            const encuentro e = meet_on_the_way(b, s, ocupante);
+            const encuentro e = meet_on_the_way(b, s, m, ocupante);
             if (e != encuentro::nada) return e == encuentro::amigo_cargando;
         }
     }

@@ -83,11 +83,31 @@ void soldados::bucle_normal() {
     // The bound is read again after every soldier: opening a division may cut the third.
     const int fin_soldiers = static_cast<int>(soldiers.size());
     for (int i = iniciosupersegden; i < finalsupersegden && i < fin_soldiers; ++i) {
+        if (i + 2 < fin_soldiers) warm_cells(soldiers[i + 2]);
         walk_soldier(soldiers[i], i);
     }
     if (recorrido.division != -1) close_walk_division();
 
     if (contsupersegden == 2) end_of_third();
+}
+
+// A moving soldier reads the occupant arrays of its own cell and of the two cells ahead
+// of it; they lie scattered in memory, so their loading is started two soldiers early.
+void soldados::warm_cells(const soldado& sold) const {
+    const soldadovar& v = sold.variable;
+    if (tick_actual != tipo_tick::normal || !v.vivo || v.tiempos == 0) return;
+    const vec3 p = v.posiciones;
+    const vec3 dir = sim::unit(v.destinos2 - p);
+    for (const float adelante : {0.0f, 800.0f, 2400.0f}) {
+        const vec3 q = p + dir * adelante;
+        const int cx = contact_cell(q.x);
+        const int cz = contact_cell(q.z);
+        if (!usable_contact_cell(cx) || !usable_contact_cell(cz)) continue;
+        const celdaocupantes* celda = posiciones2[cx][cz];
+        if (celda == nullptr) continue;
+        __builtin_prefetch(celda->data());
+        __builtin_prefetch(celda->data() + 8);  // the next line: cells often hold more than 8
+    }
 }
 
 void soldados::walk_soldier(soldado& sold, int i) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cmath>
+
 namespace sim {
 
 // The battle's own float vector. Every operation is written out component by component
 // in a fixed order so peers on different compilers get the same bits (no fused
-// multiply-add, no library normalisation).
+// multiply-add, no library normalisation). The helpers are inline: the contact scan
+// calls them for every neighbour of every moving soldier.
 struct vec3 {
     float x = 0.0f;
     float y = 0.0f;
@@ -28,14 +31,28 @@ inline vec3 cross(vec3 a, vec3 b) {
 
 // x*x + y*y + z*z summed left to right.
 inline float length_squared(vec3 a) { return a.x * a.x + a.y * a.y + a.z * a.z; }
-float length(vec3 a);
-float distance(vec3 a, vec3 b);
+inline float length(vec3 a) { return std::sqrt(length_squared(a)); }
+inline float distance(vec3 a, vec3 b) { return length(a - b); }
 
 // The battle's direction rule: a / |a|, or the zero vector when |a| <= 1e-5.
-vec3 unit(vec3 a);
+inline vec3 unit(vec3 a) {
+    const float len = length(a);
+    if (!(len > 1e-5f)) return {};
+    return a / len;
+}
 
-// Angle between two vectors in degrees, 0 when sqrt(|a|^2 |b|^2) < 1e-15. Computed
-// with an arc cosine of our own so it does not depend on the C library.
-float angle_degrees(vec3 a, vec3 b);
+// The angle between two vectors, held as its cosine: the battle only compares angles with
+// limits, and an angle is below a limit exactly when its cosine is above the limit's
+// (0 for 90 degrees, 0.5 for 60, 0.70710677 for 45), so no arc cosine is needed. Vectors
+// too short to have a direction (|a| |b| < 1e-15) make an angle of 0.
+struct angle {
+    float cosine = 1.0f;
+    bool below(float cosine_of_limit) const { return cosine > cosine_of_limit; }
+};
+inline angle angle_between(vec3 a, vec3 b) {
+    const float denominator = std::sqrt(length_squared(a) * length_squared(b));
+    if (denominator < 1e-15f) return {};
+    return {dot(a, b) / denominator};
+}
 
 }  // namespace sim

@@ -95,6 +95,29 @@ TEST_F(ContactScan, GapToTheNearestOverlapDependsOnWhatIsThere) {
     }
 }
 
+// A friend overlaps when its distance rounded half to even, plus one, is below the limit:
+// 600 while marching, 700 near the destination; just beyond it, nothing pushes.
+TEST_F(ContactScan, AFriendOverlapsOnlyBelowTheRoundedLimit) {
+    struct caso {
+        bool cerca;
+        float distancia;
+        bool solapa;
+    };
+    const caso casos[] = {
+        {false, 598.25f, true}, {false, 598.5f, true},  {false, 598.75f, false},
+        {false, 599.0f, false}, {false, 650.0f, false}, {true, 698.5f, true},
+        {true, 698.75f, false}, {true, 699.0f, false},
+    };
+    for (const caso& c : casos) {
+        SetUp();
+        walk(0, c.cerca);
+        place(1, aqui + vec3{0.0f, 0.0f, c.distancia});
+        const sim::resultado_contacto r = scan(0);
+        EXPECT_EQ(r.empujado, c.solapa) << c.distancia;
+        EXPECT_EQ(r.bloqueo, c.solapa ? 1 : -1) << c.distancia;
+    }
+}
+
 TEST_F(ContactScan, ChargingCavalrySlowsBehindFriendsByWhatTheyDo) {
     struct caso {
         bool carga, anda;

@@ -45,6 +45,9 @@ TEST(Determinism, TruncationSaturatesAndMapsNonFiniteToLowest) {
     EXPECT_EQ(sim::to_int(std::numeric_limits<float>::quiet_NaN()), lowest);
     EXPECT_EQ(sim::to_int(3e9f), highest);
     EXPECT_EQ(sim::to_int(-3e9f), lowest);
+    EXPECT_EQ(sim::to_int(-2147483648.0f), lowest);
+    EXPECT_EQ(sim::to_int(2147483520.0f), 2147483520);  // the largest float below 2^31
+    EXPECT_EQ(sim::to_int(2147483648.0f), highest);
     EXPECT_EQ(sim::round_to_int(2.5f), 2);
     EXPECT_EQ(sim::round_to_int(-3.5f), -4);
 }
@@ -57,28 +60,25 @@ TEST(Determinism, UnitVectorIsZeroAtOrBelowTheThreshold) {
     EXPECT_EQ(soldados::roundnormalesv({0.0f, 0.0f, 2.0f}), (sim::vec3{0.0f, 0.0f, 1.0f}));
 }
 
-TEST(Determinism, AngleInDegrees) {
+// Angles are compared as cosines: 90 degrees is not below 90, and a vector too short to
+// have a direction makes an angle of 0, below every limit.
+TEST(Determinism, AngleLimitsAreComparedAsCosines) {
     struct caso {
         sim::vec3 a;
         sim::vec3 b;
-        float grados;
+        float limite;  // cosine of the limit
+        bool debajo;
     };
     const caso casos[] = {
-        {{1, 0, 0}, {1, 0, 0}, 0.0f},     {{1, 0, 0}, {0, 0, 1}, 90.0f},
-        {{1, 0, 0}, {-1, 0, 0}, 180.0f},  {{1, 0, 0}, {1, 0, 1}, 45.0f},
-        {{1, 0, 0}, {-1, 0, 1}, 135.0f},  {{1, 0, 0}, {1, 0, 1.7320508f}, 60.0f},
-        {{2, 0, 0}, {0.5f, 0, 0.8660254f}, 60.0f}, {{1, 0, 0}, {0, 0, 0}, 0.0f},
+        {{1, 0, 0}, {0, 0, 1}, 0.0f, false},          {{1, 0, 0}, {1, 0, 1000}, 0.0f, true},
+        {{1, 0, 0}, {-1, 0, 1}, 0.0f, false},         {{1, 0, 0}, {1, 0, 1.8f}, 0.5f, false},
+        {{2, 0, 0}, {1, 0, 1.6f}, 0.5f, true},        {{1, 0, 0}, {1, 0, 1.01f}, 0.70710677f, false},
+        {{1, 0, 0}, {1, 0, 0.99f}, 0.70710677f, true}, {{1, 0, 0}, {0, 0, 0}, 0.70710677f, true},
+        {{0, 0, 0}, {-1, 0, 0}, 0.70710677f, true},
     };
     for (const caso& k : casos) {
-        EXPECT_NEAR(sim::angle_degrees(k.a, k.b), k.grados, 2e-4f)
-            << k.b.x << " " << k.b.z;
-    }
-    // Our own arc cosine stays within float accuracy over the whole range.
-    for (int i = -1000; i <= 1000; ++i) {
-        const float c = static_cast<float>(i) / 1000.0f;
-        EXPECT_NEAR(sim::acos_degrees(c), std::acos(static_cast<double>(c)) * 57.29577951308232,
-                    1e-3)
-            << c;
+        EXPECT_EQ(sim::angle_between(k.a, k.b).below(k.limite), k.debajo)
+            << k.a.x << " " << k.b.x << " " << k.b.z << " " << k.limite;
     }
 }
 
