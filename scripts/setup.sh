@@ -2,8 +2,11 @@
 # Installs what a fresh Debian 12 machine lacks to build and test the game.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config clang libglm-dev
-          googletest libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(build-essential cmake ninja-build pkg-config clang
+          libsdl2-dev libsdl2-mixer-dev libepoxy-dev libegl-dev libgles-dev libopengl-dev libgl-dev
+          libegl-mesa0 libgl1-mesa-dri libglm-dev libstb-dev fonts-dejavu-core libcli11-dev
+          libenet-dev libcpp-httplib-dev libcurl4-openssl-dev libssl-dev openssl nlohmann-json3-dev
+          libsqlite3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
 
 missing=()
 for p in "${packages[@]}"; do
