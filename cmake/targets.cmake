@@ -1,7 +1,10 @@
 # The libraries and the game executable. Dependencies point down only:
-# app -> battle -> store -> platform.
+#   app, online -> battle (render, control) -> content -> battle sim -> store -> core
+#   the media modules of platform/ -> core
+# The battle simulation links no media library, so its tests and the second-compiler
+# build never need SDL2, EGL or GL.
 
-# A library whose folder holds no source yet is an interface target, so the
+# A library whose folders hold no source yet is an interface target, so the
 # dependency graph stays the same while the tree fills in.
 function(ormgard_library name)
   cmake_parse_arguments(arg "" "" "DIRS;DEPS" ${ARGN})
@@ -18,18 +21,58 @@ function(ormgard_library name)
   endif()
 endfunction()
 
-ormgard_library(ormgard_platform DIRS platform)
-# Presentation maths for the engine layer; the battle simulation keeps its own.
+# Objects, scenes, the loop, routines, content, random numbers, logging, preferences.
+# Presentation maths for the engine layer comes from GLM; the battle simulation keeps its own.
 find_package(glm REQUIRED)
-target_link_libraries(ormgard_platform PUBLIC glm::glm)
-ormgard_library(ormgard_store DIRS store DEPS ormgard_platform)
-ormgard_library(ormgard_battle DIRS battle DEPS ormgard_store ormgard_platform)
+ormgard_library(ormgard_core DIRS platform/core platform/content platform/prefs DEPS glm::glm)
+ormgard_library(ormgard_store DIRS store DEPS ormgard_core)
+ormgard_library(ormgard_sim DIRS battle/sim DEPS ormgard_store ormgard_core)
 
 if(ORMGARD_SIM_ONLY)
   return()
 endif()
 
-ormgard_library(ormgard_app DIRS app DEPS ormgard_battle ormgard_platform)
+find_package(PkgConfig REQUIRED)
+find_package(SDL2 REQUIRED)
+pkg_check_modules(epoxy REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(egl REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(sdl2_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(enet REQUIRED IMPORTED_TARGET libenet)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+find_package(CURL REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CLI11 REQUIRED)
+# Debian's libstb holds the compiled stb code: link it, define no *_IMPLEMENTATION.
+add_library(ormgard_stb INTERFACE)
+target_include_directories(ormgard_stb INTERFACE /usr/include/stb)
+target_link_libraries(ormgard_stb INTERFACE stb)
+
+# The media and service modules of platform/, one library each.
+ormgard_library(ormgard_render DIRS platform/render
+                DEPS ormgard_core SDL2::SDL2 PkgConfig::epoxy PkgConfig::egl ormgard_stb)
+ormgard_library(ormgard_anim DIRS platform/anim DEPS ormgard_render)
+ormgard_library(ormgard_terrain DIRS platform/terrain DEPS ormgard_render)
+ormgard_library(ormgard_physics DIRS platform/physics DEPS ormgard_terrain)
+ormgard_library(ormgard_input DIRS platform/input DEPS ormgard_core SDL2::SDL2)
+ormgard_library(ormgard_audio DIRS platform/audio DEPS ormgard_core SDL2::SDL2 PkgConfig::sdl2_mixer)
+ormgard_library(ormgard_ui DIRS platform/ui DEPS ormgard_render ormgard_input ormgard_stb)
+ormgard_library(ormgard_device DIRS platform/device DEPS ormgard_core)
+ormgard_library(ormgard_web DIRS platform/web DEPS ormgard_core CURL::libcurl)
+ormgard_library(ormgard_services DIRS platform/services
+                DEPS ormgard_core CURL::libcurl PkgConfig::enet nlohmann_json::nlohmann_json)
+add_library(ormgard_platform INTERFACE)
+target_link_libraries(ormgard_platform INTERFACE
+  ormgard_core ormgard_render ormgard_anim ormgard_terrain ormgard_physics ormgard_input
+  ormgard_audio ormgard_ui ormgard_device ormgard_web ormgard_services)
+
+# The generated content registered under the game's content keys.
+ormgard_library(ormgard_content DIRS content DEPS ormgard_sim ormgard_platform)
+# Battle loading, drawing, camera, orders and flow around the simulation.
+ormgard_library(ormgard_battle DIRS battle/render battle/control
+                DEPS ormgard_sim ormgard_content ormgard_platform)
+ormgard_library(ormgard_online DIRS online DEPS ormgard_battle ormgard_platform)
+ormgard_library(ormgard_app DIRS app DEPS ormgard_online ormgard_battle ormgard_platform CLI11::CLI11)
 
 add_executable(ormgard app/main.cpp)
 target_link_libraries(ormgard PRIVATE ormgard_app)
