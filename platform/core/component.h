@@ -17,7 +17,9 @@ class transform;
 // first active (after the scene builder or instantiate has set every field), start
 // before the first step the component takes part in, then fixed_update, update and
 // late_update while it is enabled and its object active, and on_destroy when its
-// object is destroyed. Routines and tasks it starts end with its object.
+// object is destroyed. Each later time its object turns active again, on_activate runs
+// (so an effect can restart by a hide and a show). Routines and tasks it starts end with
+// its object.
 class component {
 public:
     virtual ~component() = default;
@@ -53,6 +55,7 @@ protected:
     virtual void fixed_update() {}
     virtual void update() {}
     virtual void late_update() {}
+    virtual void on_activate() {}
     virtual void on_destroy() {}
 
 private:

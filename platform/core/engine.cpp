@@ -105,7 +105,14 @@ void engine::awaken(component& c) {
 void engine::awaken_tree(scene_object& root) {
     if (!root.active_in_hierarchy()) return;
     // Indexes, not iterators: an awake may add components or children.
-    for (std::size_t i = 0; i < root.components_.size(); ++i) awaken_or_queue(*root.components_[i]);
+    for (std::size_t i = 0; i < root.components_.size(); ++i) {
+        component& c = *root.components_[i];
+        if (c.awake_) {
+            call_guarded(c, &component::on_activate, "activate");
+        } else {
+            awaken_or_queue(c);
+        }
+    }
     for (std::size_t i = 0; i < root.children_.size(); ++i) awaken_tree(*root.children_[i]);
 }
 

@@ -123,6 +123,7 @@ private:
     void unregister_component(component& c);
     void awaken_or_queue(component& c);
     void awaken(component& c);
+    // Wakes the tree's sleeping components and tells the awake ones they are active again.
     void awaken_tree(scene_object& root);
     void run_awake_queue();
     void run_pending_starts();

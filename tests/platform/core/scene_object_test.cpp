@@ -79,6 +79,39 @@ TEST(SceneObject, AComponentOfAnInactiveObjectWakesWhenTheObjectFirstBecomesActi
     EXPECT_EQ(calls, (std::vector<std::string>{"c awake", "c start", "c update", "c late"}));
 }
 
+class activation_counter : public plat::component {
+public:
+    int activations = 0;
+
+protected:
+    void on_activate() override { ++activations; }
+};
+
+TEST(SceneObject, AnAwakeComponentHearsEachReactivationEvenWithinOneFrame) {
+    plat::engine e;
+    plat::scene_object& panel = e.create_object("panel");
+    plat::scene_object& effect = panel.create_child("effect");
+    auto& counter = effect.add_component<activation_counter>();
+    EXPECT_EQ(counter.activations, 0) << "the first activation is the awake";
+
+    effect.set_active(false);
+    effect.set_active(true);
+    EXPECT_EQ(counter.activations, 1);
+
+    effect.set_active(false);
+    panel.set_active(false);
+    effect.set_active(true);
+    EXPECT_EQ(counter.activations, 1) << "still inside an inactive parent";
+    panel.set_active(true);
+    EXPECT_EQ(counter.activations, 2);
+
+    plat::scene_object& other = e.create_object("other");
+    other.set_active(false);
+    effect.set_parent(&other);
+    other.set_active(true);
+    EXPECT_EQ(counter.activations, 3);
+}
+
 TEST(SceneObject, DestructionWaitsForTheSafePointAndHandlesThenReadAsGone) {
     std::vector<std::string> calls;
     plat::headless_runner runner;
