@@ -18,9 +18,10 @@ struct graph_state;
 
 // Plays an animated object's controller on its bones (objects named as the clips'
 // tracks, below this one). The loop moves it on by game time times its speed in the
-// late step, after every update has asked for states and triggers. A play or trigger takes effect at the next update: call
-// update(0) to pose at once. A clip-mixing graph bound to the animator shows instead of
-// the animator's own state while one of its mixer weights is above 0.
+// late step, after every update has asked for states and triggers. A play or trigger
+// takes effect at the next update: call update(0) to pose at once. A clip-mixing graph
+// bound to the animator shows instead of the animator's own state while one of its
+// mixer weights is above 0.
 class animator : public copyable_component<animator> {
 public:
     animator() = default;

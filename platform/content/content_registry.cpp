@@ -28,12 +28,29 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
+std::string refusal_of(std::string_view key) {
+    return "content key " + quoted(key) + " is refused: it could leave the content root";
+}
+
 }  // namespace
+
+bool content_key_allowed(std::string_view key) {
+    return key.find("..") == std::string_view::npos && key.find('\\') == std::string_view::npos &&
+           !key.starts_with('/');
+}
+
+void check_content_key(std::string_view key) {
+    if (content_key_allowed(key)) return;
+    content_error refused(refusal_of(key));
+    log_warning(refused.what());
+    throw refused;
+}
 
 bool content_registry::has(std::string_view key) const { return providers_.contains(key); }
 
 std::shared_ptr<detail::asset_record> content_registry::acquire(const std::string& key,
                                                                 std::type_index type) {
+    check_content_key(key);
     const auto found = providers_.find(key);
     try {
         if (found == providers_.end()) throw content_error("no content under key " + quoted(key));
@@ -56,6 +73,10 @@ std::shared_ptr<detail::asset_record> content_registry::acquire(const std::strin
 }
 
 std::shared_ptr<void> content_registry::find_builtin(std::string_view name, std::type_index type) {
+    if (!content_key_allowed(name)) {
+        log_warning(refusal_of(name));
+        return nullptr;
+    }
     const auto found = builtin_makers_.find(name);
     if (found == builtin_makers_.end() || found->second.type != type) {
         log_warning("no built-in resource " + quoted(name) + " of the type asked");

@@ -16,8 +16,8 @@
 
 namespace plat {
 
-// Why a content load failed: an unknown key, another type than asked, or a provider
-// that made nothing.
+// Why a content load failed: a key that is refused or unknown, another type than asked,
+// or a provider that made nothing.
 class content_error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -26,14 +26,17 @@ public:
 // Content by key. Providers register a maker for each key; a load is awaited and
 // finishes on the main thread with a handle or a content_error. While any handle to a
 // key is held, loading it again gives the same asset. Built-in resources are a separate
-// set of names, read at once.
+// set of names, read at once. Keys and names are paths below the content root, made from
+// the game's code and stored data: one that holds "..", a "\\" or starts with "/" is
+// refused, so no key reaches outside the root whatever stores the content later.
 class content_registry {
 public:
     explicit content_registry(main_thread_queue& queue) : queue_(queue) {}
     content_registry(const content_registry&) = delete;
     content_registry& operator=(const content_registry&) = delete;
 
-    // A later registration of the same key replaces the earlier one.
+    // A later registration of the same key replaces the earlier one; a refused key
+    // throws content_error.
     template <class T>
     void provide(std::string key, std::function<std::shared_ptr<T>()> make);
     bool has(std::string_view key) const;
@@ -41,10 +44,11 @@ public:
     template <class T>
     pending<asset_handle<T>> load(std::string_view key);
 
+    // A refused name throws content_error.
     template <class T>
     void provide_builtin(std::string name, std::function<std::shared_ptr<T>()> make);
     // The built-in resource, made on first use; nullptr with a log line when there is
-    // none of that name and type.
+    // none of that name and type, or the name is refused.
     template <class T>
     std::shared_ptr<T> builtin(std::string_view name);
 
@@ -69,8 +73,14 @@ private:
     std::map<std::string, std::shared_ptr<void>, std::less<>> builtins_;
 };
 
+// False for a key that could leave the content root.
+bool content_key_allowed(std::string_view key);
+// Throws content_error, with a log line, for a key that is not allowed.
+void check_content_key(std::string_view key);
+
 template <class T>
 void content_registry::provide(std::string key, std::function<std::shared_ptr<T>()> make) {
+    check_content_key(key);
     cache_.erase(key);
     providers_.insert_or_assign(
         std::move(key), maker{typeid(T), [make = std::move(make)]() -> std::shared_ptr<void> {
@@ -95,6 +105,7 @@ pending<asset_handle<T>> content_registry::load(std::string_view key) {
 
 template <class T>
 void content_registry::provide_builtin(std::string name, std::function<std::shared_ptr<T>()> make) {
+    check_content_key(name);
     builtins_.erase(name);
     builtin_makers_.insert_or_assign(
         std::move(name), maker{typeid(T), [make = std::move(make)]() -> std::shared_ptr<void> {

@@ -84,6 +84,29 @@ TEST_F(content_fixture, FailuresArriveAtTheAwaitWithALogLine) {
     }
 }
 
+TEST_F(content_fixture, KeysThatCouldLeaveTheContentRootAreRefused) {
+    const std::vector<std::string> refused = {
+        "../prefs.txt", "modelos/../../../etc/passwd", "modelos/rey1..prefab",
+        "/etc/passwd",  "modelos\\rey1.prefab",
+    };
+    for (const auto& key : refused) {
+        SCOPED_TRACE(key);
+        test_support::log_capture log;
+        std::string failure;
+        EXPECT_FALSE(load(key, failure).valid());
+        EXPECT_NE(failure.find("is refused"), std::string::npos) << failure;
+        EXPECT_TRUE(log.contains("is refused"));
+
+        const auto make = [] { return std::make_shared<material>(); };
+        EXPECT_THROW(content.provide<material>(key, make), plat::content_error);
+        EXPECT_FALSE(content.has(key));
+        EXPECT_THROW(content.provide_builtin<material>(key, make), plat::content_error);
+        EXPECT_EQ(content.builtin<material>(key), nullptr);
+    }
+    std::string failure;
+    EXPECT_TRUE(load("Materials/limites.mat", failure).valid()) << "refusals leave the rest alone";
+}
+
 TEST_F(content_fixture, HandlesShareTheAssetUntilReleased) {
     std::string failure;
     auto first = load("Materials/limites.mat", failure);
