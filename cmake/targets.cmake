@@ -9,7 +9,7 @@
 function(ormgard_library name)
   cmake_parse_arguments(arg "" "" "DIRS;DEPS" ${ARGN})
   ormgard_sources(sources ${arg_DIRS})
-  list(FILTER sources EXCLUDE REGEX "/app/main\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/(app|servers/[a-z]+)/main\\.cpp$")
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -60,7 +60,7 @@ ormgard_library(ormgard_ui DIRS platform/ui DEPS ormgard_render ormgard_input or
 ormgard_library(ormgard_device DIRS platform/device DEPS ormgard_core)
 ormgard_library(ormgard_web DIRS platform/web DEPS ormgard_core CURL::libcurl)
 ormgard_library(ormgard_services DIRS platform/services
-                DEPS ormgard_core CURL::libcurl PkgConfig::enet nlohmann_json::nlohmann_json)
+                DEPS ormgard_core ormgard_web PkgConfig::enet nlohmann_json::nlohmann_json)
 add_library(ormgard_platform INTERFACE)
 target_link_libraries(ormgard_platform INTERFACE
   ormgard_core ormgard_render ormgard_anim ormgard_terrain ormgard_physics ormgard_input
@@ -73,6 +73,8 @@ ormgard_library(ormgard_battle DIRS battle/render battle/control
                 DEPS ormgard_sim ormgard_content ormgard_platform)
 ormgard_library(ormgard_online DIRS online DEPS ormgard_battle ormgard_platform)
 ormgard_library(ormgard_app DIRS app DEPS ormgard_online ormgard_battle ormgard_platform CLI11::CLI11)
+
+include(cmake/servers.cmake)
 
 add_executable(ormgard app/main.cpp)
 target_link_libraries(ormgard PRIVATE ormgard_app)

@@ -1,0 +1,19 @@
+# The local stand-ins for the hosted services: ormgard-services (sign-in, lobby, relay
+# control and the relay's data plane) and ormgard-ranking (the reference ranking
+# server). Each is a library of its rules and a small executable around it.
+find_package(OpenSSL REQUIRED)
+find_package(Threads REQUIRED)
+
+ormgard_library(ormgard_server_common DIRS servers/common DEPS ormgard_core CLI11::CLI11)
+
+ormgard_library(ormgard_services_server DIRS servers/services
+                DEPS ormgard_server_common ormgard_services PkgConfig::httplib PkgConfig::enet
+                     nlohmann_json::nlohmann_json Threads::Threads)
+add_executable(ormgard-services servers/services/main.cpp)
+target_link_libraries(ormgard-services PRIVATE ormgard_services_server)
+
+ormgard_library(ormgard_ranking_server DIRS servers/ranking
+                DEPS ormgard_server_common ormgard_services PkgConfig::httplib SQLite::SQLite3 OpenSSL::SSL
+                     Threads::Threads)
+add_executable(ormgard-ranking servers/ranking/main.cpp)
+target_link_libraries(ormgard-ranking PRIVATE ormgard_ranking_server)

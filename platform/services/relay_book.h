@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/core/clock.h"
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+struct relay_limits {
+    double unbound_expiry_seconds = 60.0;  // an allocation whose host never connects
+    int max_connections = 16;
+    std::size_t max_payload_bytes = 1024;
+    std::size_t max_name_bytes = 64;
+};
+
+// A join code is 8 characters of [A-Z0-9]; anything else is refused before use.
+bool is_join_code(std::string_view code);
+
+// What the relay service gives a host or a client: the allocation and the key that
+// admits this one connection to the relay.
+struct relay_ticket {
+    std::string allocation_id;
+    std::string join_code;
+    std::string key;
+    int max_connections = 0;
+};
+
+// Whom a relay key admits.
+struct relay_claim {
+    std::string allocation_id;
+    std::string player_id;
+    bool host = false;
+};
+
+// The relay service's allocations, join codes and keys, without a transport: the server
+// and the in-memory fake each hold one. Failures throw service_error.
+class relay_book {
+public:
+    explicit relay_book(relay_limits limits = {}) : limits_(limits) {}
+
+    relay_ticket create_allocation(const std::string& caller, int max_connections, microseconds now);
+    std::string join_code(const std::string& caller, const std::string& allocation_id) const;
+    relay_ticket join(const std::string& caller, const std::string& join_code);
+
+    // The relay's side: a key is good while its allocation lives.
+    std::optional<relay_claim> claim(std::string_view key) const;
+    void host_connected(const std::string& allocation_id);
+    // The allocation ends with its host: its join code stops working.
+    void host_gone(const std::string& allocation_id);
+    int max_connections(const std::string& allocation_id) const;
+
+    void expire(microseconds now);
+    std::size_t allocation_count() const { return allocations_.size(); }
+    const relay_limits& limits() const { return limits_; }
+
+private:
+    struct allocation {
+        std::string owner;
+        std::string join_code;
+        int max_connections = 0;
+        microseconds created = 0;
+        bool host_bound = false;
+        std::map<std::string, std::string> keys;  // key -> player id
+        std::string host_key;
+    };
+
+    std::string unused_join_code() const;
+
+    relay_limits limits_;
+    std::map<std::string, allocation> allocations_;
+    std::map<std::string, std::string> by_code_;
+    std::map<std::string, relay_claim, std::less<>> by_key_;
+    unsigned long long next_id_ = 1;
+};
+
+}  // namespace plat

@@ -1,0 +1,54 @@
+#include "servers/ranking/ranking_replies.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace srv {
+
+bool is_player_name(std::string_view name) {
+    return name.size() >= 4 && name.size() <= 16 && std::all_of(name.begin(), name.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ';
+           });
+}
+
+std::optional<std::int64_t> count_of(std::string_view text) {
+    if (text.empty() || text.size() > 18) return std::nullopt;
+    std::int64_t value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+namespace {
+
+std::string joined(const std::vector<std::string>& fields, bool short_rows) {
+    std::string row;
+    const std::size_t kept = short_rows ? std::min<std::size_t>(2, fields.size()) : fields.size();
+    for (std::size_t i = 0; i < kept; ++i) {
+        if (i > 0) row += '-';
+        row += fields[i];
+    }
+    return row + '_';
+}
+
+}  // namespace
+
+std::string page_reply(const std::vector<ranked_player>& rows, std::int64_t offset, bool short_rows) {
+    std::string out;
+    for (const auto& r : rows) {
+        out += joined({std::to_string(r.position), std::to_string(r.id), std::to_string(r.wins),
+                       std::to_string(r.streak), r.name},
+                      short_rows);
+    }
+    return out + std::to_string(offset);
+}
+
+std::string hourly_reply(const std::vector<hourly_entry>& rows, std::int64_t own_wins, bool short_rows) {
+    std::string out;
+    for (const auto& r : rows) {
+        out += joined({std::to_string(r.position), std::to_string(r.id), std::to_string(r.wins), r.name}, short_rows);
+    }
+    return out + std::to_string(own_wins);
+}
+
+}  // namespace srv

@@ -1,0 +1,75 @@
+#include "servers/ranking/ranking_settings.h"
+
+#include "platform/core/log.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace srv {
+
+namespace {
+
+std::string trimmed(std::string text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::optional<std::string> access_value_of(const std::string& file) {
+    if (!file.empty()) {
+        std::ifstream in(file);
+        if (!in) {
+            plat::log_error("cannot read the access value file " + file);
+            return std::nullopt;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        return trimmed(text.str());
+    }
+    const char* from_environment = std::getenv("ORMGARD_RANKING_ACCESS");
+    if (from_environment) return trimmed(from_environment);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ranking_settings> parse_ranking_settings(int argc, char** argv, int& exit_code) {
+    ranking_settings s;
+    CLI::App app{"ormgard-ranking: the reference ranking server of Ormgard Online, over HTTPS"};
+    app.add_option("--host", s.host, "Address to listen on")->capture_default_str();
+    app.add_option("--port", s.port, "HTTPS port; 0 picks a free one")->capture_default_str();
+    app.add_option("--port-file", s.port_file, "Write the port chosen to this file as JSON");
+    app.add_option("--cert", s.certificate_file, "TLS certificate (PEM)")->required()->check(CLI::ExistingFile);
+    app.add_option("--key", s.key_file, "TLS private key (PEM)")->required()->check(CLI::ExistingFile);
+    app.add_option("--db", s.database_file, "SQLite database of players and wins")->capture_default_str();
+    app.add_option("--access-file", s.access_file,
+                   "File holding the server access value (else ORMGARD_RANKING_ACCESS)");
+    app.add_option("--hour-seconds", s.hour_seconds, "Window of the hourly list, seconds")
+        ->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--threads", s.threads, "Requests served at once")->check(CLI::Range(1, 256))->capture_default_str();
+    app.add_option("--fail-status", s.faults.status, "Test switch: answer every request with this status")
+        ->check(CLI::Range(100, 599));
+    app.add_option("--delay-ms", s.faults.delay_ms, "Test switch: delay every answer")->check(CLI::Range(0, 60000));
+    app.add_flag("--zero-replies", s.faults.zero_replies, "Test switch: answer \"0\" wherever a value is asked for");
+    app.add_flag("--short-rows", s.faults.short_rows, "Test switch: cut ranking rows short");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        exit_code = app.exit(e);
+        return std::nullopt;
+    }
+    const auto access = access_value_of(s.access_file);
+    if (!access || access->empty()) {
+        plat::log_error("no server access value: pass --access-file or set ORMGARD_RANKING_ACCESS");
+        exit_code = 2;
+        return std::nullopt;
+    }
+    s.access_value = *access;
+    return s;
+}
+
+}  // namespace srv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace srv {
+
+// Switches that make the server misbehave on purpose, for the client's tests.
+struct ranking_faults {
+    int status = 0;           // answer every request with this HTTP status
+    int delay_ms = 0;         // wait this long before every answer
+    bool zero_replies = false;  // answer "0" wherever a value is asked for
+    bool short_rows = false;    // cut every ranking row short
+};
+
+struct ranking_settings {
+    std::string host = "127.0.0.1";
+    int port = 0;
+    std::string port_file;
+    std::string certificate_file;
+    std::string key_file;
+    std::string database_file = "ormgard-ranking.db";
+    std::string access_file;  // holds the server access value; else ORMGARD_RANKING_ACCESS
+    std::string access_value;  // read at start, never logged
+    double hour_seconds = 3600.0;
+    int threads = 16;
+    ranking_faults faults;
+};
+
+// The settings from the command line and the access value from its file or the
+// environment; nothing (with the reason on standard error) when the server must not start.
+std::optional<ranking_settings> parse_ranking_settings(int argc, char** argv, int& exit_code);
+
+}  // namespace srv

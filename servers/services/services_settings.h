@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/services/lobby_book.h"
+#include "platform/services/relay_book.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace srv {
+
+// Every lifetime and limit of ormgard-services; each is a command-line option whose
+// default is the value below.
+struct services_settings {
+    std::string host = "127.0.0.1";
+    int http_port = 0;   // 0: the system picks a free port, reported at start
+    int relay_port = 0;
+    std::string port_file;
+    int http_threads = 64;  // each held event poll occupies one
+    double longest_event_wait_seconds = 20.0;
+    std::size_t max_request_bytes = 64 * 1024;
+    int relay_peer_limit = 1024;
+    int relay_peer_timeout_ms = 6000;  // a silent relay peer counts as gone after this
+    double hello_deadline_seconds = 5.0;
+    plat::lobby_limits lobby;
+    plat::relay_limits relay;
+};
+
+// The settings from the command line; nothing (with the reason on standard error, or
+// the help text on standard output and `exit_code` 0) when the server must not start.
+std::optional<services_settings> parse_services_settings(int argc, char** argv, int& exit_code);
+
+}  // namespace srv

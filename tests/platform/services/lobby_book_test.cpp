@@ -1,0 +1,270 @@
+#include "platform/services/lobby_book.h"
+#include "platform/services/service_error.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using plat::lobby_book;
+using plat::microseconds;
+
+// One line of a case: a player does something to "the" lobby of the case, the one it
+// created or joined last. Quick joins look for key 11 with 2 players.
+struct step {
+    std::string who;
+    std::string op;  // create, create-private, join, leave, delete, private, rename, ready, beat, wait
+    double seconds = 0.0;
+};
+
+struct lobby_case {
+    const char* name;
+    std::vector<step> steps;
+    // What each player saw, in order: joins, leaves, host moves, private, renames, deletion;
+    // and the outcome of every quick join.
+    std::map<std::string, std::vector<std::string>> seen;
+};
+
+plat::create_lobby_options options_for(const std::string& who, bool is_private) {
+    plat::create_lobby_options o;
+    o.is_private = is_private;
+    o.player.id = who;
+    o.player.data["ejercito"] = {"141498271", plat::data_visibility::members};
+    o.data["Version"] = {"11", plat::data_visibility::anyone, plat::data_index::n1};
+    o.data["Players"] = {"2", plat::data_visibility::anyone, plat::data_index::n2};
+    o.data["Mapa"] = {"5", plat::data_visibility::members, plat::data_index::n3};
+    return o;
+}
+
+std::string describe(const plat::lobby_changes& c) {
+    std::ostringstream out;
+    if (c.lobby_deleted) return "deleted";
+    for (const auto& id : c.players_joined) out << "joined:" << id << ' ';
+    for (const auto& id : c.players_left) out << "left:" << id << ' ';
+    if (c.host_changed) out << "host:" << c.after.host_id << ' ';
+    if (c.is_private_changed) out << (c.after.is_private ? "private " : "public ");
+    if (c.name_changed) out << "name:" << c.after.name << ' ';
+    if (c.player_data_changed || out.str().empty()) out << "update ";
+    std::string s = out.str();
+    s.pop_back();
+    return s;
+}
+
+class lobby_script {
+public:
+    explicit lobby_script(plat::lobby_limits limits = {}) : book_(limits) {}
+
+    void run(const step& s) {
+        if (s.op == "wait") {
+            now_ += plat::to_microseconds(s.seconds);
+            book_.expire(now_);
+        } else if (s.op == "create" || s.op == "create-private") {
+            const auto l = book_.create(s.who, "CODE" + s.who, 2, options_for(s.who, s.op != "create"), now_);
+            follow(s.who, l);
+        } else if (s.op == "join") {
+            join(s.who);
+        } else if (s.op == "leave") {
+            book_.remove_player(s.who, lobby_of_[s.who], s.who, now_);
+        } else if (s.op == "delete") {
+            book_.delete_lobby(s.who, lobby_of_[s.who], now_);
+        } else if (s.op == "private") {
+            book_.update_lobby(s.who, lobby_of_[s.who], {{}, 2, true}, now_);
+        } else if (s.op == "rename") {
+            book_.update_lobby(s.who, lobby_of_[s.who], {"NEW" + s.who, 2, {}}, now_);
+        } else if (s.op == "ready") {
+            book_.update_player(s.who, lobby_of_[s.who], s.who, {}, now_);
+        } else if (s.op == "beat") {
+            book_.heartbeat(s.who, lobby_of_[s.who], now_);
+        }
+        collect();
+    }
+
+    const std::map<std::string, std::vector<std::string>>& seen() const { return seen_; }
+
+private:
+    void join(const std::string& who) {
+        try {
+            const auto l = book_.quick_join(who, {{plat::filter_field::available_slots, plat::filter_op::gt, "0"},
+                                                   {plat::filter_field::n1, plat::filter_op::eq, "11"},
+                                                   {plat::filter_field::n2, plat::filter_op::eq, "2"}},
+                                            plat::lobby_player{who, {}, {}}, now_);
+            follow(who, l);
+            seen_[who].push_back("found:" + l.host_id);
+        } catch (const plat::service_error& e) {
+            seen_[who].push_back(std::string(plat::failure_name(e.reason())));
+        }
+    }
+
+    void follow(const std::string& who, const plat::lobby& l) {
+        lobby_of_[who] = l.id;
+        since_[who] = l.version;
+    }
+
+    void collect() {
+        for (auto& [who, lobby_id] : lobby_of_) {
+            if (lobby_id.empty()) continue;
+            try {
+                const auto batch = book_.events_since(who, lobby_id, since_[who], now_);
+                for (const auto& c : batch.events) seen_[who].push_back(describe(c));
+                since_[who] = batch.latest_version;
+            } catch (const plat::service_error&) {
+                lobby_id.clear();  // no longer a member: stops following
+            }
+        }
+    }
+
+    lobby_book book_;
+    microseconds now_ = 0;
+    std::map<std::string, std::string> lobby_of_;
+    std::map<std::string, std::int64_t> since_;
+    std::map<std::string, std::vector<std::string>> seen_;
+};
+
+const lobby_case lobby_cases[] = {
+    {"JoinersAppendInJoinOrderAndEveryMemberSeesEachJoinOnce",
+     {{"A", "create"}, {"B", "join"}, {"C", "join"}},
+     {{"A", {"joined:B"}}, {"B", {"found:A"}}, {"C", {"NoOpenLobby"}}}},
+    {"TheChangerSeesItsOwnChange",
+     {{"A", "create"}, {"B", "join"}, {"B", "ready"}, {"A", "private"}},
+     {{"A", {"joined:B", "update", "private"}}, {"B", {"found:A", "update", "private"}}}},
+    {"AHostLeavingMovesTheHostToTheNextMember",
+     {{"A", "create"}, {"B", "join"}, {"A", "leave"}},
+     {{"A", {"joined:B", "left:A host:B"}}, {"B", {"found:A", "left:A host:B"}}}},
+    {"TheLastPlayerLeavingDeletesTheLobby",
+     {{"A", "create"}, {"A", "leave"}, {"B", "join"}},
+     {{"A", {"deleted"}}, {"B", {"NoOpenLobby"}}}},
+    {"APrivateLobbyIsHiddenFromQuickJoin",
+     {{"A", "create-private"}, {"B", "join"}},
+     {{"B", {"NoOpenLobby"}}}},
+    {"ALobbyTurnedPrivateIsHiddenToo",
+     {{"A", "create"}, {"A", "private"}, {"B", "join"}},
+     {{"A", {"private"}}, {"B", {"NoOpenLobby"}}}},
+    {"QuickJoinPicksTheOldestOpenLobby",
+     {{"A", "create"}, {"B", "create"}, {"C", "join"}},
+     {{"A", {"joined:C"}}, {"C", {"found:A"}}}},
+    {"AnInactiveLobbyIsSkippedAndLaterDeleted",
+     {{"A", "create"}, {"B", "create"}, {"wait", "wait", 20}, {"B", "beat"}, {"wait", "wait", 15},
+      {"C", "join"}, {"wait", "wait", 20}, {"wait", "wait", 20}, {"wait", "wait", 20}},
+     {{"A", {"deleted"}}, {"B", {"joined:C"}}, {"C", {"found:B"}}}},
+    {"TheHostDeletingTellsEveryMember",
+     {{"A", "create"}, {"B", "join"}, {"A", "delete"}},
+     {{"A", {"joined:B", "deleted"}}, {"B", {"found:A", "deleted"}}}},
+    {"ARenameReachesTheMembers",
+     {{"A", "create"}, {"B", "join"}, {"A", "rename"}},
+     {{"A", {"joined:B", "name:NEWA"}}, {"B", {"found:A", "name:NEWA"}}}},
+};
+
+class LobbyOperations : public testing::TestWithParam<lobby_case> {};
+
+TEST_P(LobbyOperations, MembersSeeTheirEventsOnceAndInOrder) {
+    lobby_script script;
+    for (const auto& s : GetParam().steps) script.run(s);
+    for (const auto& [who, expected] : GetParam().seen) {
+        const auto found = script.seen().find(who);
+        ASSERT_NE(found, script.seen().end()) << who << " saw nothing";
+        EXPECT_EQ(found->second, expected) << who;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LobbyOperations, testing::ValuesIn(lobby_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LobbyBook, AMemberNotHeardFromIsRemovedWithAHostMove) {
+    lobby_book book;
+    auto l = book.create("A", "CODE", 2, options_for("A", false), 0);
+    book.quick_join("B", {}, {"B", {}, {}}, 0);
+    // B keeps polling and the lobby keeps beating; A goes silent.
+    for (int s = 10; s <= 40; s += 10) {
+        book.events_since("B", l.id, 0, plat::to_microseconds(s));
+        book.expire(plat::to_microseconds(s));
+    }
+    const auto batch = book.events_since("B", l.id, 2, plat::to_microseconds(40));
+    ASSERT_EQ(batch.events.size(), 1u);
+    EXPECT_EQ(batch.events[0].players_left, std::vector<std::string>{"A"});
+    EXPECT_EQ(batch.events[0].after.host_id, "B");
+}
+
+TEST(LobbyBook, CallersChangeOnlyWhatTheirTokenAllows) {
+    lobby_book book;
+    const auto l = book.create("A", "CODE", 2, options_for("A", false), 0);
+    book.quick_join("B", {}, {"B", {}, {}}, 0);
+    const auto refused = [&](auto&& call) {
+        try {
+            call();
+        } catch (const plat::service_error& e) {
+            return e.reason();
+        }
+        return plat::service_failure::bad_reply;
+    };
+    using plat::service_failure;
+    EXPECT_EQ(refused([&] { book.update_lobby("B", l.id, {{}, {}, true}, 0); }), service_failure::forbidden);
+    EXPECT_EQ(refused([&] { book.delete_lobby("B", l.id, 0); }), service_failure::forbidden);
+    EXPECT_EQ(refused([&] { book.heartbeat("B", l.id, 0); }), service_failure::forbidden);
+    EXPECT_EQ(refused([&] { book.update_player("B", l.id, "A", {}, 0); }), service_failure::forbidden);
+    EXPECT_EQ(refused([&] { book.remove_player("B", l.id, "A", 0); }), service_failure::forbidden);
+    EXPECT_EQ(refused([&] { book.events_since("C", l.id, 0, 0); }), service_failure::forbidden);
+    EXPECT_EQ(refused([&] { book.quick_join("C", {}, {"A", {}, {}}, 0); }), service_failure::forbidden);
+    EXPECT_EQ(refused([&] { book.update_lobby("A", "lobby-99", {}, 0); }), service_failure::not_found);
+}
+
+TEST(LobbyBook, OversizedOrMalformedInputIsRefused) {
+    lobby_book book;
+    using plat::service_failure;
+    const auto reason_of = [&](plat::create_lobby_options o, int max_players = 2) {
+        try {
+            book.create("A", "CODE", max_players, std::move(o), 0);
+        } catch (const plat::service_error& e) {
+            return e.reason();
+        }
+        return service_failure::bad_reply;
+    };
+    auto big_value = options_for("A", false);
+    big_value.data["Mapa"].value.assign(2049, '1');
+    EXPECT_EQ(reason_of(big_value), service_failure::invalid_argument);
+    auto many_keys = options_for("A", false);
+    for (int i = 0; i < 17; ++i) many_keys.player.data["k" + std::to_string(i)] = {"1", {}};
+    EXPECT_EQ(reason_of(many_keys), service_failure::invalid_argument);
+    auto shared_index = options_for("A", false);
+    shared_index.data["Tipo"] = {"1", plat::data_visibility::members, plat::data_index::n1};
+    EXPECT_EQ(reason_of(shared_index), service_failure::invalid_argument);
+    EXPECT_EQ(reason_of(options_for("A", false), 0), service_failure::invalid_argument);
+
+    book.create("A", "CODE", 2, options_for("A", false), 0);
+    try {
+        book.quick_join("B", {{plat::filter_field::n1, plat::filter_op::eq, "eleven"}}, {"B", {}, {}}, 0);
+        FAIL() << "a text value for a numeric filter was accepted";
+    } catch (const plat::service_error& e) {
+        EXPECT_EQ(e.reason(), service_failure::invalid_argument);
+    }
+}
+
+TEST(LobbyBook, NumericFiltersCompareAsNumbersAndTheStringIndexAsText) {
+    lobby_book book;
+    auto o = options_for("A", false);
+    o.data["Version"].value = "111";
+    o.data["Old"] = {"ABCD2345", plat::data_visibility::anyone, plat::data_index::s1};
+    book.create("A", "CODE", 3, o, 0);
+    const auto finds = [&](std::vector<plat::query_filter> filters) {
+        try {
+            book.quick_join("B", filters, {"B", {}, {}}, 0);
+            book.remove_player("B", "lobby-1", "B", 0);
+            return true;
+        } catch (const plat::service_error&) {
+            return false;
+        }
+    };
+    using F = plat::filter_field;
+    using O = plat::filter_op;
+    EXPECT_TRUE(finds({{F::n1, O::gt, "20"}}));  // 111 > 20 as numbers, not as text
+    EXPECT_FALSE(finds({{F::n1, O::eq, "11"}}));
+    EXPECT_TRUE(finds({{F::s1, O::eq, "ABCD2345"}}));
+    EXPECT_FALSE(finds({{F::s1, O::eq, "abcd2345"}}));
+    EXPECT_TRUE(finds({{F::available_slots, O::ge, "2"}}));
+    EXPECT_FALSE(finds({{F::n5, O::eq, "0"}}));  // no item fills N5
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "platform/support/temp_directory.h"
+#include "servers/support/server_process.h"
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* access_value = "test-access-1";  // a dummy of 13 characters
+
+class RankingServer : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new test_support::temp_directory;
+        ASSERT_TRUE(test_support::make_test_certificate(folder_->path()));
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+
+    void start(std::vector<std::string> switches = {}) {
+        static int database = 0;
+        std::vector<std::string> args = {"--cert", cert(), "--key", (folder_->path() / "key.pem").string(),
+                                         "--db", (folder_->path() / ("r" + std::to_string(++database) + ".db")).string()};
+        args.insert(args.end(), switches.begin(), switches.end());
+        server_ = std::make_unique<test_support::server_process>(ORMGARD_RANKING_EXE, args,
+                                                                 std::map<std::string, std::string>{{"ORMGARD_RANKING_ACCESS", access_value}});
+        ASSERT_TRUE(server_->started()) << server_->first_line();
+        client_ = std::make_unique<httplib::SSLClient>("127.0.0.1", server_->port("https"));
+        client_->set_ca_cert_path(cert().c_str());
+        client_->enable_server_certificate_verification(true);
+        client_->set_read_timeout(10, 0);
+    }
+
+    static std::string cert() { return (folder_->path() / "cert.pem").string(); }
+
+    // Status and body of one script request; the access value goes first unless given.
+    std::pair<int, std::string> ask(const std::string& script, const std::string& query, bool with_access = true) {
+        const std::string path = "/ormgard/" + script + ".php?" +
+                                 (with_access ? std::string("secu=") + access_value + "&" : "") + query;
+        const auto res = client_->Get(path.c_str());
+        if (!res) return {0, httplib::to_string(res.error())};
+        return {res->status, res->body};
+    }
+    std::string db(const std::string& query) { return ask("ormgarddb", query).second; }
+
+    void add_players(const std::vector<std::pair<int, int>>& wins_and_streaks) {
+        for (const auto& [wins, streak] : wins_and_streaks) {
+            db("tipo=verid&vic=" + std::to_string(wins) + "&seg=" + std::to_string(streak) + "&name=");
+        }
+    }
+
+    static test_support::temp_directory* folder_;
+    std::unique_ptr<test_support::server_process> server_;
+    std::unique_ptr<httplib::SSLClient> client_;
+};
+
+test_support::temp_directory* RankingServer::folder_ = nullptr;
+
+TEST_F(RankingServer, AnswersEachRequestAsTheScriptsDo) {
+    start();
+    add_players({{5, 2}, {9, 1}, {5, 7}});
+    struct reply_case {
+        const char* what;
+        const char* script;
+        std::string query;
+        int status;
+        std::string body;
+    };
+    const reply_case cases[] = {
+        {"a new player gets the next id", "ormgarddb", "tipo=verid&vic=0&seg=0&name=", 200, "4"},
+        {"ties in wins go to the lower id", "ormgarddb", "tipo=posvic&id=3", 200, "3"},
+        {"the streak ranking", "ormgarddb", "tipo=posseg&id=3", 200, "1"},
+        {"an unknown player has no rank", "ormgarddb", "tipo=posvic&id=77", 200, "0"},
+        {"the player count", "ormgarddb", "tipo=total", 200, "4"},
+        {"a top page", "ormgarddb", "tipo=ranking&offset=0&modo=1&subtipo=victorias&vic=0&seg=0&id=0", 200,
+         "1-2-9-1-_2-1-5-2-_3-3-5-7-_4-4-0-0-_0"},
+        {"a four-letter name is kept", "ormgarddb", "tipo=cambnom&player=2&name=Ab%20c", 200, "1"},
+        {"a three-letter name is refused", "ormgarddb", "tipo=cambnom&player=2&name=Abc", 400, "0"},
+        {"a name with a separator is refused", "ormgarddb", "tipo=cambnom&player=2&name=Ab-cd", 400, "0"},
+        {"a name with an underscore is refused", "ormgarddb", "tipo=verid&vic=1&seg=1&name=a_bcd", 400, "0"},
+        {"a negative count is refused", "ormgarddb", "tipo=update&vic=-3&seg=0&id=1&name=", 400, "0"},
+        {"an update of an unknown player", "ormgarddb", "tipo=update&vic=3&seg=0&id=99&name=", 200, "0"},
+        {"an unknown request", "ormgarddb", "tipo=drop", 400, "0"},
+        {"the streak page after the rename", "ormgarddb", "tipo=ranking&offset=0&modo=1&subtipo=seguidas&vic=0&seg=0&id=0",
+         200, "1-3-5-7-_2-1-5-2-_3-2-9-1-Ab c_4-4-0-0-_0"},
+        {"a victory report", "ogvictorias", "tipo=creargame&player=2&name=", 200, "1"},
+        {"a victory of an unknown player", "ogvictorias", "tipo=creargame&player=50&name=", 400, "0"},
+        {"the hourly list with the own wins", "ogvictorias", "tipo=ranking&player=2", 200, "1-2-1-Ab c_1"},
+        {"the hourly list of a player without wins", "ogvictorias", "tipo=ranking&player=1", 200, "1-2-1-Ab c_0"},
+        {"the game record script is not served", "oggames", "tipo=x", 404, ""},
+    };
+    for (const auto& c : cases) {
+        const auto [status, body] = ask(c.script, c.query);
+        EXPECT_EQ(status, c.status) << c.what;
+        if (c.status != 404) EXPECT_EQ(body, c.body) << c.what;
+    }
+}
+
+TEST_F(RankingServer, AWrongOrMissingAccessValueGets403) {
+    start();
+    EXPECT_EQ(ask("ormgarddb", "tipo=total", false).first, 403);
+    EXPECT_EQ(ask("ormgarddb", "secu=test-access-2&tipo=total", false).first, 403);
+    EXPECT_EQ(ask("ormgarddb", "secu=test-access-1x&tipo=total", false).first, 403);
+    EXPECT_EQ(ask("ormgarddb", "tipo=total").first, 200);
+}
+
+TEST_F(RankingServer, TheAroundMePageStartsAtThePlayersTen) {
+    start();
+    std::vector<std::pair<int, int>> players;
+    for (int i = 0; i < 14; ++i) players.push_back({100 - i, 0});
+    add_players(players);
+    const std::string page = db("tipo=ranking&offset=0&modo=0&subtipo=victorias&vic=0&seg=0&id=12");
+    EXPECT_EQ(page, "11-11-90-0-_12-12-89-0-_13-13-88-0-_14-14-87-0-_10");
+    // A player the server does not know stands after everyone with more wins.
+    EXPECT_EQ(db("tipo=ranking&offset=0&modo=0&subtipo=victorias&vic=95&seg=0&id=0").substr(0, 9), "1-1-100-0");
+}
+
+TEST_F(RankingServer, TheHourlyListHoldsFifteenRowsAtMost) {
+    start();
+    std::vector<std::pair<int, int>> players(16, {1, 1});
+    add_players(players);
+    for (int id = 1; id <= 16; ++id) {
+        for (int w = 0; w < (id == 16 ? 1 : 2); ++w) ask("ogvictorias", "tipo=creargame&player=" + std::to_string(id) + "&name=");
+    }
+    const std::string list = ask("ogvictorias", "tipo=ranking&player=16").second;
+    EXPECT_EQ(std::count(list.begin(), list.end(), '_'), 15) << list;
+    EXPECT_EQ(list.substr(list.rfind('_')), "_1");
+}
+
+TEST_F(RankingServer, FaultSwitchesBreakTheRepliesOnPurpose) {
+    struct fault_case {
+        std::vector<std::string> switches;
+        int status;
+        std::string page;
+    };
+    const fault_case cases[] = {
+        {{"--fail-status", "500"}, 500, "error"},
+        {{"--zero-replies"}, 200, "0"},
+        {{"--short-rows"}, 200, "1-1_0"},
+    };
+    for (const auto& c : cases) {
+        start(c.switches);
+        ask("ormgarddb", "tipo=verid&vic=3&seg=1&name=");
+        const auto [status, body] = ask("ormgarddb", "tipo=ranking&offset=0&modo=1&subtipo=victorias&vic=0&seg=0&id=0");
+        EXPECT_EQ(status, c.status) << c.switches[0];
+        EXPECT_EQ(body, c.page) << c.switches[0];
+        // Even a broken server keeps its access check.
+        EXPECT_EQ(ask("ormgarddb", "tipo=total", false).first, 403) << c.switches[0];
+    }
+    start({"--delay-ms", "300"});
+    const auto begin = std::chrono::steady_clock::now();
+    ask("ormgarddb", "tipo=total");
+    EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(300));
+}
+
+TEST_F(RankingServer, RefusesToStartWithoutAnAccessValue) {
+    test_support::server_process bare(ORMGARD_RANKING_EXE, {"--cert", cert(), "--key", (folder_->path() / "key.pem").string(),
+                                                            "--db", (folder_->path() / "none.db").string()});
+    EXPECT_FALSE(bare.started());
+    EXPECT_EQ(bare.stop(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "servers/support/server_process.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace {
+
+using nlohmann::json;
+
+class ServicesApi : public testing::Test {
+protected:
+    ServicesApi() : server_(ORMGARD_SERVICES_EXE, {"--event-wait", "2"}), http_("127.0.0.1", server_.port("http")) {
+        http_.set_read_timeout(10, 0);
+    }
+
+    struct player {
+        std::string id;
+        std::string token;
+    };
+
+    player sign_in() {
+        const auto res = http_.Post("/v1/auth/anonymous", "{}", "application/json");
+        const json body = json::parse(res->body);
+        return {body.at("playerId"), body.at("token")};
+    }
+
+    httplib::Result call(const player& p, const std::string& method, const std::string& path, const json& body = {}) {
+        const httplib::Headers auth{{"Authorization", "Bearer " + p.token}};
+        const std::string text = body.is_null() ? "" : body.dump();
+        if (method == "POST") return http_.Post(path.c_str(), auth, text, "application/json");
+        if (method == "PUT") return http_.Put(path.c_str(), auth, text, "application/json");
+        if (method == "DELETE") return http_.Delete(path.c_str(), auth);
+        return http_.Get(path.c_str(), auth);
+    }
+
+    json create_body(const player& p) {
+        return {{"name", "ABCD1234"},
+                {"maxPlayers", 2},
+                {"player", {{"id", p.id}, {"data", {{"ejercito", {{"value", "141"}, {"visibility", "member"}}}}}}},
+                {"data", {{"Version", {{"value", "11"}, {"visibility", "public"}, {"index", "N1"}}}}}};
+    }
+
+    test_support::server_process server_;
+    httplib::Client http_;
+};
+
+TEST_F(ServicesApi, TwoPlayersMeetAndEachSeesTheJoinAndTheStartSignal) {
+    ASSERT_TRUE(server_.started()) << server_.first_line();
+    const player host = sign_in();
+    const player guest = sign_in();
+    EXPECT_NE(host.id, guest.id);
+
+    const auto created = call(host, "POST", "/v1/lobbies", create_body(host));
+    ASSERT_EQ(created->status, 200) << created->body;
+    const json lobby = json::parse(created->body);
+    const std::string id = lobby.at("id");
+
+    const auto join = [](const player& p) {
+        return json{{"filters", {{{"field", "AvailableSlots"}, {"op", "GT"}, {"value", "0"}},
+                                 {{"field", "N1"}, {"op", "EQ"}, {"value", "11"}}}},
+                    {"player", {{"id", p.id}}}};
+    };
+    const auto joined = call(guest, "POST", "/v1/lobbies/quickjoin", join(guest));
+    ASSERT_EQ(joined->status, 200) << joined->body;
+    EXPECT_EQ(json::parse(joined->body).at("players").size(), 2u);
+
+    ASSERT_EQ(call(host, "PUT", "/v1/lobbies/" + id, {{"isPrivate", true}})->status, 200);
+    for (const player& p : {host, guest}) {
+        const auto events = call(p, "GET", "/v1/lobbies/" + id + "/events?since=1&wait=0");
+        ASSERT_EQ(events->status, 200);
+        const json list = json::parse(events->body).at("events");
+        ASSERT_EQ(list.size(), 2u) << events->body;
+        EXPECT_EQ(list[0].at("playersJoined"), json::array({guest.id}));
+        EXPECT_TRUE(list[1].at("isPrivateChanged").get<bool>());
+        EXPECT_TRUE(list[1].at("lobby").at("isPrivate").get<bool>());
+    }
+    const player late = sign_in();
+    const auto again = call(late, "POST", "/v1/lobbies/quickjoin", join(late));
+    EXPECT_EQ(again->status, 404);
+    EXPECT_EQ(json::parse(again->body).at("reason"), "NoOpenLobby");
+}
+
+TEST_F(ServicesApi, AHeldEventPollAnswersAsSoonAsTheLobbyChanges) {
+    ASSERT_TRUE(server_.started());
+    const player host = sign_in();
+    const json lobby = json::parse(call(host, "POST", "/v1/lobbies", create_body(host))->body);
+    const std::string id = lobby.at("id");
+    httplib::Client poller("127.0.0.1", server_.port("http"));
+    poller.set_read_timeout(10, 0);
+    std::optional<httplib::Result> held;
+    const auto start = std::chrono::steady_clock::now();
+    std::thread waiting([&] {
+        held.emplace(poller.Get(("/v1/lobbies/" + id + "/events?since=1&wait=2").c_str(),
+                          httplib::Headers{{"Authorization", "Bearer " + host.token}}));
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    call(host, "PUT", "/v1/lobbies/" + id + "/players/" + host.id, {{"allocationId", "alloc-1"}});
+    waiting.join();
+    ASSERT_TRUE(held && *held);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    const json list = json::parse((*held)->body).at("events");
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].at("lobby").at("players")[0].at("allocationId"), "alloc-1");
+}
+
+TEST_F(ServicesApi, RequestsOutsideTheCallersRightsOrLimitsAreRefused) {
+    ASSERT_TRUE(server_.started());
+    const player host = sign_in();
+    const player other = sign_in();
+    const json lobby = json::parse(call(host, "POST", "/v1/lobbies", create_body(host))->body);
+    const std::string id = lobby.at("id");
+    const player stranger{"x", "not-a-token"};
+    struct refusal {
+        const char* what;
+        httplib::Result result;
+        int status;
+    };
+    const refusal cases[] = {
+        {"no token", call(stranger, "POST", "/v1/lobbies", create_body(host)), 401},
+        {"a player creating for another", call(other, "POST", "/v1/lobbies", create_body(host)), 403},
+        {"a non-member deleting", call(other, "DELETE", "/v1/lobbies/" + id), 403},
+        {"a non-member reading events", call(other, "GET", "/v1/lobbies/" + id + "/events"), 403},
+        {"a path id of another form", call(host, "DELETE", "/v1/lobbies/..%2F..%2Fx"), 404},
+        {"a malformed join code", call(host, "POST", "/v1/relay/join", {{"joinCode", "abc'; --"}}), 400},
+        {"an unknown join code", call(host, "POST", "/v1/relay/join", {{"joinCode", "ZZZZ9999"}}), 404},
+        {"another host's join code", call(other, "GET", "/v1/relay/allocations/alloc-1-x/joincode"), 404},
+        {"a body that is not JSON", call(host, "POST", "/v1/lobbies", json("[")), 400},
+        {"an oversized body", call(host, "POST", "/v1/lobbies", {{"name", std::string(70000, 'a')}}), 413},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.result) << c.what;
+        EXPECT_EQ(c.result->status, c.status) << c.what << ": " << c.result->body;
+    }
+}
+
+TEST_F(ServicesApi, AnEarlierSignInKeepsItsPlayerId) {
+    ASSERT_TRUE(server_.started());
+    const player first = sign_in();
+    const json again = {{"playerId", first.id}, {"token", first.token}};
+    const auto same = http_.Post("/v1/auth/anonymous", again.dump(), "application/json");
+    EXPECT_EQ(json::parse(same->body).at("playerId"), first.id);
+    const json forged = {{"playerId", first.id}, {"token", "00000000000000000000000000000000"}};
+    const auto fresh = http_.Post("/v1/auth/anonymous", forged.dump(), "application/json");
+    EXPECT_NE(json::parse(fresh->body).at("playerId"), first.id);
+}
+
+TEST_F(ServicesApi, StopsOnTermWithExitStatusZero) {
+    ASSERT_TRUE(server_.started());
+    EXPECT_EQ(server_.stop(), 0);
+}
+
+}  // namespace
