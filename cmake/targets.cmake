@@ -27,6 +27,9 @@ find_package(glm REQUIRED)
 ormgard_library(ormgard_core DIRS platform/core platform/content platform/prefs DEPS glm::glm)
 ormgard_library(ormgard_store DIRS store DEPS ormgard_core)
 ormgard_library(ormgard_sim DIRS battle/sim DEPS ormgard_store ormgard_core)
+# Every simulation quantity is a binary32 float: a silent widening to double or a narrowing
+# back would compute other bits than a peer built another way.
+target_compile_options(ormgard_sim PRIVATE -Wdouble-promotion -Wfloat-conversion -Werror)
 
 if(ORMGARD_SIM_ONLY)
   return()
