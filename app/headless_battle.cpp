@@ -31,11 +31,21 @@ std::vector<sim::division_record> divisions_of(std::string_view army, int player
     return divisiones;
 }
 
-sim::battle_result fight(std::string_view army0, std::string_view army1, int tick_limit,
-                         std::ostream& out, int progress, int reengage) {
+std::optional<sim::battle_result> fight(std::string_view army0, std::string_view army1,
+                                        int tick_limit, std::ostream& out, int progress,
+                                        int reengage) {
     sim::battle_config config;
     config.ejercitos[0] = divisions_of(army0, 0);
     config.ejercitos[1] = divisions_of(army1, 1);
+    std::optional<std::string> razon = sim::refusal(config);
+    if (!razon && (progress <= 0 || reengage <= 0)) {
+        razon = "the progress and re-engage periods must be at least one tick";
+    }
+    if (razon) {
+        plat::log_error("headless battle refused: " + *razon);
+        out << "cannot run this battle: " << *razon << "\n";
+        return std::nullopt;
+    }
     sim::battle_harness h(config);
     for (int t = 1; t < tick_limit; t += reengage) h.attack_each_other(t);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -15,8 +16,11 @@ std::vector<sim::division_record> divisions_of(std::string_view army, int player
 
 // Fights slot 0's army against slot 1's: every division without a live target attacks
 // every `reengage` ticks. Writes the tick and the live soldiers of each side every
-// `progress` ticks, then the result. Returns the result.
-sim::battle_result fight(std::string_view army0, std::string_view army1, int tick_limit,
-                         std::ostream& out, int progress = 300, int reengage = 300);
+// `progress` ticks, then the result. Returns the result; nothing, with the reason written
+// out and logged, when the battle cannot be run (a period of 0 or less, an army of more
+// than 15 divisions).
+std::optional<sim::battle_result> fight(std::string_view army0, std::string_view army1,
+                                        int tick_limit, std::ostream& out, int progress = 300,
+                                        int reengage = 300);
 
 }  // namespace headless_battle

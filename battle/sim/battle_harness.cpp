@@ -1,6 +1,8 @@
 #include "battle/sim/battle_harness.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -59,7 +61,33 @@ int aim_of(const soldados& b, const soldados::tipo_division& d) {
 
 bool valid_division(const soldados& b, int d) { return d >= 0 && d < b.divisioncont; }
 
+bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// The computer opponent's moves carry 3 in the origin's x; the harness plays its part.
+constexpr vec3 computer_move_origin{3.0f, 0.0f, 0.0f};
+
 }  // namespace
+
+std::optional<std::string> refusal(const battle_config& config) {
+    if (config.jugadores < 2 || config.jugadores > 4) {
+        return "a battle has 2 to 4 player slots, not " + std::to_string(config.jugadores);
+    }
+    for (int p = 0; p < config.jugadores; ++p) {
+        const std::vector<division_record>& ejercito = config.ejercitos[p];
+        if (ejercito.size() > static_cast<std::size_t>(soldados::cantidaddivisiones)) {
+            return "player slot " + std::to_string(p) + " has " + std::to_string(ejercito.size()) +
+                   " divisions; a slot holds at most " +
+                   std::to_string(soldados::cantidaddivisiones);
+        }
+        for (std::size_t k = 0; k < ejercito.size(); ++k) {
+            if (!finite(ejercito[k].punto)) {
+                return "division " + std::to_string(k) + " of player slot " + std::to_string(p) +
+                       " has a placement point that is not a finite number";
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 vec3 placement_point(int player, int celda_a, int celda_b, int jugadores, bool online) {
     const float a = static_cast<float>(celda_a);
@@ -83,18 +111,23 @@ vec3 placement_point(int player, int celda_a, int celda_b, int jugadores, bool o
 
 battle_harness::battle_harness(const battle_config& config)
     : catalogo_(std::make_unique<listasoldados>(prefs_)), batalla_(std::make_unique<soldados>()) {
+    if (const std::optional<std::string> razon = refusal(config)) {
+        throw std::invalid_argument("battle refused: " + *razon);
+    }
     const std::vector<division_inicial> divisiones = divisions_of(config, *catalogo_);
     preparar_batalla(*batalla_, config.jugadores, divisiones, catalogo_.get());
     desplegar_batalla(*batalla_);
     batalla_->empezada = true;
 }
 
-void battle_harness::give(const scripted_order& orden) {
+void battle_harness::add_pending(const pendiente& p) {
     const auto despues =
-        std::upper_bound(pendientes_.begin(), pendientes_.end(), orden.tick,
-                         [](int tick, const scripted_order& o) { return tick < o.tick; });
-    pendientes_.insert(despues, orden);
+        std::upper_bound(pendientes_.begin(), pendientes_.end(), p.orden.tick,
+                         [](int tick, const pendiente& o) { return tick < o.orden.tick; });
+    pendientes_.insert(despues, p);
 }
+
+void battle_harness::give(const scripted_order& orden) { add_pending({orden, false}); }
 
 void battle_harness::give(std::span<const scripted_order> ordenes) {
     for (const scripted_order& o : ordenes) give(o);
@@ -106,8 +139,7 @@ void battle_harness::attack_each_other(int tick) {
         o.tick = tick;
         o.kind = order_kind::attack;
         o.division = d;
-        o.objetivo = -1;
-        give(o);
+        add_pending({o, true});
     }
 }
 
@@ -137,48 +169,44 @@ int battle_harness::chosen_target(int division) const {
     return -1;
 }
 
-void battle_harness::queue(const scripted_order& orden) {
+void battle_harness::queue(const pendiente& p) {
     soldados& b = *batalla_;
+    const scripted_order& orden = p.orden;
     if (!valid_division(b, orden.division)) {
         plat::log_warning("scripted order of unknown division " + std::to_string(orden.division) +
                           " left out");
         return;
     }
     const soldados::tipo_division& d = b.divisioneslista[orden.division];
-    const int tocado = aim_of(b, d);
-    const float tick = static_cast<float>(orden.tick);
+    typed_order o;
+    o.kind = orden.kind;
+    o.tocado = aim_of(b, d);
+    o.punto = d.punto;
     switch (orden.kind) {
         case order_kind::move:
-            // The computer opponent's moves carry 3 in the origin's x.
-            b.marcarmover({orden.punto.x, 0.0f, orden.punto.z}, tocado, {3.0f, 0.0f, 0.0f}, tick,
-                          true, d.player);
+            o.punto = orden.punto;
+            o.origen = computer_move_origin;
             break;
         case order_kind::attack: {
-            const int elegido =
-                orden.objetivo >= 0 ? orden.objetivo : chosen_target(orden.division);
-            if (orden.objetivo < 0 && elegido < 0) return;
-            if (!valid_division(b, elegido)) {
-                plat::log_warning("scripted attack on unknown division " + std::to_string(elegido) +
-                                  " left out");
-                return;
-            }
-            const int objetivo = aim_of(b, b.divisioneslista[elegido]);
-            b.marcarmover(d.punto, tocado, {-2.0f, 0.0f, static_cast<float>(objetivo)}, tick, true,
-                          d.player);
+            const int objetivo =
+                p.objetivo_al_llegar ? chosen_target(orden.division) : orden.objetivo;
+            // A division that keeps its target, or has none to take, is not ordered.
+            if (p.objetivo_al_llegar && objetivo < 0) return;
+            o.objetivo = valid_division(b, objetivo) ? aim_of(b, b.divisioneslista[objetivo]) : -1;
             break;
         }
         case order_kind::formation:
-            b.marcarmover({d.punto.x, static_cast<float>(orden.formacion), d.punto.z}, tocado,
-                          {0.0f, 0.0f, 0.0f}, tick, true, d.player);
+            o.formacion = orden.formacion;
             break;
     }
+    queue_order(b, o, static_cast<float>(orden.tick), d.player);
 }
 
 void battle_harness::queue_due_orders() {
     const int ahora = batalla_->tiempobucle;
     auto fin = pendientes_.begin();
-    while (fin != pendientes_.end() && fin->tick <= ahora) ++fin;
-    for (auto o = pendientes_.begin(); o != fin; ++o) queue(*o);
+    while (fin != pendientes_.end() && fin->orden.tick <= ahora) ++fin;
+    for (auto p = pendientes_.begin(); p != fin; ++p) queue(*p);
     pendientes_.erase(pendientes_.begin(), fin);
 }
 

@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "battle/sim/order_encoder.h"
 #include "battle/soldados.h"
 #include "platform/prefs/prefs_store.h"
 
@@ -35,19 +38,19 @@ struct division_record {
 vec3 placement_point(int player, int celda_a, int celda_b, int jugadores, bool online);
 
 struct battle_config {
-    int jugadores = 2;  // 2 or 4
-    std::array<std::vector<division_record>, 4> ejercitos;
+    int jugadores = 2;  // 2 to 4
+    std::array<std::vector<division_record>, 4> ejercitos;  // up to 15 records a slot
     float multcant = 1.0f;   // soldier-count factor of every slot but 1
     float multcant2 = 1.0f;  // soldier-count factor of slot 1
 };
 
-enum class order_kind { move, attack, formation };
+// Why a battle cannot be run as configured, or nothing when it can: player slots outside
+// 2 to 4, more than 15 divisions in a slot, a placement point that is not finite.
+std::optional<std::string> refusal(const battle_config& config);
 
 // An order given at the start of tick `tick` by division `division`: a move to `punto`
 // (world units), an attack on division `objetivo`, or a change to formation `formacion`.
-// An attack with `objetivo` -1 is decided when its tick comes: a division that still has
-// a live target keeps it; any other goes for a live division of the next player slot
-// that has soldiers left, the k-th division of its slot for the k-th (wrapping).
+// It goes through the order encoder, which refuses what it cannot encode.
 struct scripted_order {
     int tick = 0;
     order_kind kind = order_kind::move;
@@ -73,7 +76,8 @@ public:
     static constexpr int hash_period = soldados::segundoreset2;
 
     // Sets the battle up and deploys it: per-player arrays, divisions, soldiers, the
-    // placing orders; the battle is then running at tick 0.
+    // placing orders; the battle is then running at tick 0. Throws std::invalid_argument
+    // with the reason when `refusal` refuses the configuration.
     explicit battle_harness(const battle_config& config);
 
     soldados& batalla() { return *batalla_; }
@@ -83,8 +87,9 @@ public:
     // tick has passed is queued at once.
     void give(const scripted_order& orden);
     void give(std::span<const scripted_order> ordenes);
-    // Every division without a live target attacks an enemy division at `tick` (an
-    // attack with `objetivo` -1 for each division).
+    // At `tick` every division without a live target attacks an enemy division: a live
+    // division of the next player slot that has soldiers left, the k-th division of its
+    // slot for the k-th (wrapping). A division that still has a live target keeps it.
     void attack_each_other(int tick);
 
     // One whole tick: three fixed steps (two for tick 0). `between_steps` runs before each
@@ -100,8 +105,14 @@ public:
     int live_soldiers(int player) const;
 
 private:
+    // A scripted order, or an attack whose target is chosen when its tick comes.
+    struct pendiente {
+        scripted_order orden;
+        bool objetivo_al_llegar = false;
+    };
+    void add_pending(const pendiente& p);
     void queue_due_orders();
-    void queue(const scripted_order& orden);
+    void queue(const pendiente& p);
     // The target of an attack decided at its tick, -1 when the division keeps its own or
     // has none to take.
     int chosen_target(int division) const;
@@ -109,7 +120,7 @@ private:
     plat::prefs_store prefs_;
     std::unique_ptr<listasoldados> catalogo_;
     std::unique_ptr<soldados> batalla_;
-    std::vector<scripted_order> pendientes_;  // in tick order, stable
+    std::vector<pendiente> pendientes_;  // in tick order, stable
 };
 
 }  // namespace sim

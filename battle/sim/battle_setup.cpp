@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include <cmath>
+
 #include "battle/sim/detmath.h"
+#include "battle/sim/order_encoder.h"
 #include "platform/core/log.h"
 
 namespace sim {
@@ -115,16 +118,23 @@ void preparar_batalla(soldados& b, int jugadores, std::span<const division_inici
     b.Sizes.assign(static_cast<std::size_t>(jugadores), 0);
 
     int grandes = 0;
+    std::array<int, 4> por_jugador{};
     for (const division_inicial& inicial : divisiones) {
         if (inicial.player < 0 || inicial.player >= jugadores) {
             plat::log_error("battle set-up: division of player slot " +
                             std::to_string(inicial.player) + " left out");
             continue;
         }
-        if (b.divisioncont >= static_cast<int>(b.divisioneslista.size())) {
-            plat::log_error("battle set-up: no division slot left, division left out");
+        if (por_jugador[inicial.player] >= soldados::cantidaddivisiones) {
+            plat::log_error("battle set-up: player slot " + std::to_string(inicial.player) +
+                            " has no division slot left, division left out");
             continue;
         }
+        if (!std::isfinite(inicial.punto.x) || !std::isfinite(inicial.punto.z)) {
+            plat::log_error("battle set-up: a division's point is not a finite number, left out");
+            continue;
+        }
+        ++por_jugador[inicial.player];
         add_division(b, inicial);
         if (inicial.tipo >= 7) grandes += inicial.soldados < 1 ? 1 : inicial.soldados;
     }
@@ -154,7 +164,10 @@ void desplegar_batalla(soldados& b) {
         soldados::tipo_division& d = b.divisioneslista[i];
         d.tipo = d.modo;
         d.anteriortipo = d.modo;
-        b.movesoldiers(d.punto, vec3{static_cast<float>(d.modo), 0.0f, 0.0f}, 2, d.soldado, true);
+        // The placing order: the division's point, its formation code in the origin's x.
+        const order_fields orden{d.punto, d.soldado, {static_cast<float>(d.modo), 0.0f, 0.0f}, true};
+        if (!finite_order(orden, 0.0f)) continue;
+        b.movesoldiers(orden.touch, orden.touch2, 2, orden.tocado, orden.division);
     }
     b.empezarmov = false;
 }

@@ -5,6 +5,7 @@
 
 #include "battle/sim/detmath.h"
 #include "battle/sim/division_run.h"
+#include "battle/sim/order_encoder.h"
 #include "battle/sim/slot_geometry.h"
 #include "platform/core/log.h"
 
@@ -13,8 +14,6 @@ namespace {
 using vec3 = soldados::vec3;
 using soldado = soldados::soldado;
 using tipo_division = soldados::tipo_division;
-
-bool formation_code(int f) { return f >= 2 && f <= 6; }
 
 bool contains(const std::vector<int>& lista, int valor) {
     return std::find(lista.begin(), lista.end(), valor) != lista.end();
@@ -37,7 +36,7 @@ bool acceptable_attack_target(const soldados& batalla, const soldado& ordenado, 
 }
 
 void apply_formation_code(tipo_division& d, int f) {
-    if (!formation_code(f)) {
+    if (!sim::is_formation_code(f)) {
         d.recolocar = false;
         return;
     }
@@ -171,12 +170,15 @@ void soldados::movesoldiers(vec3 pp, vec3 origen, int /*PlayerId*/, int tocado, 
                           " is not a soldier of a division");
         return;
     }
-    const int f = sim::to_int(pp.y);
-    const bool ataque = !formation_code(f) && sim::to_int(origen.x) == -2;
-    const int objetivo = sim::to_int(origen.z);
-    if (ataque && !acceptable_attack_target(*this, soldiers[tocado], objetivo)) return;
+    const sim::order_fields campos{pp, tocado, origen, division};
+    const sim::order_kind clase = sim::kind_of(campos);
+    const int objetivo = sim::attack_target_of(campos);
+    if (clase == sim::order_kind::attack &&
+        !acceptable_attack_target(*this, soldiers[tocado], objetivo)) {
+        return;
+    }
 
-    apply_formation_code(*d, f);
+    apply_formation_code(*d, sim::formation_code_of(campos));
     if (!division) return;
     const int objetivo_anterior = d->divisione;
     const int mitad = footprint_half(soldiers[tocado].variable.fijo->tipo);
@@ -184,9 +186,9 @@ void soldados::movesoldiers(vec3 pp, vec3 origen, int /*PlayerId*/, int tocado, 
     limc = mitad + 1;
     const sim::orden_division orden = describe_order_division(*this, *d, tocado);
 
-    if (ataque) {
+    if (clase == sim::order_kind::attack) {
         if (!execute_attack(*this, *d, orden, objetivo)) return;
-    } else if (formation_code(f)) {
+    } else if (clase == sim::order_kind::formation) {
         sim::reform_division(*this, *d, orden);
     } else {
         d->punto = {pp.x, 0.0f, pp.z};

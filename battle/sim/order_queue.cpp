@@ -1,15 +1,11 @@
-#include <cmath>
 #include <string>
 
 #include "battle/sim/division_run.h"
+#include "battle/sim/order_encoder.h"
 #include "battle/soldados.h"
 #include "platform/core/log.h"
 
 namespace {
-
-bool finite(soldados::vec3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 // The value an order's tick leaves in `proxaccion`. 0 there means "none known", so an
 // order stamped at or below 0, due at once, is kept as -1.
@@ -26,11 +22,7 @@ bool acceptable_order(const soldados& batalla, soldados::vec3 touchp, int tocado
                           " is outside the battle");
         return false;
     }
-    if (!finite(touchp) || !finite(mouseorigenn) || !std::isfinite(tiempo2)) {
-        plat::log_warning("order refused: its point, origin or tick is not a finite number");
-        return false;
-    }
-    return true;
+    return sim::finite_order({touchp, tocadoo, mouseorigenn, true}, tiempo2);
 }
 
 // The due slot whose order was queued first, -1 when none is due.

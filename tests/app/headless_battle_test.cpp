@@ -32,13 +32,43 @@ TEST(HeadlessBattle, BadRecordsAreLeftOut) {
 
 TEST(HeadlessBattle, WritesProgressAndTheResult) {
     std::ostringstream out;
-    const sim::battle_result r =
+    const std::optional<sim::battle_result> r =
         headless_battle::fight("101300250113300280", "101300250113300280", 200, out, 100);
+    ASSERT_TRUE(r.has_value());
     const std::string texto = out.str();
     EXPECT_NE(texto.find("tick 0: alive 201 against 201\n"), std::string::npos) << texto;
     EXPECT_NE(texto.find("tick 100: alive"), std::string::npos) << texto;
-    EXPECT_NE(texto.find("after " + std::to_string(r.ticks) + " ticks"), std::string::npos)
+    EXPECT_NE(texto.find("after " + std::to_string(r->ticks) + " ticks"), std::string::npos)
         << texto;
+}
+
+TEST(HeadlessBattle, RefusesWhatItCannotRunWithoutFighting) {
+    const std::string sixteen = [] {
+        std::string army;
+        for (int k = 0; k < 16; ++k) army += "113300280";
+        return army;
+    }();
+    struct caso {
+        const char* nombre;
+        std::string army;
+        int progress;
+        int reengage;
+        const char* razon;
+    };
+    const caso casos[] = {
+        {"progress of 0", "101300250", 0, 300, "periods must be at least one tick"},
+        {"re-engage below 0", "101300250", 100, -5, "periods must be at least one tick"},
+        {"sixteen divisions", sixteen, 100, 300, "has 16 divisions"},
+    };
+    plat::set_log_level(plat::log_level::off);
+    for (const caso& c : casos) {
+        std::ostringstream out;
+        EXPECT_FALSE(headless_battle::fight(c.army, "101300250", 50, out, c.progress, c.reengage))
+            << c.nombre;
+        EXPECT_NE(out.str().find(c.razon), std::string::npos) << c.nombre << ": " << out.str();
+        EXPECT_EQ(out.str().find("alive"), std::string::npos) << c.nombre;
+    }
+    plat::set_log_level(plat::log_level::info);
 }
 
 }  // namespace

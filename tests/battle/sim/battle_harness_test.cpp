@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "platform/support/log_capture.h"
 
 namespace {
 
@@ -97,6 +101,57 @@ TEST(BattleHarness, ABattleWithOneSideLeftIsFinished) {
     EXPECT_EQ(r.ganador, 0);
     EXPECT_EQ(r.supervivientes[0], 291);
     EXPECT_EQ(r.supervivientes[1], 0);
+}
+
+// What the harness cannot run is refused with its reason, never half set up.
+TEST(BattleHarness, RefusesBattlesItCannotRun) {
+    struct caso {
+        const char* nombre;
+        sim::battle_config config;
+        const char* razon;
+    };
+    std::vector<caso> casos;
+    casos.push_back({"one slot", small_battle(), "2 to 4 player slots, not 1"});
+    casos.back().config.jugadores = 1;
+    casos.push_back({"five slots", small_battle(), "2 to 4 player slots, not 5"});
+    casos.back().config.jugadores = 5;
+    casos.push_back({"sixteen divisions", small_battle(), "player slot 1 has 16 divisions"});
+    casos.back().config.ejercitos[1].resize(16, {3, 1, 3, {300, 0, 330}});
+    casos.push_back({"point not finite", small_battle(), "division 2 of player slot 0"});
+    casos.back().config.ejercitos[0][2].punto.z = std::numeric_limits<float>::infinity();
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::optional<std::string> razon = sim::refusal(c.config);
+        ASSERT_TRUE(razon.has_value());
+        EXPECT_NE(razon->find(c.razon), std::string::npos) << *razon;
+        EXPECT_THROW(sim::battle_harness h(c.config), std::invalid_argument);
+    }
+    sim::battle_config quince = small_battle();
+    quince.ejercitos[1].resize(15, {3, 1, 3, {300, 0, 330}});
+    EXPECT_FALSE(sim::refusal(quince).has_value());
+}
+
+// A scripted order the encoder refuses is logged and left out; it never turns into
+// another kind of order.
+TEST(BattleHarness, ScriptedOrdersTheEncoderRefusesAreLeftOut) {
+    sim::battle_harness h(small_battle());
+    sim::scripted_order forma;
+    forma.kind = order_kind::formation;
+    forma.division = 1;
+    forma.formacion = 7;
+    sim::scripted_order ataque;
+    ataque.kind = order_kind::attack;
+    ataque.division = 2;
+    ataque.objetivo = 9;
+    const sim::scripted_order ordenes[] = {forma, ataque};
+    h.give(ordenes);
+    const test_support::log_capture log;
+    h.run_tick();
+    EXPECT_TRUE(log.contains("formation code 7"));
+    EXPECT_TRUE(log.contains("does not exist"));
+    for (const soldados::tipo_mover& m : h.batalla().movimientos) EXPECT_FALSE(m.activo);
+    EXPECT_EQ(h.batalla().divisioneslista[1].tipo, 3);
+    EXPECT_EQ(h.batalla().divisioneslista[2].divisione, -1);
 }
 
 // Waiting orders enter the full hash in the order they will run, whatever slots hold

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
 #include "battle/sim/battle_setup.h"
 #include "battle/soldados.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/prefs/prefs_store.h"
 
@@ -25,6 +27,22 @@ float expected_jitter(float u, int tipo) {
     if (u < t1) return -a;
     if (u < t2) return a;
     return 0.0f;
+}
+
+// A slot's 16th division and a division whose point is not a finite number are left out
+// with a log line; the other slot keeps its own division slots.
+TEST(Deployment, SetUpLeavesOutDivisionsItCannotPlace) {
+    std::vector<sim::division_inicial> divisiones(16, {0, 1, 1, 2, 2, {300, 0, 100}});
+    divisiones.push_back({1, 1, 1, 2, 3, {300, 0, std::numeric_limits<float>::quiet_NaN()}});
+    divisiones.push_back({1, 1, 1, 2, 4, {300, 0, 500}});
+    plat::set_log_level(plat::log_level::off);
+    const auto b = prepared(divisiones);
+    plat::set_log_level(plat::log_level::info);
+    ASSERT_EQ(b->divisioncont, 16);
+    EXPECT_EQ(b->divisioneslista[14].player, 0);
+    EXPECT_EQ(b->divisioneslista[15].player, 1);
+    EXPECT_EQ(b->divisioneslista[15].soldados, 4);
+    EXPECT_EQ(b->playersize, 15 * 2 + 4);
 }
 
 // Every soldier draws its two frame offsets, then (in divisions of more than one) its two
