@@ -46,8 +46,6 @@ army_record repaired_codes(const stored_record& stored, int index) {
         record.faction = humans_faction;
         record.troop_type = infantry_troop_type;
     }
-    // The catalogue has the dragon for the Humans only.
-    if (record.troop_type == dragon_troop_type) record.faction = humans_faction;
     record.formation = in_range(stored.formation, 2, 6) ? stored.formation : ancho_formation;
     if (index == 0) {
         record.formation = king_formation;
@@ -56,6 +54,9 @@ army_record repaired_codes(const stored_record& stored, int index) {
         // Only record 0 is the king; a second one breaks the editor's lists and the battle.
         record.troop_type = infantry_troop_type;
     }
+    // The catalogue has the dragon for the Humans only. After the king's rule, so a king
+    // record stored with a dragon's code keeps its own faction.
+    if (record.troop_type == dragon_troop_type) record.faction = humans_faction;
     return record;
 }
 

@@ -47,7 +47,7 @@ TEST(ArmyNormalisation, RepairsEveryRecordByTheRules) {
         {1, "120500300", "123500300"},
         {1, "126500300", "126500300"},
         {0, "123714368", "101714368"},  // the king is troop 0, formation 1
-        {0, "673714368", "101714368"},  // the dragon rule runs before the king's
+        {0, "673714368", "601714368"},  // a king record keeps its own faction
         {0, "x9x714368", "101714368"},
         {0, "501714368", "501714368"},
         // A second king becomes infantry.
@@ -56,7 +56,7 @@ TEST(ArmyNormalisation, RepairsEveryRecordByTheRules) {
         // Dragons of factions 2 to 4 become faction 1: the catalogue has no other dragon.
         {1, "273500300", "173500300"},
         {1, "473500300", "173500300"},
-        {0, "273714368", "101714368"},
+        {0, "273714368", "201714368"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
