@@ -1,8 +1,10 @@
 #include "platform/prefs/atomic_file.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@ std::string errno_text(std::string_view what, const std::filesystem::path& path)
 class file_descriptor {
 public:
     explicit file_descriptor(int fd) : fd_(fd) {}
+    file_descriptor(file_descriptor&& other) noexcept : fd_(other.release()) {}
     file_descriptor(const file_descriptor&) = delete;
     file_descriptor& operator=(const file_descriptor&) = delete;
     ~file_descriptor() {
@@ -48,10 +51,26 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
-std::optional<std::string> write_and_sync(const std::filesystem::path& temporary,
+// Creates a temporary file beside `file` that no one else has: named after this process
+// and a running count, and created exclusively, so a name taken by another writer (or left
+// by a crash) is passed over.
+file_descriptor create_temporary(const std::filesystem::path& file,
+                                 std::filesystem::path& temporary) {
+    static std::atomic<unsigned> count{0};
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        temporary = file;
+        temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
+        file_descriptor fd(
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+        if (fd.valid() || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return file_descriptor(-1);
+}
+
+std::optional<std::string> write_and_sync(file_descriptor fd,
+                                          const std::filesystem::path& temporary,
                                           std::string_view bytes) {
-    file_descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!fd.valid()) return errno_text("cannot create", temporary);
     if (!write_all(fd.get(), bytes)) return errno_text("cannot write", temporary);
     if (::fsync(fd.get()) != 0) return errno_text("cannot flush", temporary);
     if (::close(fd.release()) != 0) return errno_text("cannot close", temporary);
@@ -90,12 +109,6 @@ file_read read_whole_file(const std::filesystem::path& file) {
     return result;
 }
 
-std::filesystem::path temporary_path_for(const std::filesystem::path& file) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    return temporary;
-}
-
 std::optional<std::string> write_file_atomically(const std::filesystem::path& file,
                                                  std::string_view bytes) {
     const std::filesystem::path folder = file.parent_path();
@@ -104,8 +117,10 @@ std::optional<std::string> write_file_atomically(const std::filesystem::path& fi
         std::filesystem::create_directories(folder, error);
         if (error) return "cannot create the folder " + folder.string() + ": " + error.message();
     }
-    const std::filesystem::path temporary = temporary_path_for(file);
-    if (auto error = write_and_sync(temporary, bytes)) {
+    std::filesystem::path temporary;
+    file_descriptor fd = create_temporary(file, temporary);
+    if (!fd.valid()) return errno_text("cannot create", temporary);
+    if (auto error = write_and_sync(std::move(fd), temporary, bytes)) {
         ::unlink(temporary.c_str());
         return error;
     }

@@ -18,13 +18,11 @@ struct file_read {
 // Reads a whole file; a file that does not exist is `missing`, not a failure.
 file_read read_whole_file(const std::filesystem::path& file);
 
-// The temporary file a save writes before it replaces `file`: in the same folder, so the
-// rename cannot cross file systems.
-std::filesystem::path temporary_path_for(const std::filesystem::path& file);
-
-// Writes the temporary file, flushes it to the disk, then renames it over `file`, so a
-// crash at any point leaves either the old file or the new one whole. Creates the folder
-// when needed. Returns the reason on failure; the old file is then untouched.
+// Writes a temporary file of its own beside `file` (same folder, so the rename cannot
+// cross file systems; a name no other writer uses, so two processes saving at once never
+// share one), flushes it to the disk, then renames it over `file`, so a crash at any point
+// leaves either the old file or the new one whole. Creates the folder when needed.
+// Returns the reason on failure; the old file is then untouched.
 std::optional<std::string> write_file_atomically(const std::filesystem::path& file,
                                                  std::string_view bytes);
 

@@ -42,7 +42,11 @@ bool prefs_store::adopt_file_contents() {
     file_read read = read_whole_file(file_);
     if (read.outcome == read_outcome::missing) return true;
     if (read.outcome == read_outcome::failed) {
-        set_bad_file_aside(read.error);
+        // The file may be whole and only out of reach for now (permissions, too many open
+        // files, a failing disk): it stays where it is, and this run must not save over it.
+        file_kept_from_saves_ = true;
+        log_error("Preferences file " + file_.string() + " cannot be read (" + read.error +
+                  "); running on the defaults and saving nothing over it this run.");
         return false;
     }
     parsed_prefs parsed = parse_prefs(read.bytes);
@@ -74,7 +78,7 @@ bool prefs_store::save() {
     }
     if (file_kept_from_saves_) {
         log_error("Preferences not saved: " + file_.string() +
-                  " holds unreadable data that could not be set aside.");
+                  " could not be read or set aside, and saving would replace it.");
         return false;
     }
     if (const auto error = write_file_atomically(file_, format_prefs(values_))) {

@@ -21,9 +21,10 @@ public:
     explicit prefs_store(std::filesystem::path file);
 
     // Drops every unsaved write and reads the file again. A missing file is an empty store.
-    // A corrupt or unreadable file is set aside under a new name with a log line and the
-    // store starts empty; false then. When it cannot be set aside, saves are refused so
-    // it is never overwritten.
+    // A file that was read and did not parse is set aside under a new name with a log line
+    // and the store starts empty; false then. A file that cannot be opened or read stays
+    // where it is, the store runs on the defaults with a log line, and saves are refused
+    // until a later load reads it; so are they when a corrupt file cannot be set aside.
     bool load();
     // Writes every value; false (with a log line) when the file could not be written, and
     // the file on disk is then unchanged.
@@ -55,7 +56,7 @@ private:
 
     std::filesystem::path file_;
     prefs_values values_;
-    bool file_kept_from_saves_ = false;  // a bad file could not be set aside
+    bool file_kept_from_saves_ = false;  // the file could not be read, or not set aside
 };
 
 }  // namespace plat

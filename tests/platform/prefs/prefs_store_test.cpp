@@ -10,7 +10,13 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 #include <limits>
+#include <optional>
+#include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +32,32 @@ std::string file_text(const fs::path& file) {
 void write_text(const fs::path& file, std::string_view text) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+// While it lives no file can be opened: the limit on open files is the lowest free number.
+class no_free_file_descriptor {
+public:
+    no_free_file_descriptor() {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        const int lowest_free = ::dup(0);
+        ::close(lowest_free);
+        rlimit tight = saved_;
+        tight.rlim_cur = static_cast<rlim_t>(lowest_free);
+        ::setrlimit(RLIMIT_NOFILE, &tight);
+    }
+    no_free_file_descriptor(const no_free_file_descriptor&) = delete;
+    no_free_file_descriptor& operator=(const no_free_file_descriptor&) = delete;
+    ~no_free_file_descriptor() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+std::vector<fs::path> folder_entries(const fs::path& folder) {
+    std::vector<fs::path> entries;
+    for (const auto& e : fs::directory_iterator(folder)) entries.push_back(e.path().filename());
+    std::sort(entries.begin(), entries.end());
+    return entries;
 }
 
 class PrefsStore : public ::testing::Test {
@@ -142,19 +174,51 @@ TEST_F(PrefsStore, CrashMidSaveLeavesTheSavedFileWhole) {
         ASSERT_TRUE(store.save());
     }
     // A crash while writing leaves a cut temporary file; one before the rename a whole one.
-    for (const std::string_view leftover :
-         {std::string_view("ormgard-prefs 1\ni gold 9"),
-          std::string_view("ormgard-prefs 1\ni gold 9\nend 1\n")}) {
-        write_text(plat::temporary_path_for(file), leftover);
+    // Neither is read, and a later save neither uses nor removes them (another process
+    // may be writing its own).
+    fs::path cut = file;
+    cut += ".tmp-4242-0";
+    fs::path whole = file;
+    whole += ".tmp-4242-1";
+    write_text(cut, "ormgard-prefs 1\ni gold 9");
+    write_text(whole, "ormgard-prefs 1\ni gold 9\nend 1\n");
+    for (int round = 0; round < 2; ++round) {
         plat::prefs_store store(file);
         EXPECT_EQ(store.get_int("gold"), saved_gold);
-
         saved_gold += 10;
         store.set_int("gold", saved_gold);
         ASSERT_TRUE(store.save());
-        EXPECT_FALSE(fs::exists(plat::temporary_path_for(file)));
+        EXPECT_EQ(folder_entries(file.parent_path()),
+                  (std::vector<fs::path>{"prefs", cut.filename(), whole.filename()}));
     }
     EXPECT_EQ(plat::prefs_store(file).get_int("gold"), saved_gold);
+}
+
+// Two processes on one data folder never write the same temporary file, so neither's save
+// fails or lands the other's half-written file.
+TEST_F(PrefsStore, ConcurrentSavesToOneFileAllSucceed) {
+    constexpr int saves = 40;
+    int failed[2] = {0, 0};
+    const auto saver = [&](int who) {
+        plat::prefs_store store(file);
+        for (int k = 0; k < saves; ++k) {
+            store.set_int("writer", who);
+            store.set_int("count", k);
+            if (!store.save()) ++failed[who];
+        }
+    };
+    {
+        const log_capture quiet;
+        std::thread a(saver, 0);
+        std::thread b(saver, 1);
+        a.join();
+        b.join();
+    }
+    EXPECT_EQ(failed[0], 0);
+    EXPECT_EQ(failed[1], 0);
+    const plat::prefs_store reloaded(file);
+    EXPECT_EQ(reloaded.get_int("count", -1), saves - 1);
+    EXPECT_EQ(folder_entries(file.parent_path()), (std::vector<fs::path>{"prefs"}));
 }
 
 TEST_F(PrefsStore, FailedSaveKeepsTheOldFileAndTheValuesInMemory) {
@@ -162,16 +226,17 @@ TEST_F(PrefsStore, FailedSaveKeepsTheOldFileAndTheValuesInMemory) {
     store.set_int("gold", 120);
     ASSERT_TRUE(store.save());
     const std::string saved = file_text(file);
-    fs::create_directory(plat::temporary_path_for(file));  // blocks the temporary file
 
     store.set_int("gold", 500);
-    const log_capture log;
-    EXPECT_FALSE(store.save());
-    EXPECT_TRUE(log.contains("not saved"));
+    {
+        const no_free_file_descriptor no_temporary_file;
+        const log_capture log;
+        EXPECT_FALSE(store.save());
+        EXPECT_TRUE(log.contains("not saved"));
+    }
     EXPECT_EQ(file_text(file), saved);
     EXPECT_EQ(store.get_int("gold"), 500);
 
-    fs::remove(plat::temporary_path_for(file));
     ASSERT_TRUE(store.save());
     EXPECT_EQ(plat::prefs_store(file).get_int("gold"), 500);
 }
@@ -207,17 +272,50 @@ TEST_F(PrefsStore, CorruptFileIsSetAsideNeverOverwritten) {
     }
 }
 
-TEST_F(PrefsStore, UnreadableFileIsSetAside) {
-    fs::create_directories(file);  // a folder where the file should be
-    const log_capture log;
-    plat::prefs_store store(file);
-    EXPECT_TRUE(log.contains("unreadable"));
-    fs::path aside = file;
-    aside += ".corrupt-1";
-    EXPECT_TRUE(fs::is_directory(aside));
-    store.set_int("gold", 3);
-    ASSERT_TRUE(store.save());
-    EXPECT_EQ(plat::prefs_store(file).get_int("gold"), 3);
+// Only a file that was read and did not parse is set aside. One that cannot be opened or
+// read stays where it is and the store runs on the defaults; saves are refused for the
+// run, so a valid file is never replaced by an empty one.
+TEST_F(PrefsStore, UnreadableFileIsLeftAloneAndNotSavedOver) {
+    struct unreadable {
+        const char* name;
+        void (*make)(const fs::path& file);  // makes `file` unreadable, after a valid save
+        bool open_fails_for_want_of_descriptors;
+    };
+    const unreadable cases[] = {
+        {"a folder in its place", [](const fs::path& f) { fs::remove(f), fs::create_directory(f); },
+         false},
+        {"an input/output error",
+         [](const fs::path& f) { fs::remove(f), fs::create_symlink("/proc/self/mem", f); }, false},
+        {"too many open files", [](const fs::path&) {}, true},
+    };
+    for (const unreadable& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            plat::prefs_store store(file);
+            store.set_int("gold", 77);
+            ASSERT_TRUE(store.save());
+        }
+        c.make(file);
+        const std::vector<fs::path> before = folder_entries(file.parent_path());
+        const bool plain = fs::is_regular_file(fs::symlink_status(file));
+        const std::string content = plain ? file_text(file) : "";
+        const log_capture log;
+        std::optional<plat::prefs_store> store;
+        if (c.open_fails_for_want_of_descriptors) {
+            const no_free_file_descriptor none;
+            store.emplace(file);
+        } else {
+            store.emplace(file);
+        }
+        EXPECT_TRUE(log.contains("cannot be read"));
+        EXPECT_FALSE(store->has_key("gold"));
+        store->set_int("gold", 3);
+        EXPECT_FALSE(store->save());
+        EXPECT_TRUE(log.contains("not saved"));
+        EXPECT_EQ(folder_entries(file.parent_path()), before);
+        if (plain) EXPECT_EQ(file_text(file), content);
+        fs::remove(file);
+    }
 }
 
 TEST(PrefsStoreInMemory, ReportsThatNothingIsSaved) {
