@@ -75,7 +75,9 @@ void release_rival(soldados& batalla, soldado& sold) {
 }
 
 // Returns false when the target division has no live soldier left: the order then ends
-// with the division no longer aimed at anyone.
+// with the division no longer aimed at anyone, as the death of that division's last soldier
+// left it. A kept target would hold its search on the dead for good, since nothing else
+// clears it once the division is empty.
 bool execute_attack(soldados& batalla, tipo_division& d, const sim::orden_division& orden,
                     int objetivo) {
     const int indice_e = batalla.soldiers[objetivo].variable.fijo->division;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/sim/battle_harness.h"
 #include "battle/sim/detmath.h"
 #include "battle/support/order_battle.h"
 #include "battle/soldados.h"
@@ -169,6 +170,34 @@ TEST(OrderExecution, AttackOnAnEmptiedDivisionClearsTheTarget) {
     EXPECT_EQ(d.divisione, -1);
     EXPECT_EQ(d.solddestino, -1);
     EXPECT_EQ(b->soldiers[soldier_of(*b, 1, 0)].tiempomover, tiempomover);
+}
+
+// Why an attack on an emptied division clears the target instead of keeping it: orders
+// travel for 30 ticks or more online, so one can arrive after its target's last soldier
+// fell. Kept, the target would steer the division's search to the dead for the rest of the
+// battle (nothing clears it again: only a death empties a division), and the division
+// would stand idle with an enemy in front of it that it engages on its own otherwise.
+TEST(OrderExecution, LateAttackOnAnEmptiedDivisionLeavesTheDivisionFreeToFight) {
+    sim::battle_config c;
+    c.ejercitos[0] = {{1, 0, 1, {300, 0, 150}}, {1, 1, 2, {300, 0, 250}}};
+    // Two kings: the first falls before the order arrives, the second stands 12 m ahead
+    // of the infantry; a king division never searches, so it starts no fight itself.
+    c.ejercitos[1] = {{1, 0, 1, {100, 0, 550}}, {1, 0, 1, {300, 0, 262}}};
+    sim::battle_harness h(c);
+    soldados& b = h.batalla();
+    const int caido = b.divisioneslista[2].soldado;
+    b.matar(b.soldiers[caido], 1, 0);
+    b.movesoldiers({100, 0, 550}, attack_on(caido), 0, b.divisioneslista[1].soldado, true);
+    for (int t = 0; t < 700; ++t) h.run_tick();
+
+    const soldados::tipo_division& infanteria = b.divisioneslista[1];
+    const int rey = b.divisioneslista[3].soldado;
+    int contra_el_rey = 0;
+    for (int i = infanteria.primero; i <= infanteria.ultimo; ++i) {
+        contra_el_rey += b.soldiers[i].variable.combate && b.soldiers[i].rival == rey;
+    }
+    EXPECT_EQ(infanteria.divisione, -1);
+    EXPECT_GT(contra_el_rey, 0);
 }
 
 // Walks over a division start at its first live soldier and stay inside its run and
