@@ -30,6 +30,9 @@ ormgard_library(ormgard_sim DIRS battle/sim DEPS ormgard_store ormgard_core)
 # Every simulation quantity is a binary32 float: a silent widening to double or a narrowing
 # back would compute other bits than a peer built another way.
 target_compile_options(ormgard_sim PRIVATE -Wdouble-promotion -Wfloat-conversion -Werror)
+# Debug and test builds stop at the first tick run in another floating-point environment.
+target_compile_definitions(ormgard_sim PRIVATE
+  $<$<OR:$<CONFIG:Debug>,$<BOOL:${ORMGARD_TESTS}>>:ORMGARD_CHECK_FP_ENVIRONMENT>)
 
 if(ORMGARD_SIM_ONLY)
   return()

@@ -1,7 +1,9 @@
+#include "battle/sim/fp_environment.h"
 #include "battle/soldados.h"
 
 void soldados::fixed_step() {
     if (!empezada || haciendobucle) return;
+    sim::check_fp_environment();
     run_due_orders();
     advance_third();
     haciendobucle = true;
