@@ -1,0 +1,152 @@
+#include "platform/services/rest_services.h"
+#include "platform/services/service_error.h"
+#include "platform/support/net_loop.h"
+#include "platform/support/temp_directory.h"
+#include "servers/support/server_process.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using plat::service_failure;
+
+plat::service_failure reason_of(const std::exception_ptr& e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const plat::service_error& err) {
+        return err.reason();
+    } catch (...) {
+    }
+    return service_failure::bad_reply;
+}
+
+class RestServices : public testing::Test {
+protected:
+    RestServices() : server_(ORMGARD_SERVICES_EXE, {"--event-wait", "1"}), http_(loop_.queue()) {
+        loop_.poll_with([this] { http_.poll(); });
+    }
+
+    std::unique_ptr<plat::rest_services> player(const std::filesystem::path& sign_in_file = {}) {
+        plat::rest_services_settings s;
+        s.base_url = "http://127.0.0.1:" + std::to_string(server_.port("http"));
+        s.event_wait_seconds = 1;
+        s.sign_in_file = sign_in_file;
+        auto p = std::make_unique<plat::rest_services>(loop_.queue(), http_, s);
+        auto signed_in = p->sign_in_anonymously();
+        EXPECT_TRUE(loop_.wait(signed_in) && signed_in.succeeded()) << signed_in.error_message();
+        return p;
+    }
+
+    plat::create_lobby_options options(const plat::rest_services& p) {
+        plat::create_lobby_options o;
+        o.player.id = p.player_id();
+        o.player.data["nombre"] = {"P0", plat::data_visibility::members};
+        o.data["Version"] = {"11", plat::data_visibility::anyone, plat::data_index::n1};
+        o.data["Players"] = {"2", plat::data_visibility::anyone, plat::data_index::n2};
+        return o;
+    }
+
+    template <class T>
+    T value_of(const plat::pending<T>& p) {
+        EXPECT_TRUE(loop_.wait(p));
+        EXPECT_TRUE(p.succeeded()) << p.error_message();
+        return p.value();
+    }
+
+    test_support::server_process server_;
+    test_support::net_loop loop_;
+    plat::http_client http_;
+};
+
+TEST_F(RestServices, MembersFollowTheLobbyThroughItsEvents) {
+    ASSERT_TRUE(server_.started());
+    auto host = player();
+    auto guest = player();
+    ASSERT_NE(host->player_id(), guest->player_id());
+
+    const plat::lobby created = value_of(host->create_lobby("JOINCODE", 2, options(*host)));
+    std::vector<std::string> host_saw;
+    std::vector<std::string> guest_saw;
+    plat::lobby host_copy = created;
+    const auto host_events = value_of(host->subscribe(created, {[&](const plat::lobby_changes& c) {
+        plat::apply_changes(host_copy, c);
+        host_saw.push_back(c.players_joined.empty() ? (c.is_private_changed ? "private" : "other") : "joined");
+    }, {}}));
+
+    const plat::lobby joined = value_of(guest->quick_join(
+        {{plat::filter_field::available_slots, plat::filter_op::gt, "0"}, {plat::filter_field::n1, plat::filter_op::eq, "11"}},
+        {guest->player_id(), {}, {}}));
+    EXPECT_EQ(joined.id, created.id);
+    ASSERT_EQ(joined.players.size(), 2u);
+    EXPECT_EQ(joined.players[0].id, host->player_id());
+    const auto guest_events = value_of(guest->subscribe(joined, {[&](const plat::lobby_changes& c) {
+        guest_saw.push_back(c.is_private_changed && c.after.is_private ? "private" : "other");
+    }, {}}));
+
+    const auto refused = guest->update_lobby(created.id, {{}, {}, true});
+    ASSERT_TRUE(loop_.wait(refused));
+    EXPECT_EQ(reason_of(refused.error()), service_failure::forbidden);
+
+    value_of(host->update_lobby(created.id, {{}, {}, true}));
+    ASSERT_TRUE(loop_.run_until([&] { return host_saw.size() == 2 && guest_saw.size() == 1; }));
+    EXPECT_EQ(host_saw, (std::vector<std::string>{"joined", "private"}));
+    EXPECT_EQ(guest_saw, (std::vector<std::string>{"private"}));
+    EXPECT_TRUE(host_copy.is_private);
+    EXPECT_EQ(host_copy.players.size(), 2u);
+
+    const auto twice = host->subscribe(created, {});
+    ASSERT_TRUE(loop_.wait(twice));
+    EXPECT_EQ(reason_of(twice.error()), service_failure::already_subscribed);
+
+    const auto nobody = guest->quick_join({{plat::filter_field::n1, plat::filter_op::eq, "11"}}, {guest->player_id(), {}, {}});
+    ASSERT_TRUE(loop_.wait(nobody));
+    EXPECT_EQ(reason_of(nobody.error()), service_failure::no_open_lobby);
+}
+
+TEST_F(RestServices, ALostServiceFailsCallsAndEndsSubscriptionsInError) {
+    ASSERT_TRUE(server_.started());
+    auto host = player();
+    const plat::lobby created = value_of(host->create_lobby("JOINCODE", 2, options(*host)));
+    std::vector<plat::event_connection_state> states;
+    const auto events = value_of(host->subscribe(created, {{}, [&](plat::event_connection_state s) { states.push_back(s); }}));
+    server_.stop();
+    ASSERT_TRUE(loop_.run_until([&] { return events->state() == plat::event_connection_state::error; }, 15.0));
+    EXPECT_EQ(states.back(), plat::event_connection_state::error);
+
+    const auto beat = host->send_heartbeat(created.id);
+    ASSERT_TRUE(loop_.wait(beat));
+    EXPECT_EQ(reason_of(beat.error()), service_failure::network);
+}
+
+TEST_F(RestServices, ChecksWhatItSendsBeforeSendingIt) {
+    ASSERT_TRUE(server_.started());
+    auto host = player();
+    plat::rest_services_settings s;
+    s.base_url = "http://127.0.0.1:" + std::to_string(server_.port("http"));
+    plat::rest_services stranger(loop_.queue(), http_, s);
+    const auto unsigned_call = stranger.create_lobby("X", 2, {});
+    const auto bad_code = host->join_allocation("abc/../x");
+    const auto bad_id = host->delete_lobby("../lobbies");
+    for (const auto* p : {&bad_id}) ASSERT_TRUE(loop_.wait(*p));
+    ASSERT_TRUE(loop_.wait(unsigned_call) && loop_.wait(bad_code));
+    EXPECT_EQ(reason_of(unsigned_call.error()), service_failure::not_signed_in);
+    EXPECT_EQ(reason_of(bad_code.error()), service_failure::invalid_argument);
+    EXPECT_EQ(reason_of(bad_id.error()), service_failure::invalid_argument);
+    EXPECT_EQ(http_.in_flight(), 0u);
+}
+
+TEST_F(RestServices, AProfileKeepsItsPlayerIdAcrossRuns) {
+    ASSERT_TRUE(server_.started());
+    test_support::temp_directory folder;
+    const auto first = player(folder.path() / "alice" / "sign-in")->player_id();
+    EXPECT_EQ(player(folder.path() / "alice" / "sign-in")->player_id(), first);
+    EXPECT_NE(player(folder.path() / "bob" / "sign-in")->player_id(), first);
+    EXPECT_EQ(std::filesystem::status(folder.path() / "alice" / "sign-in").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+}  // namespace
