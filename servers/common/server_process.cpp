@@ -2,11 +2,13 @@
 
 #include "platform/core/log.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <pthread.h>
+#include <thread>
 
 namespace srv {
 
@@ -35,6 +37,14 @@ int wait_for_stop_signal() {
     while (sigwait(&set, &received) != 0) {
     }
     return received;
+}
+
+bool wait_until_running(const std::function<bool()>& running) {
+    for (int i = 0; i < 500; ++i) {
+        if (running()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 bool report_listening(const std::string& server, const std::string& host,

@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <cstdlib>
 #include <thread>
 
 int main(int argc, char** argv) {
@@ -33,6 +34,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::thread serving([&] { https.listen_after_bind(); });
+    if (!srv::wait_until_running([&] { return https.is_running(); })) {
+        // Its threads cannot be stopped before they run; nothing was served yet.
+        plat::log_error("the server did not start listening");
+        std::_Exit(1);
+    }
     srv::report_listening("ormgard-ranking", settings->host, {{"https", port}}, settings->port_file);
 
     srv::wait_for_stop_signal();

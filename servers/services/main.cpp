@@ -7,6 +7,7 @@
 
 #include <httplib.h>
 
+#include <cstdlib>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -59,6 +60,11 @@ int main(int argc, char** argv) {
     std::thread relay_thread([&] { hub.run(stop); });
     std::thread expiry_thread([&] { expire_until_stopped(state, stop); });
     std::thread http_thread([&] { http.listen_after_bind(); });
+    if (!srv::wait_until_running([&] { return http.is_running(); })) {
+        // Its threads cannot be stopped before they run; nothing was served yet.
+        plat::log_error("the server did not start listening");
+        std::_Exit(1);
+    }
     srv::report_listening("ormgard-services", settings->host, {{"http", http_port}, {"relay", hub.port()}},
                           settings->port_file);
 
