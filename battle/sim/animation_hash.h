@@ -13,8 +13,8 @@ constexpr int hash_estado(std::string_view nombre) { return plat::string_hash(no
 
 // The state names in index order 0 to 9, then the two death states, which have no index.
 inline constexpr std::array<std::string_view, 12> nombres_estados = {
-    "Walk", "Run", "Walk2", "charge", "combat1", "attack",
-    "attack2", "Idle", "Idle1", "Idle3", "death", "death2"};
+    "Walk",    "Run",  "Walk2", "charge", "combat1", "attack",
+    "attack2", "Idle", "Idle1", "Idle3",  "death",   "death2"};
 
 namespace detail {
 

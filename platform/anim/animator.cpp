@@ -1,8 +1,11 @@
 #include "platform/anim/animator.h"
 
 #include "platform/anim/animation_graph_state.h"
+#include "platform/anim/skinning.h"
+#include "platform/anim/visibility.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/render/skinned_mesh_renderer.h"
 
 #include <string>
 
@@ -23,7 +26,8 @@ animator::animator(const animator& other)
       controller_(other.controller_),
       layer_(other.layer_),
       speed_(other.speed_),
-      playing_(other.playing_) {}
+      playing_(other.playing_),
+      culling_(other.culling_) {}
 
 void animator::set_controller(std::shared_ptr<const animator_controller> controller) {
     controller_ = std::move(controller);
@@ -96,8 +100,8 @@ void animator::add_own_pose() {
     const float weight = fade_weight(layer_);
     if (fading(layer_)) {
         const animation_clip& from = controller_->clip_of(layer_.fade_from);
-        bones_.add(from, bones_.slots_of(from, object()),
-                   from.clip_time(layer_.fade_from_seconds), 1.0f - weight);
+        bones_.add(from, bones_.slots_of(from, object()), from.clip_time(layer_.fade_from_seconds),
+                   1.0f - weight);
     }
     const animation_clip& current = controller_->clip_of(layer_.state);
     bones_.add(current, bones_.slots_of(current, object()), current.clip_time(layer_.seconds),
@@ -109,8 +113,18 @@ bool animator::add_graph_pose() {
     return graph && detail::add_output_pose(*graph, graph_output_, bones_, object());
 }
 
+void animator::awake() { map_bones_into(object()); }
+
 void animator::late_update() {
-    if (playing_) update(engine().time().delta_time());
+    if (!playing_ || !controller_) return;
+    if (culling_ == animator_culling::stop_when_invisible && !any_renderer_visible(object())) {
+        return;
+    }
+    update(engine().time().delta_time());
+    for (skinned_mesh_renderer* skin :
+         object().get_components_in_children<skinned_mesh_renderer>()) {
+        if (skin->enabled()) pose_renderer(*skin);
+    }
 }
 
 }  // namespace plat

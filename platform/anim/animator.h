@@ -16,12 +16,19 @@ namespace detail {
 struct graph_state;
 }
 
+enum class animator_culling {
+    always_animate,
+    // Neither time nor pose moves while no renderer of the object is in a camera's view.
+    stop_when_invisible,
+};
+
 // Plays an animated object's controller on its bones (objects named as the clips'
 // tracks, below this one). The loop moves it on by game time times its speed in the
-// late step, after every update has asked for states and triggers. A play or trigger
-// takes effect at the next update: call update(0) to pose at once. A clip-mixing graph
-// bound to the animator shows instead of the animator's own state while one of its
-// mixer weights is above 0.
+// late step, after every update has asked for states and triggers, and then skins the
+// skinned renderers below it into their posed meshes. A play or trigger takes effect at
+// the next update: call update(0) to pose at once. A clip-mixing graph bound to the
+// animator shows instead of the animator's own state while one of its mixer weights is
+// above 0. When a copy of a model wakes, its skinned renderers take its own bones.
 class animator : public copyable_component<animator> {
 public:
     animator() = default;
@@ -69,10 +76,14 @@ public:
     void stop() { playing_ = false; }
     bool playing() const { return playing_; }
 
+    void set_culling(animator_culling culling) { culling_ = culling; }
+    animator_culling culling() const { return culling_; }
+
     // Writes the current pose (the graph's or the animator's own) to the bones.
     void apply_pose();
 
 protected:
+    void awake() override;
     void late_update() override;
 
 private:
@@ -85,6 +96,7 @@ private:
     layer_playback layer_;
     float speed_ = 1.0f;
     bool playing_ = true;
+    animator_culling culling_ = animator_culling::always_animate;
     bone_binding bones_;
     std::weak_ptr<const detail::graph_state> graph_;
     int graph_output_ = -1;

@@ -1,17 +1,10 @@
 #include "platform/anim/bone_binding.h"
 
+#include "platform/anim/bone_lookup.h"
+
 namespace plat {
 
 namespace {
-
-scene_object* find_below(const scene_object& root, const std::string& name) {
-    for (std::size_t i = 0; i < root.child_count(); ++i) {
-        scene_object& child = root.child(i);
-        if (child.name() == name) return &child;
-        if (scene_object* found = find_below(child, name)) return found;
-    }
-    return nullptr;
-}
 
 bone_pose placement_of(const scene_object& bone) {
     const plat::transform& t = bone.transform();
@@ -40,7 +33,7 @@ const std::vector<int>& bone_binding::slots_of(const animation_clip& clip,
 }
 
 int bone_binding::bind(const std::string& name, const scene_object& root) {
-    scene_object* bone = find_below(root, name);
+    scene_object* bone = find_bone(root, name);
     if (!bone) return -1;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         if (slots_[i].bone.get() == bone) return static_cast<int>(i);

@@ -7,9 +7,9 @@
 namespace {
 
 TEST(AnimationHash, TheTwelveStateHashesAreDistinctAndNoneReadsAsAnIndex) {
-    const int hashes[] = {soldados::walk,    soldados::run,      soldados::walk2,
-                          soldados::charge,  soldados::combat1,  soldados::attack,
-                          soldados::attackb, soldados::entrada,  soldados::entrada1,
+    const int hashes[] = {soldados::walk,     soldados::run,     soldados::walk2,
+                          soldados::charge,   soldados::combat1, soldados::attack,
+                          soldados::attackb,  soldados::entrada, soldados::entrada1,
                           soldados::entrada3, soldados::death,   soldados::death2};
     std::set<int> seen;
     for (const int h : hashes) {

@@ -30,11 +30,11 @@ TEST_F(animator_fixture, PlayPosesAStateAtANormalisedTime) {
     };
     const std::vector<play_case> cases = {
         {"swing", 0.5f, 45.0f, 0.0f, 0.5f},
-        {"swing", -1.0f, 0.0f, 0.0f, 0.0f},     // from the start
-        {"swing", 1.25f, 22.5f, 0.0f, 1.25f},   // a looping clip starts over
+        {"swing", -1.0f, 0.0f, 0.0f, 0.0f},    // from the start
+        {"swing", 1.25f, 22.5f, 0.0f, 1.25f},  // a looping clip starts over
         {"fall", 0.5f, -45.0f, 0.0f, 0.5f},
-        {"fall", 3.0f, -90.0f, 0.0f, 3.0f},     // one that does not loop holds its end
-        {"lift", 0.5f, 0.0f, 1.0f, 0.5f},       // the arm, not keyed, goes back to rest
+        {"fall", 3.0f, -90.0f, 0.0f, 3.0f},  // one that does not loop holds its end
+        {"lift", 0.5f, 0.0f, 1.0f, 0.5f},    // the arm, not keyed, goes back to rest
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.state) + " at " + std::to_string(c.normalized_time));

@@ -35,15 +35,15 @@ std::shared_ptr<const plat::animator_controller> test_rig::make_controller(float
     auto rest = clip("rest", 1.0f, true);
     rest->tracks.push_back({"arm", {{0.0f, {arm_offset}}}});
     auto swing = clip("swing", 1.0f, true);
-    swing->tracks.push_back({"arm",
-                             {{0.0f, turned_about_z(0.0f, arm_offset)},
-                              {1.0f, turned_about_z(90.0f, arm_offset)}}});
+    swing->tracks.push_back(
+        {"arm",
+         {{0.0f, turned_about_z(0.0f, arm_offset)}, {1.0f, turned_about_z(90.0f, arm_offset)}}});
     auto lift = clip("lift", 1.0f, true);
     lift->tracks.push_back({"hips", {{0.0f, {}}, {1.0f, {plat::vec3(0.0f, 2.0f, 0.0f)}}}});
     auto fall = clip("fall", 2.0f, false);
-    fall->tracks.push_back({"arm",
-                            {{0.0f, turned_about_z(0.0f, arm_offset)},
-                             {2.0f, turned_about_z(-90.0f, arm_offset)}}});
+    fall->tracks.push_back(
+        {"arm",
+         {{0.0f, turned_about_z(0.0f, arm_offset)}, {2.0f, turned_about_z(-90.0f, arm_offset)}}});
 
     auto c = std::make_shared<plat::animator_controller>();
     const char* names[] = {"Idle", "swing", "lift", "fall"};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace plat {
+
+class scene_object;
+
+// The first object of that name below `root`, depth first; nullptr when there is none.
+// Bones are found by name: clips key them so, and a copied model maps its bones so.
+scene_object* find_bone(const scene_object& root, std::string_view name);
+
+}  // namespace plat
