@@ -20,6 +20,7 @@ struct lobby_event_callbacks {
 // A subscription to one lobby's change events. Events arrive on the main thread, once
 // each and in lobby-version order, the subscriber's own changes included; a deletion
 // ends the subscription.
+// The subscription lasts while its holder keeps this object.
 class lobby_events {
 public:
     virtual ~lobby_events() = default;
