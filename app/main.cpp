@@ -2,11 +2,14 @@
 
 #include "app/headless_battle.h"
 #include "platform/prefs/data_directory.h"
+#include "platform/prefs/profile_directory.h"
 #include "platform/prefs/prefs_store.h"
 #include "store/preference_keys.h"
 
 int main(int argc, char** argv) {
-    plat::prefs_store prefs(plat::preferences_file(plat::data_directory(argc, argv)));
+    const auto player_dir = plat::player_directory(plat::data_directory(argc, argv), argc, argv);
+    if (!player_dir) return 2;
+    plat::prefs_store prefs(plat::preferences_file(*player_dir));
 
     // Until the battle scene exists, the main job fights two default armies headless;
     // 15 000 ticks are the 900 seconds a battle may last.
