@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <vector>
@@ -15,24 +16,36 @@ namespace plat {
 
 namespace {
 
-// An affine map by its columns: p' = x * c0 + y * c1 + z * c2 + c3.
-struct affine {
-    vec3 c0{1.0f, 0.0f, 0.0f};
-    vec3 c1{0.0f, 1.0f, 0.0f};
-    vec3 c2{0.0f, 0.0f, 1.0f};
-    vec3 c3{0.0f, 0.0f, 0.0f};
+// Four floats that g++ and clang keep in one SSE register and compute on at once.
+using float4 = float __attribute__((vector_size(16)));
 
-    vec3 point(vec3 p) const { return c0 * p.x + c1 * p.y + c2 * p.z + c3; }
-    vec3 direction(vec3 d) const { return c0 * d.x + c1 * d.y + c2 * d.z; }
+float4 load3(const vec3& v) { return float4{v.x, v.y, v.z, 0.0f}; }
+vec3 store3(float4 v) { return {v[0], v[1], v[2]}; }
+
+// An affine map by its columns, p' = x c0 + y c1 + z c2 + c3, one register a column.
+// `keeps_length` when its 3 x 3 part only turns: a normal it turns needs no renormalising.
+struct affine {
+    float4 c0{1.0f, 0.0f, 0.0f, 0.0f};
+    float4 c1{0.0f, 1.0f, 0.0f, 0.0f};
+    float4 c2{0.0f, 0.0f, 1.0f, 0.0f};
+    float4 c3{0.0f, 0.0f, 0.0f, 0.0f};
+    bool keeps_length = true;
+
+    float4 point(float4 p) const { return c0 * p[0] + c1 * p[1] + c2 * p[2] + c3; }
+    float4 direction(float4 d) const { return c0 * d[0] + c1 * d[1] + c2 * d[2]; }
 };
 
-affine to_affine(const mat4& m) { return {vec3(m[0]), vec3(m[1]), vec3(m[2]), vec3(m[3])}; }
+bool rotation_only(const mat4& m) {
+    constexpr float within = 1e-4f;
+    const vec3 x(m[0]), y(m[1]), z(m[2]);
+    const auto unit = [](vec3 a) { return std::abs(glm::dot(a, a) - 1.0f) < within; };
+    return unit(x) && unit(y) && unit(z) && std::abs(glm::dot(x, y)) < within &&
+           std::abs(glm::dot(y, z)) < within && std::abs(glm::dot(z, x)) < within;
+}
 
-void add_scaled(affine& sum, const affine& m, float w) {
-    sum.c0 += m.c0 * w;
-    sum.c1 += m.c1 * w;
-    sum.c2 += m.c2 * w;
-    sum.c3 += m.c3 * w;
+affine to_affine(const mat4& m) {
+    return {load3(vec3(m[0])), load3(vec3(m[1])), load3(vec3(m[2])), load3(vec3(m[3])),
+            rotation_only(m)};
 }
 
 // Scratch kept between bakes, so baking every frame allocates nothing.
@@ -83,9 +96,11 @@ void skin_matrices(const skinned_mesh_renderer& skin, const mesh& shared, skin_s
     }
 }
 
+// Bit for bit: what differs in any way is copied.
 template <class T>
 bool same(std::span<const T> a, std::span<const T> b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
 
 // Gives `into` the shared mesh's vertex count, sub-meshes, uvs and colours, touching
@@ -115,39 +130,50 @@ void match_layout(const mesh& shared, mesh& into) {
     }
 }
 
-affine blended(const std::vector<affine>& skin, const bone_weight& w) {
+float4 normalised(float4 v) {
+    const float length_squared = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
+    return length_squared > 0.0f ? v / std::sqrt(length_squared) : v;
+}
+
+// The matrix of a vertex: its one bone's as it is (most vertices follow one bone), or the
+// weighted sum of its bones' written into `sum`.
+const affine& matrix_of(const std::vector<affine>& skin, const bone_weight& w, affine& sum) {
     const std::size_t last = skin.size() - 1;
     if (w.weights[0] >= 1.0f) return skin[std::min<std::size_t>(w.bones[0], last)];
-    affine sum{vec3(0.0f), vec3(0.0f), vec3(0.0f), vec3(0.0f)};
+    sum = {float4{}, float4{}, float4{}, float4{}, false};
     for (int k = 0; k < 4; ++k) {
-        if (w.weights[k] > 0.0f)
-            add_scaled(sum, skin[std::min<std::size_t>(w.bones[k], last)], w.weights[k]);
+        const float weight = w.weights[k];
+        if (!(weight > 0.0f)) continue;
+        const affine& m = skin[std::min<std::size_t>(w.bones[k], last)];
+        sum.c0 += m.c0 * weight;
+        sum.c1 += m.c1 * weight;
+        sum.c2 += m.c2 * weight;
+        sum.c3 += m.c3 * weight;
     }
     return sum;
 }
 
-vec3 unit(vec3 v) {
-    const float length = std::sqrt(glm::dot(v, v));
-    return length > 0.0f ? v / length : v;
-}
-
 void skin_vertices(const mesh& shared, const std::vector<affine>& skin, mesh& into) {
-    const auto positions = shared.positions();
-    const auto normals = shared.normals();
-    const auto weights = shared.bone_weights();
-    const std::span<vec3> out_positions = into.edit_positions();
-    const std::span<vec3> out_normals = normals.empty() ? std::span<vec3>{} : into.edit_normals();
-    vec3 lo(std::numeric_limits<float>::max());
-    vec3 hi(std::numeric_limits<float>::lowest());
-    for (std::size_t v = 0; v < positions.size(); ++v) {
-        const affine m = blended(skin, weights[v]);
-        const vec3 p = m.point(positions[v]);
-        out_positions[v] = p;
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-        if (!normals.empty()) out_normals[v] = unit(m.direction(normals[v]));
+    const vec3* positions = shared.positions().data();
+    const vec3* normals = shared.normals().empty() ? nullptr : shared.normals().data();
+    const bone_weight* weights = shared.bone_weights().data();
+    const std::size_t count = shared.vertex_count();
+    vec3* out_positions = into.edit_positions().data();
+    vec3* out_normals = normals ? into.edit_normals().data() : nullptr;
+    float4 lo = load3(vec3(std::numeric_limits<float>::max()));
+    float4 hi = -lo;
+    affine sum;
+    for (std::size_t v = 0; v < count; ++v) {
+        const affine& m = matrix_of(skin, weights[v], sum);
+        const float4 p = m.point(load3(positions[v]));
+        out_positions[v] = store3(p);
+        lo = p < lo ? p : lo;
+        hi = p > hi ? p : hi;
+        if (!normals) continue;
+        const float4 n = m.direction(load3(normals[v]));
+        out_normals[v] = store3(m.keeps_length ? n : normalised(n));
     }
-    into.set_bounds(positions.empty() ? bounds{} : bounds::from_min_max(lo, hi));
+    into.set_bounds(count == 0 ? bounds{} : bounds::from_min_max(store3(lo), store3(hi)));
 }
 
 void copy_unskinned(const mesh& shared, mesh& into) {

@@ -114,20 +114,25 @@ TEST_F(skinning_fixture, ABakeKeepsTheSubMeshesAndFollowsANewSharedMesh) {
 }
 
 // The plain reference: each vertex through its bones' full matrices, world and back.
-std::vector<vec3> reference_positions(const plat::skinned_mesh_renderer& skin) {
+struct reference_vertex {
+    vec3 position;
+    vec3 normal;
+};
+
+std::vector<reference_vertex> reference_bake(const plat::skinned_mesh_renderer& skin) {
     const plat::mesh& m = *skin.shared_mesh();
     const plat::mat4 world_to_skin = skin.transform().world_to_local();
-    std::vector<vec3> out;
+    std::vector<reference_vertex> out;
     for (std::size_t v = 0; v < m.vertex_count(); ++v) {
         const plat::bone_weight& w = m.bone_weights()[v];
-        plat::vec4 sum(0.0f);
+        plat::mat4 sum(0.0f);
         for (int k = 0; k < 4; ++k) {
             const auto b = w.bones[k];
             const plat::mat4 bone = skin.bones[b]->transform().local_to_world();
-            sum += w.weights[k] *
-                   (world_to_skin * bone * m.bind_poses()[b] * plat::vec4(m.positions()[v], 1.0f));
+            sum += w.weights[k] * (world_to_skin * bone * m.bind_poses()[b]);
         }
-        out.emplace_back(sum);
+        out.push_back({vec3(sum * plat::vec4(m.positions()[v], 1.0f)),
+                       glm::normalize(plat::mat3(sum) * m.normals()[v])});
     }
     return out;
 }
@@ -162,9 +167,11 @@ TEST(Skinning, TheBakeMatchesAPlainReferenceOnRandomPoses) {
 
     auto m = std::make_shared<plat::mesh>("random");
     std::vector<vec3> positions;
+    std::vector<vec3> normals;
     std::vector<plat::bone_weight> weights;
     for (int v = 0; v < 300; ++v) {
         positions.push_back(random_point(2.0f));
+        normals.push_back(glm::normalize(random_point(1.0f) + vec3(0.0f, 0.0f, 2.0f)));
         plat::bone_weight w;
         const int used = rng.range(1, 5);
         float total = 0.0f;
@@ -177,6 +184,7 @@ TEST(Skinning, TheBakeMatchesAPlainReferenceOnRandomPoses) {
         weights.push_back(w);
     }
     m->set_positions(positions);
+    m->set_normals(normals);
     m->set_bone_weights(weights);
     m->set_bind_poses(s.bind_poses(body.transform().local_matrix()));
     m->set_triangles({0, 1, 2});
@@ -188,11 +196,15 @@ TEST(Skinning, TheBakeMatchesAPlainReferenceOnRandomPoses) {
         for (auto* b : bones) {
             b->transform().set_local_rotation(random_rotation());
             b->transform().set_local_position(random_point(1.0f));
+            // Half the poses scale bones too, so normals need renormalising.
+            if (pose % 2 == 1) b->transform().set_local_scale(vec3(rng.range(0.5f, 1.5f)));
         }
         plat::bake_mesh(skin, into);
-        const auto want = reference_positions(skin);
-        for (std::size_t v = 0; v < want.size(); ++v)
-            expect_near(into.positions()[v], want[v], 2e-3f);
+        const auto want = reference_bake(skin);
+        for (std::size_t v = 0; v < want.size(); ++v) {
+            expect_near(into.positions()[v], want[v].position, 2e-3f);
+            expect_near(into.normals()[v], want[v].normal, 1e-4f);
+        }
     }
 }
 
