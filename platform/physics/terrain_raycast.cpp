@@ -17,34 +17,25 @@ constexpr float infinity = std::numeric_limits<float>::infinity();
 // linear in t.
 struct cell_clearance {
     const ray& r;
-    float h00, h10, h01, h11;
+    cell_corners h;
     float u0, du, v0, dv;  // the cell's u and v along the ray: u = u0 + du t
 
     cell_clearance(const height_field& f, int column, int row, const ray& in)
         : r(in),
-          h00(f.sample(column, row)),
-          h10(f.sample(column + 1, row)),
-          h01(f.sample(column, row + 1)),
-          h11(f.sample(column + 1, row + 1)),
+          h(corners_of(f, column, row)),
           u0(in.origin.x / f.cell_width() - static_cast<float>(column)),
           du(in.direction.x / f.cell_width()),
           v0(in.origin.z / f.cell_length() - static_cast<float>(row)),
           dv(in.direction.z / f.cell_length()) {}
 
-    float at(float t) const {
-        const float u = u0 + du * t;
-        const float v = v0 + dv * t;
-        const float near_row = h00 + (h10 - h00) * u;
-        const float far_row = h01 + (h11 - h01) * u;
-        return r.origin.y + r.direction.y * t - (near_row + (far_row - near_row) * v);
-    }
+    float at(float t) const { return r.origin.y + r.direction.y * t - h.height_at(u0 + du * t, v0 + dv * t); }
 
     // Where the clearance turns, the one place a crossing can hide between two points
     // of the same sign; infinity when it is linear.
     float turning_point() const {
-        const float twist = h00 - h10 - h01 + h11;
+        const float twist = h.h00 - h.h10 - h.h01 + h.h11;
         const float c2 = -twist * du * dv;
-        const float c1 = r.direction.y - (h10 - h00) * du - (h01 - h00) * dv - twist * (u0 * dv + v0 * du);
+        const float c1 = r.direction.y - (h.h10 - h.h00) * du - (h.h01 - h.h00) * dv - twist * (u0 * dv + v0 * du);
         return c2 != 0.0f ? -c1 / (2.0f * c2) : infinity;
     }
 };
@@ -74,8 +65,8 @@ std::optional<float> crossing_in(const cell_clearance& f, float a, float b) {
 // a crossing lies where the ray is between those heights.
 bool clip_to_corner_heights(const cell_clearance& f, float& t0, float& t1) {
     if (f.r.direction.y == 0.0f) return t0 <= t1;
-    const float lowest = std::min({f.h00, f.h10, f.h01, f.h11});
-    const float highest = std::max({f.h00, f.h10, f.h01, f.h11});
+    const float lowest = std::min({f.h.h00, f.h.h10, f.h.h01, f.h.h11});
+    const float highest = std::max({f.h.h00, f.h.h10, f.h.h01, f.h.h11});
     float a = (lowest - f.r.origin.y) / f.r.direction.y;
     float b = (highest - f.r.origin.y) / f.r.direction.y;
     if (a > b) std::swap(a, b);

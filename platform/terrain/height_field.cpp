@@ -23,23 +23,19 @@ cell_point locate(const height_field& field, float x, float z) {
     return p;
 }
 
+cell_corners corners_of(const height_field& field, int column, int row) {
+    return {field.sample(column, row), field.sample(column + 1, row), field.sample(column, row + 1),
+            field.sample(column + 1, row + 1)};
+}
+
 float height_field::height_at(float x, float z) const {
     const cell_point p = locate(*this, x, z);
-    const float h00 = sample(p.column, p.row);
-    const float h10 = sample(p.column + 1, p.row);
-    const float h01 = sample(p.column, p.row + 1);
-    const float h11 = sample(p.column + 1, p.row + 1);
-    const float near_row = h00 + (h10 - h00) * p.u;
-    const float far_row = h01 + (h11 - h01) * p.u;
-    return near_row + (far_row - near_row) * p.v;
+    return corners_of(*this, p.column, p.row).height_at(p.u, p.v);
 }
 
 vec3 height_field::normal_at(float x, float z) const {
     const cell_point p = locate(*this, x, z);
-    const float h00 = sample(p.column, p.row);
-    const float h10 = sample(p.column + 1, p.row);
-    const float h01 = sample(p.column, p.row + 1);
-    const float h11 = sample(p.column + 1, p.row + 1);
+    const auto [h00, h10, h01, h11] = corners_of(*this, p.column, p.row);
     const float slope_x = ((h10 - h00) * (1.0f - p.v) + (h11 - h01) * p.v) / cell_width();
     const float slope_z = ((h01 - h00) * (1.0f - p.u) + (h11 - h10) * p.u) / cell_length();
     return glm::normalize(vec3(-slope_x, 1.0f, -slope_z));

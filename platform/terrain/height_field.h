@@ -38,4 +38,18 @@ struct cell_point {
 };
 cell_point locate(const height_field& field, float x, float z);
 
+// The heights at a cell's corners: (column, row), (column + 1, row), (column, row + 1)
+// and (column + 1, row + 1).
+struct cell_corners {
+    float h00, h10, h01, h11;
+
+    // The bilinear surface at (u, v) of the cell.
+    float height_at(float u, float v) const {
+        const float near_row = h00 + (h10 - h00) * u;
+        const float far_row = h01 + (h11 - h01) * u;
+        return near_row + (far_row - near_row) * v;
+    }
+};
+cell_corners corners_of(const height_field& field, int column, int row);
+
 }  // namespace plat
