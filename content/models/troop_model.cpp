@@ -1,0 +1,60 @@
+#include "content/models/troop_model.h"
+
+#include "content/models/troop_clips.h"
+#include "platform/anim/animator.h"
+#include "platform/render/skinned_mesh_renderer.h"
+
+namespace content {
+
+plat::mat4 renderer_placement(const model_spec& spec) {
+    return spec.tilted ? glm::rotate(plat::mat4(1.0f), glm::radians(-90.0f), plat::vec3(1, 0, 0)) : plat::mat4(1.0f);
+}
+
+std::shared_ptr<plat::mesh> make_troop_mesh(const troop_rig& rig, detail level, std::string name) {
+    const mesh_data data = make_mesh(rig, level);
+    const plat::mat4 to_model = renderer_placement(rig.spec);
+    const plat::mat4 from_model = glm::inverse(to_model);
+    const plat::mat3 turn_normals(from_model);
+    std::vector<plat::vec3> positions, normals;
+    std::vector<plat::vec2> uvs;
+    std::vector<plat::bone_weight> weights;
+    positions.reserve(data.vertices.size());
+    for (const mesh_vertex& v : data.vertices) {
+        positions.push_back(plat::vec3(from_model * plat::vec4(v.position, 1.0f)));
+        normals.push_back(glm::normalize(turn_normals * v.normal));
+        uvs.push_back(v.uv);
+        plat::bone_weight w;
+        w.bones[0] = static_cast<std::uint16_t>(v.bone);
+        weights.push_back(w);
+    }
+    auto mesh = std::make_shared<plat::mesh>(std::move(name));
+    mesh->set_positions(std::move(positions));
+    mesh->set_normals(std::move(normals));
+    mesh->set_uvs(std::move(uvs));
+    mesh->set_sub_mesh_count(data.submeshes.size());
+    for (std::size_t s = 0; s < data.submeshes.size(); ++s) mesh->set_triangles(data.submeshes[s], s);
+    mesh->set_bone_weights(std::move(weights));
+    mesh->set_bind_poses(rig.skeleton.bind_poses(to_model));
+    mesh->recalculate_bounds();
+    return mesh;
+}
+
+std::shared_ptr<plat::object_template> make_troop_template(const model_spec& spec, std::string name,
+                                                           std::vector<std::shared_ptr<plat::material>> materials) {
+    const troop_rig rig = make_rig(spec);
+    auto made = std::make_shared<plat::object_template>(name);
+    plat::scene_object& root = made->root();
+    const std::vector<plat::scene_object*> bones = rig.skeleton.build_bones(root);
+    plat::scene_object& body = root.create_child("mesh");
+    const plat::mat4 placement = renderer_placement(spec);
+    body.transform().set_local_rotation(glm::quat_cast(placement));
+    auto& skin = body.add_component<plat::skinned_mesh_renderer>();
+    skin.set_shared_mesh(make_troop_mesh(rig, detail::near, name));
+    for (plat::scene_object* bone : bones) skin.bones.emplace_back(*bone);
+    skin.root_bone = *bones.at(static_cast<std::size_t>(rig.root));
+    skin.set_shared_materials(std::move(materials));
+    root.add_component<plat::animator>(make_controller(rig));
+    return made;
+}
+
+}  // namespace content

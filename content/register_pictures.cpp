@@ -1,0 +1,69 @@
+#include "content/content_keys.h"
+#include "content/images/flags.h"
+#include "content/images/icons.h"
+#include "content/images/portrait.h"
+#include "content/registration.h"
+#include "content/render_assets.h"
+
+namespace content {
+
+namespace {
+
+// The troop types that carry a flag of their own; kings fly the crown.
+constexpr int flag_types[] = {1, 2, 3, 4, 5, 6, 7, 9};
+constexpr int detail_prototype_count = 4;
+
+void register_flags(registration& r) {
+    const auto flag = [&r](std::string key, int tipo, flag_state state, int slot) {
+        r.key<plat::texture>(key, [key, tipo, state, slot] { return to_texture(division_flag(tipo, state, slot), key); });
+    };
+    for (const int tipo : flag_types) {
+        for (int slot = 0; slot < team_count; ++slot) flag(flag_key(tipo, team_letters[slot]), tipo, flag_state::team, slot);
+        flag(flag_key(tipo, "s"), tipo, flag_state::selected, 0);
+        flag(flag_key(tipo, "n"), tipo, flag_state::targeted, 0);
+    }
+    for (int slot = 0; slot < team_count; ++slot) flag(king_flag_key(team_letters[slot]), 0, flag_state::team, slot);
+    flag(king_flag_key("s"), 0, flag_state::selected, 0);
+    flag(king_flag_key("n"), 0, flag_state::targeted, 0);
+    for (int slot = 0; slot < team_count; ++slot) {
+        for (int pattern = 1; pattern <= 2; ++pattern) {
+            const std::string key = pennant_key(slot, pattern);
+            r.key<plat::texture>(key, [key, slot, pattern] { return to_texture(pennant(slot, pattern), key); });
+        }
+    }
+}
+
+void register_portraits(registration& r) {
+    for (const auto& row : r.catalogue().lista_soldados) {
+        for (int slot = 0; slot < team_count; ++slot) {
+            const std::string key = portrait_key(slot, row.tipo, row.fraccion);
+            const model_spec spec = spec_of(row, slot);
+            r.key<plat::sprite>(key, [key, spec, slot] { return to_sprite(portrait(spec, slot), key); });
+        }
+    }
+}
+
+void register_icons(registration& r) {
+    for (int fraccion = 1; fraccion <= faction_count; ++fraccion) {
+        const std::string name = clan_sprite_name(fraccion);
+        r.builtin<plat::sprite>(name, [name, fraccion] { return to_sprite(clan_icon(fraccion), name); });
+    }
+    for (const int tipo : flag_types) {
+        const std::string name = troop_marker_sprite_name(tipo);
+        r.builtin<plat::sprite>(name, [name, tipo] { return to_sprite(troop_marker(tipo), name); });
+    }
+    for (int i = 1; i <= detail_prototype_count; ++i) {
+        const std::string name = grass_texture_name(i);
+        r.builtin<plat::texture>(name, [name, i] { return to_texture(grass_tuft(i - 1), name); });
+    }
+}
+
+}  // namespace
+
+void register_pictures(registration& r) {
+    register_flags(r);
+    register_portraits(r);
+    register_icons(r);
+}
+
+}  // namespace content
