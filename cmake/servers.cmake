@@ -4,16 +4,16 @@
 find_package(OpenSSL REQUIRED)
 find_package(Threads REQUIRED)
 
-ormgard_library(ormgard_server_common DIRS servers/common DEPS ormgard_core CLI11::CLI11)
+ormgard_library(ormgard_server_common DIRS servers/common DEPS ormgard_core PkgConfig::httplib)
 
 ormgard_library(ormgard_services_server DIRS servers/services
-                DEPS ormgard_server_common ormgard_services PkgConfig::httplib PkgConfig::enet
+                DEPS ormgard_server_common ormgard_services CLI11::CLI11 PkgConfig::enet
                      nlohmann_json::nlohmann_json Threads::Threads)
 add_executable(ormgard-services servers/services/main.cpp)
 target_link_libraries(ormgard-services PRIVATE ormgard_services_server)
 
 ormgard_library(ormgard_ranking_server DIRS servers/ranking
-                DEPS ormgard_server_common ormgard_services PkgConfig::httplib SQLite::SQLite3 OpenSSL::SSL
+                DEPS ormgard_server_common ormgard_services CLI11::CLI11 SQLite::SQLite3 OpenSSL::SSL
                      Threads::Threads)
 add_executable(ormgard-ranking servers/ranking/main.cpp)
 target_link_libraries(ormgard-ranking PRIVATE ormgard_ranking_server)

@@ -27,8 +27,10 @@ int main(int argc, char** argv) {
     const int threads = settings->threads;
     https.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     srv::install_ranking_api(https, state);
+    const auto widen = srv::widen_listen_queue(https);
     const int port = settings->port == 0 ? https.bind_to_any_port(settings->host)
                                          : (https.bind_to_port(settings->host, settings->port) ? settings->port : -1);
+    widen();
     if (port <= 0) {
         plat::log_error("ormgard-ranking cannot listen on its port");
         return 1;

@@ -48,9 +48,15 @@ int main(int argc, char** argv) {
     const int threads = settings->http_threads;
     http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     srv::install_services_api(http, state);
+    // Players keep their connection for many calls, not the library's five.
+    http.set_keep_alive_max_count(1000);
+    // Replies are written in pieces; waiting to merge them would stall every call.
+    http.set_tcp_nodelay(true);
+    const auto widen = srv::widen_listen_queue(http);
     const int http_port = settings->http_port == 0 ? http.bind_to_any_port(settings->host)
                                                    : (http.bind_to_port(settings->host, settings->http_port)
                                                           ? settings->http_port : -1);
+    widen();
     if (http_port <= 0) {
         plat::log_error("ormgard-services cannot listen on its HTTP port");
         return 1;

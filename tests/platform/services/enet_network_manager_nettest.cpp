@@ -46,21 +46,15 @@ protected:
         return p;
     }
 
-    template <class T>
-    T value_of(const plat::pending<T>& p) {
-        EXPECT_TRUE(loop_.wait(p) && p.succeeded()) << p.error_message();
-        return p.value();
-    }
-
     std::string host_relay(peer& host) {
-        const auto allocation = value_of(host.services->create_allocation(2));
+        const auto allocation = loop_.value_of(host.services->create_allocation(2));
         EXPECT_TRUE(host.net.set_relay_server_data(allocation, "dtls"));
         EXPECT_TRUE(host.net.start_host());
-        return value_of(host.services->get_join_code(allocation.allocation_id));
+        return loop_.value_of(host.services->get_join_code(allocation.allocation_id));
     }
 
     void join_relay(peer& client, const std::string& code) {
-        const auto allocation = value_of(client.services->join_allocation(code));
+        const auto allocation = loop_.value_of(client.services->join_allocation(code));
         ASSERT_TRUE(client.net.set_relay_server_data(allocation, "dtls"));
         ASSERT_TRUE(client.net.start_client());
         ASSERT_TRUE(loop_.run_until([&] { return client.net.is_connected_client(); }));
@@ -145,7 +139,7 @@ TEST_F(RelayMessaging, TheRelayRefusesClientsBeyondTheAllocation) {
         join_relay(*clients.back(), code);
     }
     auto extra = make_peer();
-    const auto allocation = value_of(extra->services->join_allocation(code));
+    const auto allocation = loop_.value_of(extra->services->join_allocation(code));
     ASSERT_TRUE(extra->net.set_relay_server_data(allocation, "dtls"));
     ASSERT_TRUE(extra->net.start_client());
     ASSERT_TRUE(loop_.run_until([&] { return !extra->events.empty(); }));

@@ -2,6 +2,7 @@
 #include "platform/services/fake/fake_backend.h"
 #include "platform/services/fake/fake_player.h"
 #include "platform/services/service_error.h"
+#include "platform/support/service_failure_of.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,7 @@ namespace {
 
 using plat::service_failure;
 
-service_failure reason_of(const std::exception_ptr& e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const plat::service_error& err) {
-        return err.reason();
-    } catch (...) {
-    }
-    return service_failure::bad_reply;
-}
+using test_support::service_failure_of;
 
 // Several game processes on one fake backend and one virtual clock.
 class FakeServices : public testing::Test {
@@ -65,7 +58,7 @@ protected:
     service_failure failure_of(const plat::pending<T>& p) {
         for (int i = 0; i < 400 && !p.done(); ++i) step(0.05);
         EXPECT_TRUE(p.failed());
-        return reason_of(p.error());
+        return service_failure_of(p.error());
     }
 
     std::string host_relay(player& host) {

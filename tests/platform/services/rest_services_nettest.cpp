@@ -1,5 +1,6 @@
 #include "platform/services/rest_services.h"
 #include "platform/services/service_error.h"
+#include "platform/support/service_failure_of.h"
 #include "platform/support/net_loop.h"
 #include "platform/support/temp_directory.h"
 #include "servers/support/server_process.h"
@@ -14,15 +15,7 @@ namespace {
 
 using plat::service_failure;
 
-plat::service_failure reason_of(const std::exception_ptr& e) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const plat::service_error& err) {
-        return err.reason();
-    } catch (...) {
-    }
-    return service_failure::bad_reply;
-}
+using test_support::service_failure_of;
 
 class RestServices : public testing::Test {
 protected:
@@ -50,13 +43,6 @@ protected:
         return o;
     }
 
-    template <class T>
-    T value_of(const plat::pending<T>& p) {
-        EXPECT_TRUE(loop_.wait(p));
-        EXPECT_TRUE(p.succeeded()) << p.error_message();
-        return p.value();
-    }
-
     test_support::server_process server_;
     test_support::net_loop loop_;
     plat::http_client http_;
@@ -68,30 +54,30 @@ TEST_F(RestServices, MembersFollowTheLobbyThroughItsEvents) {
     auto guest = player();
     ASSERT_NE(host->player_id(), guest->player_id());
 
-    const plat::lobby created = value_of(host->create_lobby("JOINCODE", 2, options(*host)));
+    const plat::lobby created = loop_.value_of(host->create_lobby("JOINCODE", 2, options(*host)));
     std::vector<std::string> host_saw;
     std::vector<std::string> guest_saw;
     plat::lobby host_copy = created;
-    const auto host_events = value_of(host->subscribe(created, {[&](const plat::lobby_changes& c) {
+    const auto host_events = loop_.value_of(host->subscribe(created, {[&](const plat::lobby_changes& c) {
         plat::apply_changes(host_copy, c);
         host_saw.push_back(c.players_joined.empty() ? (c.is_private_changed ? "private" : "other") : "joined");
     }, {}}));
 
-    const plat::lobby joined = value_of(guest->quick_join(
+    const plat::lobby joined = loop_.value_of(guest->quick_join(
         {{plat::filter_field::available_slots, plat::filter_op::gt, "0"}, {plat::filter_field::n1, plat::filter_op::eq, "11"}},
         {guest->player_id(), {}, {}}));
     EXPECT_EQ(joined.id, created.id);
     ASSERT_EQ(joined.players.size(), 2u);
     EXPECT_EQ(joined.players[0].id, host->player_id());
-    const auto guest_events = value_of(guest->subscribe(joined, {[&](const plat::lobby_changes& c) {
+    const auto guest_events = loop_.value_of(guest->subscribe(joined, {[&](const plat::lobby_changes& c) {
         guest_saw.push_back(c.is_private_changed && c.after.is_private ? "private" : "other");
     }, {}}));
 
     const auto refused = guest->update_lobby(created.id, {{}, {}, true});
     ASSERT_TRUE(loop_.wait(refused));
-    EXPECT_EQ(reason_of(refused.error()), service_failure::forbidden);
+    EXPECT_EQ(service_failure_of(refused.error()), service_failure::forbidden);
 
-    value_of(host->update_lobby(created.id, {{}, {}, true}));
+    loop_.value_of(host->update_lobby(created.id, {{}, {}, true}));
     ASSERT_TRUE(loop_.run_until([&] { return host_saw.size() == 2 && guest_saw.size() == 1; }));
     EXPECT_EQ(host_saw, (std::vector<std::string>{"joined", "private"}));
     EXPECT_EQ(guest_saw, (std::vector<std::string>{"private"}));
@@ -100,26 +86,26 @@ TEST_F(RestServices, MembersFollowTheLobbyThroughItsEvents) {
 
     const auto twice = host->subscribe(created, {});
     ASSERT_TRUE(loop_.wait(twice));
-    EXPECT_EQ(reason_of(twice.error()), service_failure::already_subscribed);
+    EXPECT_EQ(service_failure_of(twice.error()), service_failure::already_subscribed);
 
     const auto nobody = guest->quick_join({{plat::filter_field::n1, plat::filter_op::eq, "11"}}, {guest->player_id(), {}, {}});
     ASSERT_TRUE(loop_.wait(nobody));
-    EXPECT_EQ(reason_of(nobody.error()), service_failure::no_open_lobby);
+    EXPECT_EQ(service_failure_of(nobody.error()), service_failure::no_open_lobby);
 }
 
 TEST_F(RestServices, ALostServiceFailsCallsAndEndsSubscriptionsInError) {
     ASSERT_TRUE(server_.started());
     auto host = player();
-    const plat::lobby created = value_of(host->create_lobby("JOINCODE", 2, options(*host)));
+    const plat::lobby created = loop_.value_of(host->create_lobby("JOINCODE", 2, options(*host)));
     std::vector<plat::event_connection_state> states;
-    const auto events = value_of(host->subscribe(created, {{}, [&](plat::event_connection_state s) { states.push_back(s); }}));
+    const auto events = loop_.value_of(host->subscribe(created, {{}, [&](plat::event_connection_state s) { states.push_back(s); }}));
     server_.stop();
     ASSERT_TRUE(loop_.run_until([&] { return events->state() == plat::event_connection_state::error; }, 15.0));
     EXPECT_EQ(states.back(), plat::event_connection_state::error);
 
     const auto beat = host->send_heartbeat(created.id);
     ASSERT_TRUE(loop_.wait(beat));
-    EXPECT_EQ(reason_of(beat.error()), service_failure::network);
+    EXPECT_EQ(service_failure_of(beat.error()), service_failure::network);
 }
 
 TEST_F(RestServices, ChecksWhatItSendsBeforeSendingIt) {
@@ -133,9 +119,9 @@ TEST_F(RestServices, ChecksWhatItSendsBeforeSendingIt) {
     const auto bad_id = host->delete_lobby("../lobbies");
     for (const auto* p : {&bad_id}) ASSERT_TRUE(loop_.wait(*p));
     ASSERT_TRUE(loop_.wait(unsigned_call) && loop_.wait(bad_code));
-    EXPECT_EQ(reason_of(unsigned_call.error()), service_failure::not_signed_in);
-    EXPECT_EQ(reason_of(bad_code.error()), service_failure::invalid_argument);
-    EXPECT_EQ(reason_of(bad_id.error()), service_failure::invalid_argument);
+    EXPECT_EQ(service_failure_of(unsigned_call.error()), service_failure::not_signed_in);
+    EXPECT_EQ(service_failure_of(bad_code.error()), service_failure::invalid_argument);
+    EXPECT_EQ(service_failure_of(bad_id.error()), service_failure::invalid_argument);
     EXPECT_EQ(http_.in_flight(), 0u);
 }
 

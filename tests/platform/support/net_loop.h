@@ -3,9 +3,12 @@
 #include "platform/core/main_thread_queue.h"
 #include "platform/core/pending.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -42,6 +45,13 @@ public:
     template <class T>
     bool wait(const plat::pending<T>& p, double seconds = 10.0) {
         return run_until([&] { return p.done(); }, seconds);
+    }
+
+    // The value of an operation that must succeed in time; the test fails otherwise.
+    template <class T>
+    auto value_of(const plat::pending<T>& p, double seconds = 10.0) {
+        EXPECT_TRUE(wait(p, seconds) && p.succeeded()) << p.error_message();
+        return p.succeeded() ? p.value() : std::decay_t<decltype(p.value())>{};
     }
 
 private:
