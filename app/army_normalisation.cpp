@@ -9,6 +9,11 @@
 
 namespace {
 
+namespace troop = sim::troop;
+using sim::ancho_formation;
+using sim::humans_faction;
+using sim::king_formation;
+
 // A record as stored, before repair. A code that is not a digit reads as -1 and a
 // position with any non-digit as nothing: both are out of every range.
 struct stored_record {
@@ -41,22 +46,22 @@ bool in_range(int value, int low, int high) { return value >= low && value <= hi
 army_record repaired_codes(const stored_record& stored, int index) {
     army_record record;
     record.faction = stored.faction;
-    record.troop_type = stored.troop_type == 8 ? giant_troop_type : stored.troop_type;
+    record.troop_type = stored.troop_type == 8 ? troop::giant : stored.troop_type;
     if (!in_range(record.troop_type, 0, 9) || !in_range(record.faction, 1, 8)) {
         record.faction = humans_faction;
-        record.troop_type = infantry_troop_type;
+        record.troop_type = troop::infantry;
     }
     record.formation = in_range(stored.formation, 2, 6) ? stored.formation : ancho_formation;
     if (index == 0) {
         record.formation = king_formation;
-        record.troop_type = king_troop_type;
-    } else if (record.troop_type == king_troop_type) {
+        record.troop_type = troop::king;
+    } else if (record.troop_type == troop::king) {
         // Only record 0 is the king; a second one breaks the editor's lists and the battle.
-        record.troop_type = infantry_troop_type;
+        record.troop_type = troop::infantry;
     }
     // The catalogue has the dragon for the Humans only. After the king's rule, so a king
     // record stored with a dragon's code keeps its own faction.
-    if (record.troop_type == dragon_troop_type) record.faction = humans_faction;
+    if (record.troop_type == troop::dragon) record.faction = humans_faction;
     return record;
 }
 

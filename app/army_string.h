@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/sim/game_codes.h"
 #include "store/preference_keys.h"
 
 // The army string: one nine-digit record per division, back to back, the king first.
@@ -15,13 +16,6 @@
 inline constexpr std::size_t army_record_length = 9;
 inline constexpr int max_army_records = 15;
 
-inline constexpr int humans_faction = 1;
-inline constexpr int king_troop_type = 0;
-inline constexpr int infantry_troop_type = 1;
-inline constexpr int dragon_troop_type = 7;
-inline constexpr int giant_troop_type = 9;
-inline constexpr int king_formation = 1;
-inline constexpr int ancho_formation = 3;
 
 // The menu's placement area (`entrada`'s fields): cells per world unit, the world origin
 // of the area and its far edges.

@@ -21,6 +21,7 @@
 #include "battle/sim/animation_hash.h"
 #include "battle/sim/detmath.h"
 #include "battle/sim/listasoldados.h"
+#include "battle/sim/game_codes.h"
 #include "battle/sim/vec3.h"
 #include "platform/core/random.h"
 
@@ -134,6 +135,12 @@ public:
         int& at(int fila, int columna) { return slot[fila * ladomaximohuella + columna]; }
         int at(int fila, int columna) const { return slot[fila * ladomaximohuella + columna]; }
     };
+
+    // Movement types (`tipomov`).
+    static constexpr int mov_plain = 1;           // a leg straight for its destination
+    static constexpr int mov_steering = 2;        // a leg round a blocker or away from a push
+    static constexpr int mov_backing_off = 4;     // backing off from an overlap, or blocked
+    static constexpr int mov_charge_steering = 7; // steering while charging
 
     // The simulation core held by both grids. A core without `fijo` is an obstacle (a
     // tree), whose `soy` is its negative obstacle code.
@@ -317,8 +324,8 @@ public:
     // One cell's occupants; null is a free slot.
     using celdaocupantes = std::array<soldadovar*, maxposiciones2>;
 
-    // The work a non-search tick does, by its number.
-    enum class tipo_tick { normal, formacion, refresco };
+    // The work a tick does, by its number (tipo_de_tick).
+    enum class tipo_tick { normal, formacion, refresco, busqueda };
 
     soldados();
     soldados(const soldados&) = delete;
@@ -438,8 +445,6 @@ public:
     // The cell index for a millimetre coordinate (whole part of c / 800). This and the
     // grid tests below are inline: the scans and the footprint upkeep call them per cell.
     static int contact_cell(float c) { return sim::to_int(c / static_cast<float>(espacsold)); }
-    // Half side of a troop type's footprint: 4 for 7 and above, 2 for cavalry, 1 others.
-    static int footprint_half(int tipo) { return tipo >= 7 ? 4 : (tipo == 4 ? 2 : 1); }
 
     // ================================================================ random generator
     // The battle's own generator: seeded 115 at loading and reseeded every search tick.
@@ -470,16 +475,9 @@ public:
     // third k < 2, the third ends after the division if that reaches the third's share.
     // Used by the walk and by `accion`.
     void cortar_tercio(int i, const tipo_division& division);
-    // Tick kind of a non-search tick number.
+    // The schedule of tick kinds: t = 23m refreshes the target grid, t = 23m + 1 searches,
+    // every other multiple of 7 keeps the formations, the rest are normal ticks.
     static tipo_tick tipo_de_tick(int t);
-    // Per-type values of the walk: footprint bounds, slot spacing, acceleration step.
-    struct constantes_tipo {
-        int limc = 2;
-        int limf = -1;
-        int separacion = 1000;
-        int aceleracion = 2;
-    };
-    static constantes_tipo constantes_de_tipo(int tipo);
 
     // ================================================================ deployment
     // Deployment and formation geometry (battle/sim/deployment.cpp).
@@ -552,6 +550,14 @@ public:
     // bends too sharply from the leg toward `destino_anterior`, else a speed cut. Shared
     // with engagement.
     void turn_or_slow(soldado& sold, vec3 destino_anterior, bool con_rival);
+    // A leg from where the soldier stands to `destino` of movement type `tipomov`; the
+    // movement step starts it at its next tick. Every rule that hands out a leg uses it.
+    static void start_leg(soldado& sold, vec3 destino, int tipomov) {
+        sold.destinos = destino;
+        sold.salidas = sold.variable.posiciones;
+        sold.sumavelocidad = 0;
+        sold.variable.tipomov = tipomov;
+    }
 
     // What the walk notes about the division it is in, from its opening to its closing step.
     struct recorrido_lider {
@@ -580,8 +586,6 @@ public:
     void note_dead_target_nearest(soldado& sold);
     // Closing step: the dead-target hand-over of an attacking division.
     void hand_over_dead_targets(tipo_division& division);
-    // Stand-off distance of two troop types: 1400 - 300 for each of them below 7.
-    static int stand_off(int tipo_a, int tipo_b);
     // A live soldier of another player slot; bodies and obstacles never are. Inline: the
     // scans ask it of every occupant.
     static bool is_live_enemy(const soldado& sold, const soldado& otro) {

@@ -132,9 +132,12 @@ sim::battle_config shrink(sim::battle_config c) {
 enum kind { normal_tick, formation_tick, refresh_tick, search_tick, kinds };
 
 kind kind_of(int t) {
-    if (t % 23 == 0) return refresh_tick;
-    if (t % 23 == 1) return search_tick;
-    if (t % 7 == 0) return formation_tick;
+    switch (soldados::tipo_de_tick(t)) {
+        case soldados::tipo_tick::refresco: return refresh_tick;
+        case soldados::tipo_tick::busqueda: return search_tick;
+        case soldados::tipo_tick::formacion: return formation_tick;
+        case soldados::tipo_tick::normal: break;
+    }
     return normal_tick;
 }
 

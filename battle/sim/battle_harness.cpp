@@ -14,13 +14,10 @@ namespace sim {
 
 namespace {
 
-constexpr int king_tipo = 0;
-constexpr int king_division_tipo = 4;
-
 // The soldiers of a division: the row's count times the slot's factor, cut to a whole
 // number; 1 or less (an infinite product too) gives 1. The king is always alone.
 int division_size(const listasoldados& catalogo, const division_record& r, float factor) {
-    if (r.tipo == king_tipo) return 1;
+    if (r.tipo == troop::king) return 1;
     const float n =
         static_cast<float>(catalogo.devolver_soldado(r.tipo, r.fraccion).cantdivision) * factor;
     const int cantidad = to_int(n);
@@ -33,9 +30,9 @@ std::vector<division_inicial> divisions_of(const battle_config& config,
     for (int p = 0; p < config.jugadores; ++p) {
         const float factor = p == 1 ? config.multcant2 : config.multcant;
         for (const division_record& r : config.ejercitos[p]) {
-            const bool rey = r.tipo == king_tipo;
-            divisiones.push_back({p, r.fraccion < 2 ? 1 : r.fraccion,
-                                  rey ? king_division_tipo : r.tipo, r.modo,
+            const bool rey = r.tipo == troop::king;
+            divisiones.push_back({p, r.fraccion < humans_faction ? humans_faction : r.fraccion,
+                                  rey ? troop::king_division : r.tipo, r.modo,
                                   division_size(catalogo, r, factor), r.punto, rey});
         }
     }

@@ -12,15 +12,6 @@ namespace sim {
 
 namespace {
 
-int special_counter(int tipo) {
-    switch (tipo) {
-        case 7: return 0;
-        case 9: return 1;
-        case 5: return 2;
-        default: return -1;
-    }
-}
-
 vec3* army_sum(soldados& b, int player) {
     vec3* sums[4] = {&b.puntmediop0, &b.puntmediop1, &b.puntmediop2, &b.puntmediop3};
     return sums[player];
@@ -34,12 +25,11 @@ int* army_count(soldados& b, int player) {
 // The life a division brings to its side, counted as the army decoding does. The king
 // division carries troop type 4 in the battle but its life is the king row's.
 int division_life(soldados& b, const division_inicial& inicial) {
-    constexpr int king_row_tipo = 0;
-    const int tipo_fila = inicial.soyrey ? king_row_tipo : inicial.tipo;
+    const int tipo_fila = inicial.soyrey ? troop::king : inicial.tipo;
     const listasoldados::tiposoldado fila =
         b.listasoldado != nullptr ? b.listasoldado->devolver_soldado(tipo_fila, inicial.fraccion)
                                   : listasoldados::tiposoldado{};
-    const int contador = special_counter(inicial.tipo);
+    const int contador = special_troop_counter(inicial.tipo);
     if (contador < 0) return fila.vida;
     return fila.vida / ++b.especialescant[inicial.player][contador];
 }
@@ -136,7 +126,7 @@ void preparar_batalla(soldados& b, int jugadores, std::span<const division_inici
         }
         ++por_jugador[inicial.player];
         add_division(b, inicial);
-        if (inicial.tipo >= 7) grandes += inicial.soldados < 1 ? 1 : inicial.soldados;
+        if (is_large(inicial.tipo)) grandes += inicial.soldados < 1 ? 1 : inicial.soldados;
     }
     share_out_life(b, jugadores);
 

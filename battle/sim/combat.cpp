@@ -23,9 +23,9 @@ constexpr float borde_linea_max = 585000.0f;
 
 int tipo_of(const soldado& s) { return s.variable.fijo->tipo; }
 
-bool ranged(int tipo) { return tipo == 3 || tipo == 5 || tipo == 7; }
-
-bool archer_or_wizard(int tipo) { return tipo == 3 || tipo == 5; }
+using sim::is_archer_or_wizard;
+using sim::is_ranged;
+namespace troop = sim::troop;
 
 // A hit never heals and never misses its mark: at least 1 point, whatever the king's
 // death and the special-troop divisor left of the damage.
@@ -33,7 +33,8 @@ int at_least_one(int dano) { return dano < 1 ? 1 : dano; }
 
 // The damage of an arrow: a quarter against troops strong against archers.
 int arrow_damage(int ataquebueno, const soldado& blanco) {
-    return at_least_one(blanco.variable.fijo->buenovs == 3 ? ataquebueno / 4 : ataquebueno);
+    return at_least_one(blanco.variable.fijo->buenovs == troop::archers ? ataquebueno / 4
+                                                                        : ataquebueno);
 }
 
 bool has_as_rival(const soldado& s, const soldado& otro) {
@@ -53,7 +54,7 @@ bool strikes_first(int a, int b, bool atacapar, bool atacaalto) {
 bool soldados::in_reach(const soldado& sold) const {
     if (!has_rival(sold) || sold.variable.fijo == nullptr) return false;
     const soldado& rival = *sold.soldrival;
-    const int extra = tipo_of(rival) < 7 ? alcance_extra : alcance_extra_grandes;
+    const int extra = sim::is_large(tipo_of(rival)) ? alcance_extra_grandes : alcance_extra;
     const float alcance = static_cast<float>(sold.variable.fijo->distancia + extra);
     return sim::distance(sold.variable.posiciones, rival.variable.posiciones) <= alcance;
 }
@@ -63,7 +64,7 @@ void soldados::fight(soldado& sold) {
     soldado& rival = *sold.soldrival;
     if (!sold.variable.luchando) {
         start_fighting(sold, rival);
-    } else if (!ranged(tipo_of(sold))) {
+    } else if (!is_ranged(tipo_of(sold))) {
         counter_engage_while_fighting(sold, rival);
     }
     if (sold.tiempoataque == -1) {
@@ -81,13 +82,13 @@ void soldados::start_fighting(soldado& sold, soldado& rival) {
     sold.tiempomover = -1;
     v.luchando = true;
     sold.soldp2 = -1;
-    v.tipomov = 1;
+    v.tipomov = soldados::mov_plain;
     sold.enemigovida = 0.0f;
     sold.contadort = maxcontadort;
     set_turn_request(sold);
 
     const int tipo = tipo_of(sold);
-    if (ranged(tipo)) {
+    if (is_ranged(tipo)) {
         set_ranged_blow_time(sold, rival);
     } else if (sold.tiempoataque > tiempo) {
         sold.tiempoataque = tiempo + tiemposumaatque;
@@ -95,8 +96,8 @@ void soldados::start_fighting(soldado& sold, soldado& rival) {
         start_duel(sold, rival);
     }
     sold.ataquebueno = blow_damage(sold);
-    if (ranged(tipo)) show_ranged_attack(sold);
-    if (!ranged(tipo)) counter_engage_on_start(sold, rival);
+    if (is_ranged(tipo)) show_ranged_attack(sold);
+    if (!is_ranged(tipo)) counter_engage_on_start(sold, rival);
 }
 
 int soldados::sumarey_of(int player) const {
@@ -117,16 +118,16 @@ int soldados::sumarey_of(int player) const {
 int soldados::blow_damage(const soldado& sold) const {
     const soldadofijo& f = *sold.variable.fijo;
     const int s = sumarey_of(f.player);
-    if (f.tipo == 3) return at_least_one(f.ataque - s);
+    if (f.tipo == troop::archers) return at_least_one(f.ataque - s);
     int dano = f.ataque - 10 * s;
     const bool en_su_sitio = sim::distance(sold.variable.posiciones, sold.destinos3) <=
                              static_cast<float>(sitio_lancero);
-    if (f.tipo == 6 && en_su_sitio) dano *= 3;
+    if (f.tipo == troop::spearmen && en_su_sitio) dano *= 3;
     return at_least_one(dano);
 }
 
 void soldados::set_ranged_blow_time(soldado& sold, const soldado& rival) {
-    if (tipo_of(sold) == 3) {
+    if (tipo_of(sold) == troop::archers) {
         const int d =
             sim::to_int(sim::distance(sold.variable.posiciones, rival.variable.posiciones));
         sold.tiempoataque = tiempo + (d / tramo_arquero) * tiemposumaatque + pausa_arquero;
@@ -137,7 +138,7 @@ void soldados::set_ranged_blow_time(soldado& sold, const soldado& rival) {
 }
 
 void soldados::start_duel(soldado& sold, soldado& rival) {
-    const bool duelo = has_as_rival(rival, sold) && !ranged(tipo_of(rival));
+    const bool duelo = has_as_rival(rival, sold) && !is_ranged(tipo_of(rival));
     if (!duelo) {
         sold.tiempoataque = tiempo + tiemposumaatque;
         return;
@@ -153,27 +154,26 @@ void soldados::start_duel(soldado& sold, soldado& rival) {
 }
 
 void soldados::wait_for_turn(soldado& sold, const soldado& rival) {
-    if (!has_as_rival(rival, sold) || rival.tiempoataque == -1 || ranged(tipo_of(rival))) {
+    if (!has_as_rival(rival, sold) || rival.tiempoataque == -1 || is_ranged(tipo_of(rival))) {
         sold.tiempoataque = tiempo + tiemposumaatque;
     }
 }
 
 void soldados::strike(soldado& sold, soldado& rival) {
     const int tipo = tipo_of(sold);
-    if (tipo == 5 || tipo == 7) spell_line(sold, rival);
-    if (tipo == 9) {
+    if (sim::breathes_fire(tipo)) spell_line(sold, rival);
+    if (tipo == troop::giant) {
         const vec3 r = rival.variable.posiciones;
         area_hit(sold, rival, contact_cell(r.x), contact_cell(r.z));
     }
     if (kills_outright(sold, rival)) {
-        const int tr = tipo_of(rival);
-        if (tr == 4 || tr >= 7) {
+        if (sim::is_heavy(tipo_of(rival))) {
             wound(sold, rival, sold.ataquebueno);
         } else {
             add_damage(sold, rival.vida > 0 ? rival.vida : 0);
             rival.vida = -1;
         }
-    } else if (tipo == 3) {
+    } else if (tipo == troop::archers) {
         archer_shot(sold, rival);
     } else {
         const bool fuerte = sold.variable.fijo->buenovs == tipo_of(rival);
@@ -183,7 +183,7 @@ void soldados::strike(soldado& sold, soldado& rival) {
 }
 
 bool soldados::kills_outright(const soldado& sold, const soldado& rival) const {
-    if (!archer_or_wizard(tipo_of(sold)) && archer_or_wizard(tipo_of(rival))) return true;
+    if (!is_archer_or_wizard(tipo_of(sold)) && is_archer_or_wizard(tipo_of(rival))) return true;
     if (!rival.variable.luchando || has_as_rival(rival, sold)) return false;
     const float cerca = static_cast<float>(2 * sold.variable.fijo->colision);
     return sim::distance(sold.variable.posiciones, rival.variable.posiciones) <= cerca;
@@ -255,14 +255,14 @@ void soldados::after_blow(soldado& sold, soldado& rival) {
     const int tipo = tipo_of(sold);
     if (rival.vida < 1) {
         if (rival.variable.vivo) matar(rival, tipo, sold.variable.fijo->player);
-        if (!ranged(tipo)) show_killing_blow(sold);
+        if (!is_ranged(tipo)) show_killing_blow(sold);
         return;
     }
-    if (ranged(tipo)) {
+    if (is_ranged(tipo)) {
         set_ranged_blow_time(sold, rival);
         return;
     }
-    if (ranged(tipo_of(rival)) || !has_as_rival(rival, sold)) {
+    if (is_ranged(tipo_of(rival)) || !has_as_rival(rival, sold)) {
         sold.tiempoataque = tiempo + tiemposumaatque;
         return;
     }
@@ -273,7 +273,7 @@ void soldados::after_blow(soldado& sold, soldado& rival) {
 void soldados::charge_into(soldado& cargador, soldado& enemigo, float hueco, float h) {
     if (!is_live_enemy(cargador, enemigo)) return;
     const int te = tipo_of(enemigo);
-    if (te == 4 || te > 6) {
+    if (sim::is_heavy(te)) {
         cargador.variable.carga = false;
         return;
     }
@@ -285,7 +285,7 @@ void soldados::charge_into(soldado& cargador, soldado& enemigo, float hueco, flo
     matar(enemigo, f.tipo, f.player);
     add_damage(cargador, vida > 0 ? vida : 0);
     const bool de_frente = h < 0.0f && (enemigo.variable.tiempos >= 1 || enemigo.variable.parado);
-    const bool lancero = te == 6;
+    const bool lancero = te == troop::spearmen;
     const int freno =
         de_frente ? (lancero ? 2 * f.speed : f.speed / 2) : (lancero ? f.speed : f.speed / 3);
     cargador.fvel = std::max(0, cargador.fvel - freno);

@@ -55,7 +55,7 @@ void soldados::contact_cell_remove(int cx, int cz, int slot) {
         soldadovar* movido = (*celda)[s + 1];
         (*celda)[s] = movido;
         if (movido->fijo != nullptr && movido->posiciones2pos.n > 0) {
-            const int h = footprint_half(movido->fijo->tipo);
+            const int h = sim::footprint_half(movido->fijo->tipo);
             const int fila = cx - contact_cell(movido->posiciones3.x) + h;
             const int columna = cz - contact_cell(movido->posiciones3.z) + h;
             if (fila >= 0 && fila < movido->posiciones2pos.n && columna >= 0 &&

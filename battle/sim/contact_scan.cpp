@@ -6,6 +6,7 @@
 
 #include "battle/sim/detmath.h"
 #include "battle/sim/division_run.h"
+#include "battle/sim/slot_geometry.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ constexpr vec3 arriba{0.0f, 1.0f, 0.0f};
 constexpr float cos90 = 0.0f;
 constexpr float cos60 = 0.5f;
 constexpr float cos45 = 0.70710677f;
-
-bool ranged_or_dragon(int tipo) { return tipo == 3 || tipo == 5 || tipo == 7; }
 
 // One occupant of the cell as the scanning soldier sees it.
 struct vecino {
@@ -100,7 +99,7 @@ bool may_overlap(float rel2, int limite) {
 constexpr float sin_solape = 1e30f;
 
 bool stuck(const soldadovar& o) {
-    return o.parado || o.luchando || o.tipomov == 4 || (o.combate && o.tiempos == 0);
+    return o.parado || o.luchando || o.tipomov == soldados::mov_backing_off || (o.combate && o.tiempos == 0);
 }
 
 // Whether a rule may read the neighbour's heading: charging into an enemy and the
@@ -136,7 +135,7 @@ vecino measure(const escaneo& e, soldadovar* ocupante, soldado* sold) {
     } else {
         n.d = sim::round_to_int(std::sqrt(rel2)) + 1;
         n.g = n.amigo ? friend_gap(e, n.d, limite)
-                      : static_cast<float>(n.d - soldados::stand_off(e.f.tipo, o.fijo->tipo));
+                      : static_cast<float>(n.d - sim::stand_off(e.f.tipo, o.fijo->tipo));
     }
     n.a = sim::angle_between(e.dir, n.rel);
     if (heading_needed(e, n)) n.h = sim::dot(e.dir, sim::unit(o.destinos2 - o.posiciones));
@@ -185,12 +184,6 @@ void note_stand_off_candidate(escaneo& e, const vecino& n) {
     e.huecocandidato = n.g;
 }
 
-int distadis_at(const soldados& b, const soldado& s) {
-    const vec3 d = b.lider.destino;
-    return sim::to_int(sim::distance(d + s.posbase, s.variable.posiciones)) -
-           sim::to_int(sim::distance(d, b.lider.centro));
-}
-
 bool may_swap_slots(const escaneo& e, const vecino& n) {
     const soldado& s = e.s;
     const soldado& o = *n.sold;
@@ -219,24 +212,19 @@ void swap_slots(escaneo& e, const vecino& n) {
     std::swap(s.destinos3, o.destinos3);
     std::swap(s.destinos4, o.destinos4);
     std::swap(s.posbase, o.posbase);
-    s.distadis = distadis_at(e.b, s);
-    o.distadis = distadis_at(e.b, o);
+    s.distadis = sim::distance_behind_centre(s, e.b.lider.destino, e.b.lider.centro);
+    o.distadis = sim::distance_behind_centre(o, e.b.lider.destino, e.b.lider.centro);
 
     const vec3 destino_amigo = o.variable.destinos2;
     o.variable.destinos2 = s.variable.destinos2;
-    o.destinos = o.variable.destinos2;
-    o.salidas = o.variable.posiciones;
-    o.sumavelocidad = 0;
-    o.variable.tipomov = 1;
+    soldados::start_leg(o, o.variable.destinos2, soldados::mov_plain);
     o.tiempomover = -1;
     o.variable.tiempos = 1;
     o.recolocar = true;
     o.targetdir = sim::unit(o.destinos - o.variable.posiciones);
 
     s.variable.destinos2 = destino_amigo;
-    s.destinos = destino_amigo;
-    s.salidas = e.p;
-    s.sumavelocidad = 0;
+    soldados::start_leg(s, destino_amigo, s.variable.tipomov);
     set_heading(e);
 }
 
@@ -245,8 +233,8 @@ void count_side(escaneo& e, vecino& n) {
     const soldadovar& v = e.s.variable;
     const soldadovar& o = n.sold->variable;
     if (!n.amigo || !n.a.below(cos60) || !stuck(o)) return;
-    if (v.tipomov == 4 || v.carga || o.carga) return;
-    if (o.fijo->division != v.fijo->division && ranged_or_dragon(o.fijo->tipo)) return;
+    if (v.tipomov == soldados::mov_backing_off || v.carga || o.carga) return;
+    if (o.fijo->division != v.fijo->division && sim::is_ranged(o.fijo->tipo)) return;
     if (!o.luchando && !(n.h > 0.0f)) return;
     if (soldados::AngleDir(e.dir, n.hacia(), arriba) == 1) {
         ++e.derecha;
@@ -290,12 +278,12 @@ bool steps_aside(const escaneo& e, const vecino& n) {
     const soldado& s = e.s;
     const soldadovar& o = n.sold->variable;
     if (n.delante()) {
-        if (s.variable.tipomov == 4 || o.tipomov == 4) return false;
+        if (s.variable.tipomov == soldados::mov_backing_off || o.tipomov == soldados::mov_backing_off) return false;
         const bool abre_paso = arriving(e) && !o.combate && !o.parado;
         const bool ya_lo_rodea = n.core->soy == s.soldp2 && !n.contado && !e.r.puedellegar;
         return abre_paso || ya_lo_rodea;
     }
-    return s.variable.tipomov == 4;
+    return s.variable.tipomov == soldados::mov_backing_off;
 }
 
 // An overlapped standing friend steps aside by the overlap to let the soldier pass.
@@ -303,18 +291,16 @@ void pass_friend(escaneo& e, const vecino& n) {
     if (n.obstaculo() || !n.amigo || !(n.g < 0.0f)) return;
     soldado& o = *n.sold;
     if (o.variable.tiempos != 0 || o.variable.carga || !steps_aside(e, n)) return;
-    const bool atras = e.s.variable.tipomov == 4;
+    const bool atras = e.s.variable.tipomov == soldados::mov_backing_off;
     const vec3 p = o.variable.posiciones;
-    o.destinos = p - n.hacia() * n.g;
-    o.salidas = p;
+    soldados::start_leg(o, p - n.hacia() * n.g,
+                        atras ? soldados::mov_backing_off : soldados::mov_steering);
     o.variable.tiempos = 1;
-    o.sumavelocidad = 0;
     o.variable.carga = false;
     o.fincarga = false;
     o.contadort = soldados::maxcontadort;
     o.soldp2 = e.s.variable.soy;
     o.variable.luchando = false;
-    o.variable.tipomov = atras ? 4 : 2;
     if (atras) o.velocidad = 1;
     if ((!o.variable.combate && p == o.destinos3) || o.llegaralfin) {
         o.variable.destinos2 = atras ? e.p : o.destinos;
@@ -374,7 +360,7 @@ void decide_stop(escaneo& e, bool llegada) {
 
 void enter_final_approach(escaneo& e, bool llegada) {
     soldado& s = e.s;
-    if (e.r.puedellegar || s.variable.tipomov == 4 || llegada) return;
+    if (e.r.puedellegar || s.variable.tipomov == soldados::mov_backing_off || llegada) return;
     const vec3 p = e.p;
     const bool en_su_sitio =
         (!s.variable.combate && sim::distance(s.destinos3, p) < e.colision) ||
@@ -389,7 +375,8 @@ void fall_back_to_rival(escaneo& e) {
     if (s.soldp2 != s.rival) return;
     const soldadovar& rival = e.b.soldiers[s.rival].variable;
     if (!e.dragon) {
-        const int margen = rival.fijo->tipo < 7 ? 800 : 1100;
+        // This gap depends on the rival alone, unlike the stand-off distance.
+        const int margen = sim::is_large(rival.fijo->tipo) ? 1100 : 800;
         const int distancia = sim::to_int(sim::distance(rival.posiciones, e.p));
         e.r.bloqueo = s.rival;
         e.r.huecobloqueo = static_cast<float>(distancia - margen);
@@ -425,7 +412,7 @@ resultado_contacto contact_scan(soldados& batalla, soldados::soldado& sold, bool
     e.colision = v.fijo->colision;
     set_heading(e);
     e.k = batalla.recorrido.aceleracion;
-    e.dragon = v.fijo->tipo == 7;
+    e.dragon = v.fijo->tipo == sim::troop::dragon;
     scan_cell(e);
     decide_stop(e, llegada);
     enter_final_approach(e, llegada);

@@ -68,18 +68,11 @@ forma forma_de_tabla(int n, int tipo, bool girar) {
     return f;
 }
 
-int contador_especial(int tipo) {
-    switch (tipo) {
-        case 7: return 0;
-        case 9: return 1;
-        case 5: return 2;
-        default: return -1;
-    }
-}
+namespace troop = sim::troop;
 
 int tipo_arma(int tipo, int fraccion) {
-    if (tipo == 1) return 2;
-    if (tipo == 6) return 0;
+    if (tipo == troop::infantry) return 2;
+    if (tipo == troop::spearmen) return 0;
     return fraccion >= 3 ? 1 : 3;
 }
 
@@ -157,14 +150,14 @@ void soldados::crear_division(int i, int& j, eleccion_camara& eleccion) {
     const int p = d.player;
     const int t = d.tipo;
 
-    const int especial = contador_especial(t);
+    const int especial = sim::special_troop_counter(t);
     int divisor = 1;
     if (especial >= 0 && p >= 0 && p < 4) divisor = ++especialescant[p][especial];
 
     elegir_camara(d, i, eleccion);
 
     listasolda = listasoldado != nullptr
-                     ? listasoldado->devolver_soldado(d.soyrey ? 0 : t, d.fraccion)
+                     ? listasoldado->devolver_soldado(d.soyrey ? troop::king : t, d.fraccion)
                      : listasoldados::tiposoldado{};
     const listasoldados::tiposoldado& fila = listasolda;
 
@@ -230,7 +223,7 @@ void soldados::crear_soldado(tipo_division& d, soldadofijo& fijo, int k, int j, 
     d.vida = sold.vida;
     sold.ataquebueno = fijo.ataque;
 
-    if (t >= 7) {
+    if (sim::is_large(t)) {
         if (contespeciales < static_cast<int>(especiales.size())) {
             especiales[contespeciales] = j;
             ++contespeciales;
@@ -239,7 +232,7 @@ void soldados::crear_soldado(tipo_division& d, soldadofijo& fijo, int k, int j, 
         }
     }
 
-    sold.variable.posiciones2pos.n = t >= 7 ? 9 : (t == 4 ? 5 : 3);
+    sold.variable.posiciones2pos.n = 2 * sim::footprint_half(t) + 1;
 
     if (d.soldados > 1) sorteo_aum(sold, t);
 
@@ -258,8 +251,9 @@ void soldados::colocar_casilla(soldado& sold, const tipo_division& d, int k) {
 }
 
 void soldados::sorteo_aum(soldado& sold, int tipo) {
-    const float amplitud = tipo == 4 ? 0.2f : (tipo == 9 ? 0.3f : 0.1f);
-    const bool cerrados = tipo == 4 || tipo == 1 || tipo == 2;
+    const float amplitud = tipo == troop::cavalry ? 0.2f : (tipo == troop::giant ? 0.3f : 0.1f);
+    const bool cerrados =
+        tipo == troop::cavalry || tipo == troop::infantry || tipo == troop::heavy_infantry;
     const float t1 = cerrados ? 0.33f : 0.2f;
     const float t2 = cerrados ? 0.66f : 0.4f;
     const float u = azar.value();

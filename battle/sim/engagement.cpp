@@ -41,11 +41,6 @@ bool same_side(const soldado& a, const soldado& b) {
 
 }  // namespace
 
-int soldados::stand_off(int tipo_a, int tipo_b) {
-    const int pequenos = (tipo_a < 7 ? 1 : 0) + (tipo_b < 7 ? 1 : 0);
-    return 1400 - 300 * pequenos;
-}
-
 void soldados::release_attacker(soldado& atacado) {
     if (atacado.variable.rivales > 0) --atacado.variable.rivales;
 }
@@ -70,7 +65,7 @@ void soldados::stand_where_it_is(soldado& sold) {
     v.destinos2 = v.posiciones;
     sold.salidas = v.posiciones;
     v.tiempos = 0;
-    v.tipomov = 1;
+    v.tipomov = soldados::mov_plain;
     sold.velocidad = 1;
     sold.fvelreal = 0;
     sold.sumavelocidad = 0;
@@ -101,12 +96,12 @@ void soldados::ataca(soldado& sold, soldado& enemigo, int enemigoid, bool pegar)
     sold.llegaralfin = false;
     if (v.tiempos == 0) sold.contadort = maxcontadort;
     const int tipo = v.fijo->tipo;
-    if (tipo == 5 || tipo == 7) hide_fire(sold);
+    if (sim::breathes_fire(tipo)) hide_fire(sold);
     sold.paradoestado = -1;
     set_rival(sold, enemigo);
     sold.tiempoataque = -1;
 
-    const int s = stand_off(tipo, enemigo.variable.fijo->tipo);
+    const int s = sim::stand_off(tipo, enemigo.variable.fijo->tipo);
     const float sf = static_cast<float>(s);
     const vec3 p = v.posiciones;
     const vec3 r = enemigo.variable.posiciones;
@@ -125,12 +120,10 @@ void soldados::head_for_stand_off(soldado& sold, vec3 punto, vec3 rival) {
     soldadovar& v = sold.variable;
     const vec3 p = v.posiciones;
     const vec3 destino_anterior = v.destinos2;
-    sold.destinos = punto;
     v.destinos2 = punto;
-    v.tipomov = sim::distance(p, rival) < sim::distance(punto, rival) ? 4 : 1;
+    start_leg(sold, punto,
+              sim::distance(p, rival) < sim::distance(punto, rival) ? mov_backing_off : mov_plain);
     v.tiempos = 1;
-    sold.salidas = p;
-    sold.sumavelocidad = 0;
     sold.tiempomover = -1;
     turn_or_slow(sold, destino_anterior, true);
     sold.targetdir = sim::unit(sold.destinos - p);
@@ -172,7 +165,7 @@ soldados::mirada_resultado soldados::look_into_cell(soldado& sold, const celdaoc
         soldado* otro = sim::occupant_soldier(*this, ocupante);
         if (otro == nullptr) continue;
         if (same_side(sold, *otro)) {
-            const bool pasa = ocupante->tiempos >= 1 && ocupante->tipomov != 4;
+            const bool pasa = ocupante->tiempos >= 1 && ocupante->tipomov != soldados::mov_backing_off;
             if (pasa) continue;
             return mirada_resultado::tapada;
         }
@@ -192,7 +185,7 @@ bool soldados::take_rival(soldado& sold, soldado& enemigo) {
 
 bool soldados::engage_at_stand_off(soldado& sold, soldado& candidato) {
     if (!is_live_enemy(sold, candidato)) return false;
-    const int s = stand_off(sold.variable.fijo->tipo, candidato.variable.fijo->tipo);
+    const int s = sim::stand_off(sold.variable.fijo->tipo, candidato.variable.fijo->tipo);
     const int d =
         sim::to_int(sim::distance(sold.variable.posiciones, candidato.variable.posiciones));
     if (d < s - holgura_distancia || d > s + holgura_distancia) return false;

@@ -1,7 +1,7 @@
 #include "battle/soldados.h"
 
 void soldados::enter_footprint(soldadovar& core) {
-    const int h = footprint_half(core.fijo->tipo);
+    const int h = sim::footprint_half(core.fijo->tipo);
     const int cx = contact_cell(core.posiciones.x);
     const int cz = contact_cell(core.posiciones.z);
     for (int dx = -h; dx <= h; ++dx) {
@@ -15,7 +15,7 @@ void soldados::enter_footprint(soldadovar& core) {
 }
 
 void soldados::leave_footprint(soldadovar& core) {
-    const int h = footprint_half(core.fijo->tipo);
+    const int h = sim::footprint_half(core.fijo->tipo);
     const int ox = contact_cell(core.posiciones3.x);
     const int oz = contact_cell(core.posiciones3.z);
     for (int dx = -h; dx <= h; ++dx) {

@@ -53,7 +53,7 @@ bool live_rival_near(const soldados& batalla, const soldado& sold) {
 // A turning leg is given again on formation ticks, so the soldier comes round to its way.
 bool reissue_turning_leg(const soldados& batalla, const soldado& sold) {
     const soldados::soldadovar& v = sold.variable;
-    if (v.tiempos < 1 || !sold.girando || sold.recolocar || sold.llegaralfin || v.tipomov == 4 ||
+    if (v.tiempos < 1 || !sold.girando || sold.recolocar || sold.llegaralfin || v.tipomov == soldados::mov_backing_off ||
         v.carga || sold.fincarga || sold.tiempomover != -1) {
         return false;
     }

@@ -14,13 +14,6 @@ using soldado = soldados::soldado;
 constexpr int paso_bloque = 92;       // block advance per point of speed, mm
 constexpr int cerca_del_hueco = 5000;  // within this a soldier walks straight to its slot
 
-bool ranged(int tipo) { return tipo == 3 || tipo == 5 || tipo == 7; }
-
-int standoff(const soldado& a, const soldado& b) {
-    const int pequenos = (a.variable.fijo->tipo < 7 ? 1 : 0) + (b.variable.fijo->tipo < 7 ? 1 : 0);
-    return 1400 - 300 * pequenos;
-}
-
 int whole_distance(vec3 a, vec3 b) { return sim::to_int(sim::distance(a, b)); }
 
 // The soldier's slot carried ahead of the centre along the division's way.
@@ -50,8 +43,8 @@ void reset_for_new_leg(soldados& batalla, soldado& sold) {
     sold.paradoestado = -1;
     sold.tiempoataque = -1;
     sold.tiempomover = -1;
-    if (v.vivo && (v.fijo->tipo == 5 || v.fijo->tipo == 7)) batalla.hide_fire(sold);
-    v.tipomov = 1;
+    if (v.vivo && sim::breathes_fire(v.fijo->tipo)) batalla.hide_fire(sold);
+    v.tipomov = soldados::mov_plain;
     if (v.tiempos == 0) sold.fvelreal = 0;
     sold.sumavelocidad = 0;
     sold.salidas = v.posiciones;
@@ -71,16 +64,17 @@ void aim_at_rival(soldado& sold, const soldado& rival, bool mododivision, vec3 c
         }
         v.destinos2 = {t.x, 0.0f, t.z};
     } else {
-        const float s = static_cast<float>(standoff(sold, rival));
+        const float s =
+            static_cast<float>(sim::stand_off(v.fijo->tipo, rival.variable.fijo->tipo));
         const vec3 w = sim::unit(r - p);
         v.destinos2 = {sim::round_half_even(r.x - w.x * s), 0.0f,
                        sim::round_half_even(r.z - w.z * s)};
     }
-    if (ranged(v.fijo->tipo) && whole_distance(p, r) < sold.distataque) {
+    if (sim::is_ranged(v.fijo->tipo) && whole_distance(p, r) < sold.distataque) {
         v.destinos2 = p;
         sold.destinos = p;
     } else if (sim::distance(p, r) < sim::distance(v.destinos2, r)) {
-        v.tipomov = 4;
+        v.tipomov = soldados::mov_backing_off;
     }
 }
 
@@ -125,7 +119,7 @@ void soldados::turn_or_slow(soldado& sold, vec3 destino_anterior, bool con_rival
     if (viejo == vec3{}) return;
     const float coseno = sim::dot(nuevo, viejo);
     const bool lejos = sim::distance(sold.destinos, p) > static_cast<float>(2 * v.fijo->colision);
-    if ((con_rival || lejos) && coseno < dotc3 && v.tipomov != 4) {
+    if ((con_rival || lejos) && coseno < dotc3 && v.tipomov != soldados::mov_backing_off) {
         const vec3 dir = sim::unit(viejo + turn_toward(viejo, nuevo) * ceroconcinco);
         const float largo = static_cast<float>(sold.fvelreal * 2000 + 4000);
         // Kept inside the field like every other leg end.

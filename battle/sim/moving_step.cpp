@@ -19,8 +19,6 @@ constexpr float largo_carga = 15000.0f;
 constexpr float freno_recolocar = 2000.0f;
 constexpr int velocidad_lenta = 13;           // below it a moving soldier looks idle
 
-bool ranged_or_dragon(int tipo) { return tipo == 3 || tipo == 5 || tipo == 7; }
-
 const soldadovar* rival_core(const soldados& b, const soldado& s) {
     return sim::has_rival(b, s) ? &b.soldiers[s.rival].variable : nullptr;
 }
@@ -87,7 +85,7 @@ vec3 clamped_rounded(const soldados& b, vec3 t) {
 // Cavalry close to its rival, or behind a charging friend, charges when fast.
 void start_charge(soldados& b, soldado& s, bool amigo_cargando) {
     soldadovar& v = s.variable;
-    if (v.fijo->tipo != 4 || v.carga || s.fincarga || v.tipomov == 4 || s.recolocar) return;
+    if (!sim::is_cavalry(v.fijo->tipo) || v.carga || s.fincarga || v.tipomov == soldados::mov_backing_off || s.recolocar) return;
     const soldadovar* rival = rival_core(b, s);
     if (rival == nullptr) return;
     const bool cerca =
@@ -97,10 +95,7 @@ void start_charge(soldados& b, soldado& s, bool amigo_cargando) {
     s.fincarga = true;
     const vec3 p = v.posiciones;
     v.destinos2 = clamped_rounded(b, p + sim::unit(v.destinos2 - p) * largo_carga);
-    s.salidas = p;
-    s.destinos = v.destinos2;
-    s.sumavelocidad = 0;
-    v.tipomov = 1;
+    soldados::start_leg(s, v.destinos2, soldados::mov_plain);
     s.tiempomover = -1;
 }
 
@@ -108,31 +103,28 @@ void start_charge(soldados& b, soldado& s, bool amigo_cargando) {
 // approach flag of this tick.
 bool close_on_rival(soldados& b, soldado& s) {
     soldadovar& v = s.variable;
-    if (v.tipomov == 4 || v.carga || s.fincarga || s.recolocar) return false;
+    if (v.tipomov == soldados::mov_backing_off || v.carga || s.fincarga || s.recolocar) return false;
     const soldadovar* rival = rival_core(b, s);
     if (rival == nullptr) return false;
     const vec3 p = v.posiciones;
     const vec3 r = rival->posiciones;
     const float distancia = sim::distance(r, p);
     if (!(distancia < cierre_rival)) return false;
-    s.salidas = p;
-    const int separacion = soldados::stand_off(v.fijo->tipo, rival->fijo->tipo);
+    const int separacion = sim::stand_off(v.fijo->tipo, rival->fijo->tipo);
     const vec3 w = sim::unit(r - p);
     const float sf = static_cast<float>(separacion);
     v.destinos2 = {sim::round_half_even(r.x - w.x * sf), 0.0f,
                    sim::round_half_even(r.z - w.z * sf)};
-    s.destinos = v.destinos2;
+    soldados::start_leg(s, v.destinos2, soldados::mov_plain);
     bool llegada = false;
     if (distancia < sf) {
         v.destinos2 = r;
         s.soldp2 = s.rival;
         llegada = true;
-    } else if (ranged_or_dragon(v.fijo->tipo) &&
+    } else if (sim::is_ranged(v.fijo->tipo) &&
                distancia < static_cast<float>(v.fijo->distancia)) {
         llegada = true;
     }
-    s.sumavelocidad = 0;
-    v.tipomov = 1;
     s.targetdir = sim::unit(v.destinos2 - p);
     return llegada;
 }
@@ -149,10 +141,7 @@ void press_on(soldado& s) {
         s.destinos3 = v.destinos2;
         s.destinos4 = s.destinos3 / soldados::milfloat;
     }
-    s.sumavelocidad = 0;
-    v.tipomov = 1;
-    s.salidas = p;
-    s.destinos = v.destinos2;
+    soldados::start_leg(s, v.destinos2, soldados::mov_plain);
 }
 
 // A straggler runs to catch up; forced base speed wears off.
@@ -180,7 +169,7 @@ int speed_factor(const soldados& b, const soldado& s) {
 void choose_speed(const soldados& b, soldado& s) {
     const soldadovar& v = s.variable;
     const int speed = v.fijo->speed;
-    if (v.tipomov == 4) {
+    if (v.tipomov == soldados::mov_backing_off) {
         if (s.sumavelocidad == 0) s.fvel = speed * s.velocidad;
         return;
     }
@@ -203,7 +192,7 @@ void start_leg(soldados& b, soldado& s) {
         s.velocidad = 1;
         s.fvelreal = 0;
     }
-    b.request_turn(s, s.variable.tipomov == 1);
+    b.request_turn(s, s.variable.tipomov == soldados::mov_plain);
     const vec3 nuevo = sim::unit(s.destinos - s.salidas);
     if (s.fvelreal > speed / 2) {
         const float giro = sim::dot(s.normal, nuevo) * static_cast<float>(s.fvel);
@@ -267,7 +256,7 @@ void arrive(soldados& b, soldado& s) {
     v.parado = false;
     v.carga = false;
     s.fincarga = false;
-    v.tipomov = 1;
+    v.tipomov = soldados::mov_plain;
 }
 
 // Arrival, or the next leg once the leg end is reached.
@@ -344,7 +333,7 @@ void soldados::out_of_reach_step(soldado& sold) {
     if (v.parado) look_around(sold);
     if (v.luchando) {
         v.luchando = false;
-        if (v.fijo->tipo == 5 || v.fijo->tipo == 7) hide_fire(sold);
+        if (sim::breathes_fire(v.fijo->tipo)) hide_fire(sold);
         sold.destinos = v.posiciones;
         sold.salidas = v.posiciones;
         sold.sumavelocidad = 0;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "battle/sim/game_codes.h"
 #include "battle/soldados.h"
 
 // The one place orders are put into the fields a queue slot and the move command message
@@ -33,12 +34,6 @@ struct order_fields {
     vec3 touch2;
     bool division = true;
 };
-
-constexpr int first_formation_code = 2;
-constexpr int last_formation_code = 6;
-inline bool is_formation_code(int codigo) {
-    return codigo >= first_formation_code && codigo <= last_formation_code;
-}
 
 // The fields of a typed order. Refused with a log line (nothing returned): an ordering
 // soldier or an aimed soldier outside the battle, a formation code outside 2 to 6, a move

@@ -104,7 +104,7 @@ bool execute_attack(soldados& batalla, tipo_division& d, const sim::orden_divisi
         a.cf = 0;
         const int tipo = a.variable.fijo->tipo;
         // Archers and wizards spread over the target's live soldiers, the rest go for T.
-        const int elegido = (tipo == 3 || tipo == 5) ? c : objetivo;
+        const int elegido = sim::is_archer_or_wizard(tipo) ? c : objetivo;
         batalla.ataca(a, batalla.soldiers[elegido], elegido, false);
         a.tiempomover = batalla.calctiempomover(orden.vivos, pos_objetivo, d.puntomedio,
                                                 a.variable.posiciones) + 3;
@@ -183,7 +183,7 @@ void soldados::movesoldiers(vec3 pp, vec3 origen, int /*PlayerId*/, int tocado, 
     apply_formation_code(*d, sim::formation_code_of(campos));
     if (!division) return;
     const int objetivo_anterior = d->divisione;
-    const int mitad = footprint_half(soldiers[tocado].variable.fijo->tipo);
+    const int mitad = sim::footprint_half(soldiers[tocado].variable.fijo->tipo);
     limf = -mitad;
     limc = mitad + 1;
     const sim::orden_division orden = describe_order_division(*this, *d, tocado);

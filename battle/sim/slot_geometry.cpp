@@ -6,11 +6,7 @@
 
 namespace sim {
 
-float order_spacing(int tipo) {
-    if (tipo >= 7) return 3.0f;
-    if (tipo == 4) return 1.5f;
-    return 1.0f;
-}
+float order_spacing(int tipo) { return static_cast<float>(slot_spacing(tipo)) / 1000.0f; }
 
 vec3 order_slot_offset(const soldados::soldado& sold, int fila, int columna, float spacing,
                        int filas, int columnas) {

@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "battle/sim/game_codes.h"
 #include "battle/soldados.h"
 
 // Slot offsets and slot destinations as orders and formation upkeep compute them, and the
 // free-slot list operations they share.
 namespace sim {
 
-// Slot spacing of an order in world units: 1, 1.5 for cavalry, 3 for troop types 7 and up.
+// Slot spacing of an order in world units (the troop type's `slot_spacing` in mm / 1000).
 float order_spacing(int tipo);
 
 // The slot offset in whole millimetres (y 0) of row `fila`, column `columna` of a

@@ -14,20 +14,13 @@ float half_collision(const soldado& s) {
 
 // A stopped soldier keeps the leg it was given; any other takes the steering point.
 void start_leg_unless_stopped(soldado& s, vec3 punto, int tipomov) {
-    const vec3 p = s.variable.posiciones;
-    if (s.variable.parado || punto == p) return;
-    s.destinos = punto;
-    s.salidas = p;
-    s.sumavelocidad = 0;
-    s.variable.tipomov = tipomov;
+    if (s.variable.parado || punto == s.variable.posiciones) return;
+    soldados::start_leg(s, punto, tipomov);
 }
 
 void start_free_leg(soldado& s, vec3 punto, int tipomov) {
     if (punto == s.variable.posiciones) return;
-    s.destinos = punto;
-    s.salidas = s.variable.posiciones;
-    s.sumavelocidad = 0;
-    s.variable.tipomov = s.variable.carga ? 7 : tipomov;
+    soldados::start_leg(s, punto, s.variable.carga ? soldados::mov_charge_steering : tipomov);
 }
 
 bool turns_toward_blocker(const soldado& s) {
@@ -43,7 +36,7 @@ bool turns_toward_blocker(const soldado& s) {
 // Backing off from an overlapping blocker, or stopping at one that is not overlapped.
 void back_off_or_stop(soldados& b, soldado& s, const resultado_contacto& c, vec3 d) {
     if (!(c.huecobloqueo < 0.0f)) {
-        if (sim::stop_soldier(b, s)) s.variable.tipomov = 1;
+        if (sim::stop_soldier(b, s)) s.variable.tipomov = soldados::mov_plain;
         return;
     }
     const vec3 p = s.variable.posiciones;
@@ -55,7 +48,7 @@ void back_off_or_stop(soldados& b, soldado& s, const resultado_contacto& c, vec3
     s.fvelreal = std::min(s.fvelreal, s.variable.fijo->speed);
     s.velocidad = 1;
     s.soldp2 = c.bloqueo;
-    start_leg_unless_stopped(s, punto, 4);
+    start_leg_unless_stopped(s, punto, soldados::mov_backing_off);
 }
 
 void steer_round_blocker(soldados& b, soldado& s, const resultado_contacto& c, vec3 d) {
@@ -63,7 +56,7 @@ void steer_round_blocker(soldados& b, soldado& s, const resultado_contacto& c, v
     if (turns_toward_blocker(s)) d = sim::unit(s.variable.destinos2 - c.posbloqueo);
     const vec3 punto = b.nuevadireccion_funcion(p, c.empuje, d, half_collision(s));
     s.soldp2 = c.bloqueo;
-    start_leg_unless_stopped(s, punto, 2);
+    start_leg_unless_stopped(s, punto, soldados::mov_steering);
 }
 
 }  // namespace
@@ -118,22 +111,22 @@ void steer(soldados& b, soldado& s, const resultado_contacto& c) {
     const vec3 p = v.posiciones;
     const vec3 d = unit(v.destinos2 - p);
     const bool bloqueado = c.bloqueo != -1 && c.bloqueo != v.soy;
-    const bool para = c.debeparar || v.tipomov == 4;
+    const bool para = c.debeparar || v.tipomov == soldados::mov_backing_off;
     if (bloqueado && para) {
         back_off_or_stop(b, s, c, d);
     } else if (bloqueado) {
         steer_round_blocker(b, s, c, d);
     } else if (para) {
         stop_soldier(b, s);
-        v.tipomov = 1;
+        v.tipomov = soldados::mov_plain;
     } else if (c.empujado) {
         s.soldp2 = v.soy;
         const vec3 punto = b.nuevadireccion_funcion(p, c.empuje, d, half_collision(s));
-        start_free_leg(s, punto, 2);
+        start_free_leg(s, punto, soldados::mov_steering);
     } else if (s.soldp2 != -1) {
         s.soldp2 = -1;
         s.targetdir = d;
-        start_free_leg(s, v.destinos2, 1);
+        start_free_leg(s, v.destinos2, soldados::mov_plain);
     }
 }
 

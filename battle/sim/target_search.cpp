@@ -24,12 +24,7 @@ constexpr int sin_mejor = std::numeric_limits<int>::max();
 
 int whole_distance(vec3 a, vec3 b) { return sim::to_int(sim::distance(a, b)); }
 
-// The unit of a division's search box: its troop type's slot spacing.
-int box_unit(int tipo) {
-    if (tipo >= 7) return 3000;
-    if (tipo == 4) return 1500;
-    return 1000;
-}
+namespace troop = sim::troop;
 
 }  // namespace
 
@@ -91,7 +86,7 @@ void soldados::open_search_division(paso_accion& paso, int division, int i) {
                                                        : d.punto * milfloat;
     if (!paso.con_objetivo) return;
     paso.destino_muerto = !destino_valido || !soldiers[d.solddestino].variable.vivo;
-    const int u = box_unit(soldiers[i].variable.fijo->tipo);
+    const int u = sim::slot_spacing(soldiers[i].variable.fijo->tipo);
     const float medio_x = static_cast<float>((d.columnamaxima - d.columnaminima + 5) * u) * 0.5f;
     const float medio_z = static_cast<float>((d.filamaxima - d.filaminima + 5) * u) * 0.5f;
     paso.caja_min = {paso.destino.x - medio_x, 0.0f, paso.destino.z - medio_z};
@@ -126,7 +121,7 @@ void soldados::search_step(paso_accion& paso, soldado& sold) {
 
 soldados::rival_soltado soldados::check_rival(const paso_accion& paso, soldado& sold) {
     soldadovar& v = sold.variable;
-    if (!has_rival(sold) || v.carga || v.tipomov == 4) return {};
+    if (!has_rival(sold) || v.carga || v.tipomov == soldados::mov_backing_off) return {};
     const soldado& rival = *sold.soldrival;
     const vec3 p = v.posiciones;
     const vec3 r = rival.variable.posiciones;
@@ -164,7 +159,7 @@ bool soldados::searches(const paso_accion& paso, const tipo_division& d,
     const int tipo = v.fijo->tipo;
     if (d.soyrey || v.combate || v.tiempos != 0) return false;
     // Archers and wizards look for targets while they fight.
-    if (v.luchando && tipo != 3 && tipo != 5) return false;
+    if (v.luchando && !sim::is_archer_or_wizard(tipo)) return false;
     return paso.con_objetivo || sim::distance(v.posiciones, sold.destinos3) <= lejos_del_destino;
 }
 
@@ -172,7 +167,7 @@ int soldados::search_window(paso_accion& paso, tipo_division& d, soldado& sold,
                             const rival_soltado& soltado) {
     const soldadovar& v = sold.variable;
     const int tipo = v.fijo->tipo;
-    const int w = tipo == 3 || tipo == 7 ? 12 : 4;
+    const int w = tipo == troop::archers || tipo == troop::dragon ? 12 : 4;
     const bool bloque = paso.con_objetivo && d.mododivision;
     const vec3 en_bloque = paso.destino + sold.posbase;
 
@@ -183,7 +178,7 @@ int soldados::search_window(paso_accion& paso, tipo_division& d, soldado& sold,
         centro = soltado.posicion;
     }
     // An archer re-planning measures from where it stands, so it takes the enemy nearest to it.
-    const bool desde_bloque = bloque && !(tipo == 3 && sold.recalcular);
+    const bool desde_bloque = bloque && !(tipo == troop::archers && sold.recalcular);
     const vec3 referencia = desde_bloque ? en_bloque : v.posiciones;
 
     int fila_desde = -1;
@@ -199,8 +194,8 @@ int soldados::search_window(paso_accion& paso, tipo_division& d, soldado& sold,
         columna_hasta = w - 1;
     }
 
-    busqueda b{referencia, bloque, tipo == 6 && !paso.con_objetivo ? alcance_lancero : sin_mejor,
-               -1};
+    busqueda b{referencia, bloque,
+               tipo == troop::spearmen && !paso.con_objetivo ? alcance_lancero : sin_mejor, -1};
     const int cx = sim::target_cell(centro.x);
     const int cz = sim::target_cell(centro.z);
     for (int fx = fila_desde; fx <= fila_hasta; ++fx) {
@@ -229,7 +224,7 @@ void soldados::consider_occupant(paso_accion& paso, tipo_division& d, const sold
             d.solddestino = otro.variable.soy;
         }
     }
-    const bool arquero = v.fijo->tipo == 3;
+    const bool arquero = v.fijo->tipo == troop::archers;
     if (arquero && otro.variable.rivales >= atacantes_arquero && distancia >= cerca_arquero) return;
     bool vale;
     if (!paso.con_objetivo) {
@@ -249,7 +244,7 @@ int soldados::choose_from_target(tipo_division& d, const soldado& sold) {
     const int tipo = sold.variable.fijo->tipo;
     const bool destino_vivo =
         sim::valid_soldier(*this, d.solddestino) && soldiers[d.solddestino].variable.vivo;
-    if ((tipo == 3 || tipo == 5) && (sold.variable.tiempos == 0 || sold.recalcular)) {
+    if (sim::is_archer_or_wizard(tipo) && (sold.variable.tiempos == 0 || sold.recalcular)) {
         int u = d.ultenemigo;
         if (sim::valid_soldier(*this, u) &&
             (!soldiers[u].variable.vivo || soldiers[u].variable.rivales > atacantes_arquero)) {

@@ -52,17 +52,9 @@ void soldados::reseed_and_draw_digit() {
 
 soldados::tipo_tick soldados::tipo_de_tick(int t) {
     if (t % segundoreset2 == 0) return tipo_tick::refresco;
+    if (t % segundoreset2 == 1) return tipo_tick::busqueda;
     if (t % segundoreset == 0) return tipo_tick::formacion;
     return tipo_tick::normal;
-}
-
-soldados::constantes_tipo soldados::constantes_de_tipo(int tipo) {
-    switch (tipo) {
-        case 4: return {3, -2, 1500, 3};
-        case 7:
-        case 9: return {5, -4, 3000, 3};
-        default: return {2, -1, 1000, 2};
-    }
 }
 
 void soldados::bucle_normal() {
@@ -128,10 +120,11 @@ void soldados::walk_soldier(soldado& sold, int i) {
 
 void soldados::open_walk_division(int division, int i) {
     tipo_division& d = divisioneslista[division];
-    const constantes_tipo c = constantes_de_tipo(soldiers[i].variable.fijo->tipo);
-    limc = c.limc;
-    limf = c.limf;
-    recorrido = recorrido_division{division, c.separacion, c.aceleracion, 0};
+    const int tipo = soldiers[i].variable.fijo->tipo;
+    const int mitad = sim::footprint_half(tipo);
+    limc = mitad + 1;
+    limf = -mitad;
+    recorrido = recorrido_division{division, sim::slot_spacing(tipo), sim::acceleration_step(tipo), 0};
     open_division(d);
     cortar_tercio(i, d);
 }
@@ -180,6 +173,8 @@ void soldados::walk_live_soldier(soldado& sold) {
             note_dead_target_nearest(sold);
             refresh_target_grid(sold);
             break;
+        case tipo_tick::busqueda:
+            break;  // `accion` walks search ticks
     }
 }
 

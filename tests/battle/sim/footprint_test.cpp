@@ -29,7 +29,7 @@ protected:
     core& soldier(int i, int tipo, int cx, int cz) {
         core& c = cores[i];
         c.fijo = &fijos[tipo];
-        c.posiciones2pos.n = 2 * soldados::footprint_half(tipo) + 1;
+        c.posiciones2pos.n = 2 * sim::footprint_half(tipo) + 1;
         c.posiciones = {cell_middle(cx), 0.0f, cell_middle(cz)};
         return c;
     }
@@ -38,7 +38,7 @@ protected:
 
     // Every footprint cell holds the core at its recorded slot, -1 only where it is absent.
     void expect_registered(const core& c) const {
-        const int h = soldados::footprint_half(c.fijo->tipo);
+        const int h = sim::footprint_half(c.fijo->tipo);
         const int cx = soldados::contact_cell(c.posiciones3.x);
         const int cz = soldados::contact_cell(c.posiciones3.z);
         for (int dx = -h; dx <= h; ++dx) {
@@ -64,7 +64,7 @@ class FootprintSizes : public Footprint, public ::testing::WithParamInterface<in
 
 TEST_P(FootprintSizes, RemovalKeepsCellsPackedAndTheOthersSlotsRight) {
     const int tipo = GetParam();
-    const int h = soldados::footprint_half(tipo);
+    const int h = sim::footprint_half(tipo);
     core& a = soldier(0, tipo, 100, 200);
     core& c = soldier(1, tipo, 101, 200);
     core& e = soldier(2, 1, 101, 200);
@@ -136,7 +136,7 @@ TEST_F(Footprint, CellsOutsideTheUsableRangeAreNeverTouched) {
         std::swap(b, grid);
         core& a = soldier(0, k.tipo, k.cx, k.cz);
         b->enter_footprint(a);
-        const int h = soldados::footprint_half(k.tipo);
+        const int h = sim::footprint_half(k.tipo);
         for (int dx = -h; dx <= h; ++dx) {
             for (int dz = -h; dz <= h; ++dz) {
                 const int x = k.cx + dx;

@@ -68,7 +68,7 @@ TEST(OrderExecution, PlacingOrdersPutSoldiersBehindTheirSlotsInTheContactGrid) {
         EXPECT_EQ(s.variable.posiciones.z, s.destinos3.z + atras);
         EXPECT_EQ(s.variable.posiciones.x, s.destinos3.x);
         EXPECT_EQ(s.variable.posiciones3, s.variable.posiciones);
-        const int h = soldados::footprint_half(s.variable.fijo->tipo);
+        const int h = sim::footprint_half(s.variable.fijo->tipo);
         const int slot = s.variable.posiciones2pos.at(h, h);
         ASSERT_GE(slot, 0);
         const auto* celda = b->posiciones2[soldados::contact_cell(s.variable.posiciones.x)]

@@ -66,7 +66,7 @@ void check_rivales(const soldados& b, report& r) {
 
 void check_footprint(const soldados& b, int i, report& r) {
     const soldadovar& v = b.soldiers[i].variable;
-    const int h = soldados::footprint_half(v.fijo->tipo);
+    const int h = sim::footprint_half(v.fijo->tipo);
     if (v.posiciones2pos.n != 2 * h + 1) {
         r.add(who(i) + " has a footprint table of side " + std::to_string(v.posiciones2pos.n));
         return;
@@ -121,7 +121,7 @@ void check_cell(const soldados& b, int x, int z, report& r) {
             r.add(donde + " still holds " + who(v->soy) + ", whose body was removed");
             continue;
         }
-        const int h = soldados::footprint_half(v->fijo->tipo);
+        const int h = sim::footprint_half(v->fijo->tipo);
         const int fila = x - soldados::contact_cell(v->posiciones3.x) + h;
         const int columna = z - soldados::contact_cell(v->posiciones3.z) + h;
         if (fila < 0 || columna < 0 || fila >= v->posiciones2pos.n ||
