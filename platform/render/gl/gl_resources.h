@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/render/mesh.h"
+#include "platform/render/texture.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace plat::gl {
+
+// GL names of meshes and textures that died, deleted the next time their backend has its
+// context current (a mesh may die while another context is current, or none).
+struct graveyard {
+    std::vector<GLuint> buffers;
+    std::vector<GLuint> vertex_arrays;
+    std::vector<GLuint> textures;
+};
+
+struct index_range {
+    std::size_t byte_offset = 0;
+    GLsizei count = 0;
+};
+
+// A mesh on the GPU: interleaved vertices, all sub-meshes' indices in one buffer, and a
+// vertex array whose per-instance matrix attributes are pointed into the stream buffer
+// at each draw.
+struct gpu_mesh {
+    GLuint vertex_array = 0;
+    GLuint vertex_buffer = 0;
+    GLuint index_buffer = 0;
+    std::vector<index_range> sub_meshes;
+    std::weak_ptr<graveyard> grave;
+
+    gpu_mesh() = default;
+    gpu_mesh(const gpu_mesh&) = delete;
+    gpu_mesh& operator=(const gpu_mesh&) = delete;
+    ~gpu_mesh();
+};
+
+struct gpu_texture {
+    GLuint name = 0;
+    std::weak_ptr<graveyard> grave;
+
+    gpu_texture() = default;
+    gpu_texture(const gpu_texture&) = delete;
+    gpu_texture& operator=(const gpu_texture&) = delete;
+    ~gpu_texture();
+};
+
+// Uploads meshes and textures when first drawn or changed, and keeps the copies on them.
+class resource_cache {
+public:
+    // `instance_buffer` feeds every mesh's matrix attributes.
+    explicit resource_cache(GLuint instance_buffer);
+    ~resource_cache();
+    resource_cache(const resource_cache&) = delete;
+    resource_cache& operator=(const resource_cache&) = delete;
+
+    // nullptr (with one log line per change) for a mesh that cannot be drawn.
+    const gpu_mesh* mesh_copy(const mesh& m);
+    // A white texel for none.
+    GLuint texture_name(const texture* t);
+    void delete_dead();
+
+private:
+    bool upload_mesh(const mesh& m, gpu_mesh& into);
+    void upload_texture(const texture& t, GLuint name);
+
+    std::uint64_t id_;
+    GLuint instance_buffer_;
+    std::shared_ptr<graveyard> grave_;
+    GLuint white_ = 0;
+};
+
+}  // namespace plat::gl
