@@ -1,12 +1,57 @@
 #include <iostream>
+#include <variant>
 
+#include "app/display.h"
 #include "app/headless_battle.h"
+#include "app/launch_options.h"
+#include "app/title_picture.h"
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/input/sdl_input.h"
 #include "platform/prefs/data_directory.h"
 #include "platform/prefs/profile_directory.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/render/png.h"
 #include "store/preference_keys.h"
 
+namespace {
+
+// Shows the title picture for the frames asked (offscreen one, a window until it is
+// closed) and writes the last one when asked. False when the picture could not be saved.
+bool show_picture(const launch_options& options, plat::engine& e, display& shown) {
+    plat::input touches;
+    plat::sdl_input events(touches);
+    if (plat::window* w = shown.window()) {
+        w->add_event_listener([&events](const SDL_Event& event) { events.handle(event); });
+        e.on_input([w, &touches] {
+            w->pump_events();
+            touches.sample();
+        });
+    }
+    build_title_picture(e);
+    if (options.screenshot) shown.keep_pictures();
+
+    const int frames = options.frames.value_or(shown.window() ? 0 : 1);
+    for (int frame = 0; frames == 0 || frame < frames; ++frame) {
+        e.run_frame();
+        if (shown.window() && shown.window()->quit_requested()) break;
+    }
+    if (!options.screenshot) return true;
+    const auto picture = shown.last_picture();
+    if (!picture || !plat::write_png(*options.screenshot, *picture)) {
+        std::cerr << "The screenshot " << options.screenshot->string() << " was not written\n";
+        return false;
+    }
+    std::cout << "Screenshot written to " << options.screenshot->string() << "\n";
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const auto parsed = parse_launch_options(argc, argv, std::cout, std::cerr);
+    if (const int* exit_code = std::get_if<int>(&parsed)) return *exit_code;
+    const launch_options& options = std::get<launch_options>(parsed);
     const auto player_dir = plat::player_directory(plat::data_directory(argc, argv), argc, argv);
     if (!player_dir) return 2;
     plat::prefs_store prefs(plat::preferences_file(*player_dir));
@@ -17,6 +62,19 @@ int main(int argc, char** argv) {
     std::cout << "Ormgard Online: a headless battle between two default armies\n";
     headless_battle::fight(default_army, default_army, tick_limit, std::cout);
 
+    bool pictured = true;
+    if (options.mode != display_mode::headless) {
+        plat::engine e;
+        display shown(options.mode, e, std::cout);
+        if (shown.mode() != display_mode::headless) {
+            pictured = show_picture(options, e, shown);
+        } else if (options.screenshot) {
+            std::cerr << "No screenshot without a picture\n";
+            pictured = false;
+        }
+    }
+
     // An orderly quit saves the preferences.
-    return prefs.save() ? 0 : 1;
+    const bool saved = prefs.save();
+    return saved && pictured ? 0 : 1;
 }

@@ -2,11 +2,28 @@
 
 #include "platform/render/screen.h"
 
+#include <string_view>
+
 namespace plat {
+
+namespace {
+
+// SDL falls back to drivers that show nothing when there is no display.
+bool shows_a_picture(const char* driver) {
+    const std::string_view name = driver ? driver : "";
+    return !name.empty() && name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
+}  // namespace
 
 std::unique_ptr<window> window::open(const window_options& options, std::string& why_not) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why_not = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!shows_a_picture(SDL_GetCurrentVideoDriver())) {
+        why_not = std::string("no display, only SDL's ") + SDL_GetCurrentVideoDriver() + " driver";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

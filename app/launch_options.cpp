@@ -1,0 +1,49 @@
+#include "app/launch_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+
+std::variant<launch_options, int> parse_launch_options(int argc, const char* const* argv,
+                                                       std::ostream& out, std::ostream& err) {
+    launch_options options;
+    CLI::App cli{"Ormgard Online: a mass battle of thousands of soldiers."};
+    bool offscreen = false;
+    bool headless = false;
+    int frames = 0;
+    std::string screenshot;
+    std::string data_dir;
+    std::string profile;
+
+    auto* offscreen_flag =
+        cli.add_flag("--offscreen", offscreen, "Draw offscreen (EGL) instead of in a window");
+    auto* headless_flag =
+        cli.add_flag("--headless", headless, "Draw nothing: no window and no GL at all");
+    offscreen_flag->excludes(headless_flag);
+    auto* frames_option =
+        cli.add_option("--frames", frames, "Stop the picture after N frames (offscreen: 1)")
+            ->type_name("N")
+            ->check(CLI::Range(1, 1000000000));
+    auto* screenshot_option = cli.add_option("--screenshot", screenshot,
+                                             "Write the picture's last frame to FILE.png")
+                                 ->type_name("FILE.png");
+    screenshot_option->excludes(headless_flag);
+    auto* data_dir_option = cli.add_option(
+        "--data-dir", data_dir, "Keep the stored preferences in DIR (default: the XDG data folder)")
+                               ->type_name("DIR");
+    cli.add_option("--profile", profile,
+                   "Play as the player NAME, with preferences and sign-in of its own")
+        ->type_name("NAME");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e, out, err);
+    }
+    if (offscreen) options.mode = display_mode::offscreen;
+    if (headless) options.mode = display_mode::headless;
+    if (frames_option->count() > 0) options.frames = frames;
+    if (screenshot_option->count() > 0) options.screenshot = screenshot;
+    if (data_dir_option->count() > 0) options.data_dir = data_dir;
+    return options;
+}
