@@ -28,9 +28,10 @@ std::variant<launch_options, int> parse_launch_options(int argc, const char* con
                                              "Write the picture's last frame to FILE.png")
                                  ->type_name("FILE.png");
     screenshot_option->excludes(headless_flag);
-    auto* data_dir_option = cli.add_option(
-        "--data-dir", data_dir, "Keep the stored preferences in DIR (default: the XDG data folder)")
-                               ->type_name("DIR");
+    // The preferences' folders read these two from the command line themselves.
+    cli.add_option("--data-dir", data_dir,
+                   "Keep the stored preferences in DIR (default: the XDG data folder)")
+        ->type_name("DIR");
     cli.add_option("--profile", profile,
                    "Play as the player NAME, with preferences and sign-in of its own")
         ->type_name("NAME");
@@ -44,6 +45,5 @@ std::variant<launch_options, int> parse_launch_options(int argc, const char* con
     if (headless) options.mode = display_mode::headless;
     if (frames_option->count() > 0) options.frames = frames;
     if (screenshot_option->count() > 0) options.screenshot = screenshot;
-    if (data_dir_option->count() > 0) options.data_dir = data_dir;
     return options;
 }

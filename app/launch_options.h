@@ -12,7 +12,6 @@ struct launch_options {
     display_mode mode = display_mode::window;
     std::optional<int> frames;                       // frames the picture runs for
     std::optional<std::filesystem::path> screenshot;  // PNG of the picture's last frame
-    std::optional<std::filesystem::path> data_dir;
 };
 
 // The options, or the exit code to stop with once --help or an error has been written.
