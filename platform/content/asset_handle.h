@@ -24,6 +24,11 @@ public:
     asset_handle() = default;
 
     T* get() const { return valid() ? static_cast<T*>(record_->asset.get()) : nullptr; }
+    // An owning pointer, for what must keep the asset past the handle's release (a
+    // renderer drawing a loaded material); null once released.
+    std::shared_ptr<T> shared() const {
+        return valid() ? std::static_pointer_cast<T>(record_->asset) : nullptr;
+    }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     bool valid() const { return record_ && record_->asset; }
