@@ -161,6 +161,36 @@ TEST(Damage, SplashKillGoesThroughMatar) {
     }
 }
 
+// A splash looks at the first occupant of each of the 3 x 3 cells round the rival, x
+// offset outer, and hurts the first live one other than the rival: a body lying first in
+// the early cells is passed over, not hit again.
+TEST(Damage, SplashPassesOverBodiesToTheFirstLiveSoldier) {
+    auto b = combat_battle({{0, 3}, {1, 1}, {1, 1}, {1, 1}});
+    const int arquero_i = soldier(*b, 0);
+    soldado& arquero = b->soldiers[arquero_i];
+    soldado& cuerpo = b->soldiers[soldier(*b, 1)];
+    soldado& vivo = b->soldiers[soldier(*b, 2)];
+    soldado& rival = b->soldiers[soldier(*b, 3)];
+    // Rival in cell (130, 125); the body's footprint covers the cells on the low side of it
+    // and comes first in them, the live soldier's the cells on the high side.
+    place(*b, arquero_i, 99600.0f, 100400.0f);
+    place(*b, soldier(*b, 1), 103600.0f, 99600.0f);
+    place(*b, soldier(*b, 2), 105200.0f, 100800.0f);
+    place(*b, soldier(*b, 3), 104400.0f, 100400.0f);
+    b->matar(cuerpo, 1, 0);
+    cuerpo.vida = 50;
+    vivo.vida = 100;
+    rival.vida = 1000;
+    b->fijos[0].distancia = 5000;
+    b->fijos[0].ataque = 40;
+    b->diezazar = (arquero.variable.soy + 1) % 10;
+    b->ataca(arquero, rival, rival.variable.soy, true);
+    fight_one_blow(*b, arquero);
+    EXPECT_EQ(cuerpo.vida, 50);
+    EXPECT_EQ(vivo.vida, 60);
+    EXPECT_EQ(rival.vida, 1000);
+}
+
 // A rival pushed past the field's edge: the giant's cell and the arrow's splash look into
 // no cell outside the usable range, and nobody else is hurt.
 TEST(Damage, AreaHitsLookOnlyIntoUsableCells) {

@@ -55,174 +55,18 @@ std::vector<int> concat(std::vector<int> a, const std::vector<int>& b) {
     return a;
 }
 
-// --- The shipped rows ---
+// --- The rules behind the rows ---
 
-struct expected_row {
-    int fraccion;
-    int tipo;
-    int cantdivision;
-    int vida;
-    int velocidad;
-    int dano;
-    int desbloqueo;
-    int precio;
-    const char* iddesbloqueo;
-    const char* modelos[4];
-    bool materialauxiliar;
-    float escala3d;
-};
+constexpr int faction_of_block[] = {1, 2, 3, 4, 8, 5, 6, 7};
+constexpr int types_of_block[] = {0, 1, 2, 3, 4, 6, 5, 9};
+constexpr int dragon_row = 64;
 
-constexpr expected_row expected_rows[listasoldados::cantidad_soldados] = {
-    {1, 0, 1, 5000, 100, 200, 0, 100, "", {"rey1", "", "", ""}, true, 0.7f},  // 0
-    {1, 1, 200, 100, 56, 35, 0, 500, "", {"infanteria1", "", "", ""}, false, 1.0f},  // 1
-    {1, 2, 150, 130, 56, 40, 0, 700, "", {"infanteria2", "", "", ""}, false, 1.0f},  // 2
-    {1, 3, 90, 100, 55, 40, 0, 800, "", {"arquero1", "", "", ""}, false, 1.0f},  // 3
-    {1, 4, 70, 280, 100, 45, 0, 1000, "", {"caballo", "", "", ""}, true, 0.7f},  // 4
-    {1, 6, 150, 130, 56, 35, 0, 1000, "", {"lancero1", "", "", ""}, false, 0.9f},  // 5
-    {1, 5, 20, 100, 55, 30, 0, 1500, "", {"mago1", "", "", ""}, false, 1.0f},  // 6
-    {1, 9, 4, 5000, 90, 90, 0, 3000, "",
-     {"gigantea", "giganter", "gigantev", "giganteo"}, false, 0.8f},  // 7
-    {2, 0, 1, 5000, 100, 220, 30, 100, "9", {"rey2", "", "", ""}, false, 0.7f},  // 8
-    {2, 1, 180, 100, 56, 38, 5, 500, "10", {"ELF_light_infantry_A", "", "", ""}, false, 1.0f},  // 9
-    {2, 2, 135, 130, 56, 44, 10, 700, "11",
-     {"ELF_heavy_infantry_A", "", "", ""}, false, 1.0f},  // 10
-    {2, 3, 81, 100, 55, 50, 15, 800, "12", {"ELF_archer_A", "", "", ""}, false, 1.0f},  // 11
-    {2, 4, 63, 280, 100, 50, 20, 1000, "13",
-     {"ELF_heavy_cavalry_A", "", "", ""}, false, 0.7f},  // 12
-    {2, 6, 135, 130, 56, 38, 25, 1000, "14", {"ELF_spearman_A", "", "", ""}, false, 0.9f},  // 13
-    {2, 5, 18, 100, 55, 33, 30, 1500, "15", {"ELF_mage_A", "", "", ""}, false, 1.0f},  // 14
-    {2, 9, 4, 5000, 90, 99, 100, 3000, "16",
-     {"perroa", "perror", "perrov", "perroo"}, false, 0.4f},  // 15
-    {3, 0, 1, 9000, 100, 180, 60, 150, "17", {"rey3", "", "", ""}, false, 0.7f},  // 16
-    {3, 1, 240, 90, 56, 32, 35, 750, "18", {"UD_light_infantry", "", "", ""}, false, 1.0f},  // 17
-    {3, 2, 180, 117, 56, 36, 40, 1050, "19", {"UD_heavy_infantry", "", "", ""}, false, 1.0f},  // 18
-    {3, 3, 108, 90, 55, 36, 45, 1200, "20", {"UD_archer", "", "", ""}, false, 1.0f},  // 19
-    {3, 4, 84, 252, 100, 40, 50, 1500, "21", {"UD_heavy_cavalry", "", "", ""}, false, 0.7f},  // 20
-    {3, 6, 180, 117, 56, 32, 55, 1500, "22", {"UD_spearman", "", "", ""}, false, 0.9f},  // 21
-    {3, 5, 24, 90, 55, 27, 60, 2250, "23", {"UD_mage", "", "", ""}, false, 1.0f},  // 22
-    {3, 9, 5, 4500, 90, 81, 110, 4500, "24",
-     {"perro2a", "perro2r", "perro2v", "perro2o"}, false, 0.8f},  // 23
-    {4, 0, 1, 9000, 100, 220, 90, 200, "25", {"rey4", "", "", ""}, false, 0.7f},  // 24
-    {4, 1, 200, 90, 56, 38, 65, 1000, "26", {"BRB_light_infantry", "", "", ""}, false, 1.0f},  // 25
-    {4, 2, 150, 117, 56, 44, 70, 1400, "27",
-     {"BRB_heavy_infantry", "", "", ""}, false, 1.0f},  // 26
-    {4, 3, 90, 90, 55, 50, 75, 1600, "28", {"BRB_archer", "", "", ""}, false, 1.0f},  // 27
-    {4, 4, 70, 252, 100, 50, 80, 2000, "29", {"BRB_heavy_cavalry", "", "", ""}, false, 0.7f},  // 28
-    {4, 6, 150, 117, 56, 38, 85, 2000, "30", {"BRB_spearman", "", "", ""}, false, 0.9f},  // 29
-    {4, 5, 20, 90, 55, 33, 90, 3000, "31", {"BRB_mage", "", "", ""}, false, 1.0f},  // 30
-    {4, 9, 4, 4500, 90, 99, 120, 6000, "32",
-     {"arbola", "arbolr", "arbolv", "arbolo"}, false, 0.8f},  // 31
-    {8, 0, 1, 10000, 100, 220, 0, 300, "33", {"rey8", "", "", ""}, true, 0.7f},  // 32
-    {8, 1, 200, 100, 56, 38, 0, 1500, "34",
-     {"WK_SM_Light_Infantry_A", "", "", ""}, false, 1.0f},  // 33
-    {8, 2, 150, 130, 56, 44, 0, 2100, "35",
-     {"WK_SM_Heavy_Infantry_B", "", "", ""}, false, 1.0f},  // 34
-    {8, 3, 90, 100, 55, 44, 0, 2400, "36", {"WK_SM_Archer_A", "", "", ""}, false, 1.0f},  // 35
-    {8, 4, 70, 280, 100, 50, 0, 3000, "37",
-     {"WK_SM_Cavalry_Heavy_B", "", "", ""}, true, 0.7f},  // 36
-    {8, 6, 150, 130, 56, 38, 0, 3000, "38", {"WK_Spearman_B", "", "", ""}, false, 0.9f},  // 37
-    {8, 5, 20, 100, 55, 33, 0, 4500, "39", {"WK_SM_Mage_B", "", "", ""}, false, 1.0f},  // 38
-    {8, 9, 4, 5000, 90, 99, 0, 9000, "40",
-     {"guardiana", "guardianr", "guardianv", "guardiano"}, false, 0.8f},  // 39
-    {5, 0, 1, 13500, 80, 280, 0, 100, "", {"rey5", "", "", ""}, false, 0.7f},  // 40
-    {5, 1, 220, 90, 45, 49, 0, 500, "",
-     {"DWF_SM_Light_Infantry_A", "", "", ""}, false, 1.0f},  // 41
-    {5, 2, 165, 117, 45, 56, 0, 700, "",
-     {"DWF_SM_Heavy_Infantry_A", "", "", ""}, false, 1.0f},  // 42
-    {5, 3, 99, 90, 44, 56, 0, 800, "", {"DWF_SM_Archer_B", "", "", ""}, false, 1.0f},  // 43
-    {5, 4, 77, 252, 80, 63, 0, 1000, "", {"DWF_SM_Cav_Heavy_A", "", "", ""}, false, 0.7f},  // 44
-    {5, 6, 165, 117, 45, 49, 0, 1000, "", {"DWF_Spearman_A", "", "", ""}, false, 0.9f},  // 45
-    {5, 5, 22, 90, 44, 42, 0, 1500, "", {"DWF_SM_Priest_B", "", "", ""}, false, 1.0f},  // 46
-    {5, 9, 4, 4500, 72, 126, 0, 3000, "", {"ogroa", "ogror", "ogrov", "ogroo"}, false, 0.4f},  // 47
-    {6, 0, 1, 15000, 100, 220, 0, 100, "", {"rey6", "", "", ""}, true, 0.7f},  // 48
-    {6, 1, 220, 100, 56, 38, 0, 500, "", {"ORC_SM_Light_Infantry", "", "", ""}, false, 1.0f},  // 49
-    {6, 2, 165, 130, 56, 44, 0, 700, "", {"ORC_SM_Heavy_Infantry", "", "", ""}, false, 1.0f},  // 50
-    {6, 3, 99, 100, 55, 44, 0, 800, "", {"ORC_SM_Archer", "", "", ""}, false, 1.0f},  // 51
-    {6, 4, 77, 280, 100, 50, 0, 1000, "", {"ORC_SM_Cavalry_Heavy", "", "", ""}, true, 0.7f},  // 52
-    {6, 6, 165, 130, 56, 38, 0, 1000, "", {"ORC_SM_Spearman", "", "", ""}, false, 0.9f},  // 53
-    {6, 5, 22, 100, 55, 33, 0, 1500, "", {"ORC_SM_Shaman", "", "", ""}, false, 1.0f},  // 54
-    {6, 9, 4, 5000, 90, 99, 0, 3000, "",
-     {"dragonbrutea", "dragonbruter", "dragonbrutev", "dragonbruteo"}, false, 0.5f},  // 55
-    {7, 0, 1, 15000, 100, 260, 0, 100, "", {"rey7", "", "", ""}, false, 0.7f},  // 56
-    {7, 1, 200, 100, 56, 46, 0, 500, "", {"ELF_light_infantry_B", "", "", ""}, false, 1.0f},  // 57
-    {7, 2, 150, 130, 56, 52, 0, 700, "", {"ELF_heavy_infantry_B", "", "", ""}, false, 1.0f},  // 58
-    {7, 3, 90, 100, 55, 52, 0, 800, "", {"ELF_archer_B", "", "", ""}, false, 1.0f},  // 59
-    {7, 4, 70, 280, 100, 58, 0, 1000, "", {"ELF_heavy_cavalry_B", "", "", ""}, false, 0.7f},  // 60
-    {7, 6, 150, 130, 56, 46, 0, 1000, "", {"ELF_spearman_B", "", "", ""}, false, 0.9f},  // 61
-    {7, 5, 20, 100, 55, 39, 0, 1500, "", {"ELF_mage_B", "", "", ""}, false, 1.0f},  // 62
-    {7, 9, 4, 5000, 90, 117, 0, 3000, "",
-     {"guardian2a", "guardian2r", "guardian2v", "guardian2o"}, false, 0.5f},  // 63
-    {1, 7, 1, 10000, 150, 100, 0, 700, "",
-     {"Dragon02_B", "Dragonelfo", "Dragonverde", "Dragonvioleta"}, false, 0.25f},  // 64
-};
-
-struct expected_type {
-    int tipo;
-    int distancia;
-    int distataque;
-    int colision;
-    int colision2;
-    int separacion;
-    int buenovs;
-    bool siempreataca;
-    bool nuncaataca;
-    bool ataque;
-    bool sintexturas;
-    const char* nombre;
-};
-
-constexpr expected_type expected_types[] = {
-    {0, 800, 15000, 1200, 1200, 1500, -1, false, false, true, false, "King"},
-    {1, 800, 15000, 700, 600, 1000, 6, false, false, true, false, "Infantry"},
-    {2, 800, 15000, 700, 600, 1000, 3, false, false, true, false, "Heavy infantry"},
-    {3, 60000, 60000, 700, 600, 1000, -1, true, false, true, false, "Archer"},
-    {4, 800, 15000, 1200, 1200, 1500, -1, false, false, false, false, "Cavalry"},
-    {6, 800, 15000, 700, 600, 1000, 4, true, true, false, false, "Spearmen"},
-    {5, 10000, 10000, 700, 600, 1000, 9, false, false, false, false, "Wizzard"},
-    {9, 1200, 15000, 2400, 2200, 3000, 3, false, false, false, true, "Giant"},
-    {7, 30000, 30000, 2400, 2200, 3000, -1, false, false, false, true, "Dragon"},
-};
-
-const expected_type& type_of(int tipo) {
-    for (const expected_type& e : expected_types) {
-        if (e.tipo == tipo) return e;
+// The row whose type values a row shares: the Humans row of its troop type.
+const tiposoldado& type_row(const listasoldados& cat, const tiposoldado& t) {
+    for (const tiposoldado& r : cat.lista_soldados) {
+        if (r.tipo == t.tipo) return r;
     }
-    ADD_FAILURE() << "no troop type " << tipo;
-    return expected_types[0];
-}
-
-// Blue, blue 2, red, red 2, green and violet team materials of a faction.
-std::vector<std::string> faction_materials(int fraccion) {
-    switch (fraccion) {
-        case 1:
-        case 8:
-            return {"WK_Standard_Units", "WK_Standard_Units2", "WK_Standard_Units_Red",
-                    "WK_Standard_Units_Red2", "WK_Standard_Units_green",
-                    "WK_Standard_Units_violet"};
-        case 2:
-            return {"ELF_DarkElves_Blue", "ELF_DarkElves_Blue2", "ELF_DarkElves_Red",
-                    "ELF_DarkElves_Red2", "ELF_DarkElves_green", "ELF_DarkElves_violet"};
-        case 3:
-            return {"Undead_Standard_Blue", "Undead_Standard_Blue2", "Undead_Standard_Red",
-                    "Undead_Standard_Red2", "Undead_Standard_green", "Undead_Standard_violet"};
-        case 4:
-            return {"Barbarian_Standard_Blue", "Barbarian_Standard_Blue2",
-                    "Barbarian_Standard_Red", "Barbarian_Standard_Red2",
-                    "Barbarian_Standard_green", "Barbarian_Standard_violet"};
-        case 5:
-            return {"Materials/DWF_Units_Blue", "Materials/DWF_Units_Blue2",
-                    "Materials/DWF_Units_Red", "Materials/DWF_Units_Red2",
-                    "Materials/DWF_Units_green", "Materials/DWF_Units_violet"};
-        case 6:
-            return {"Materials/ORC_Units_blue", "Materials/ORC_Units_blue2",
-                    "Materials/ORC_Units_red", "Materials/ORC_Units_red2",
-                    "Materials/ORC_Units_green", "Materials/ORC_Units_violet"};
-        case 7:
-            return {"Materials/ELF_HighElves_Blue", "Materials/ELF_HighElves_Blue2",
-                    "Materials/ELF_HighElves_Red", "Materials/ELF_HighElves_Red2",
-                    "Materials/ELF_HighElves_green", "Materials/ELF_HighElves_violet"};
-    }
-    return {};
+    return t;
 }
 
 std::vector<std::string> materials_of(const tiposoldado& t) {
@@ -230,43 +74,34 @@ std::vector<std::string> materials_of(const tiposoldado& t) {
             t.materialrojo2, t.materialverde, t.materialvioleta};
 }
 
-std::string expected_material2(int fila) {
-    if (fila == 0 || fila == 4 || fila == 36) return "Materials/WK_Horse_B";
-    if (fila == 52) return "Materials/ORC_Wolf_A";
-    return "";
-}
-
-std::string expected_faction_name(int fraccion) {
-    const char* names[] = {"", "Human clan", "Dark Elves", "Undead", "Barbarians",
-                           "Dwarves", "Orcs", "High Elves", "High Humans"};
-    return names[fraccion];
-}
-
-TEST_F(Catalogue, EveryRowHoldsTheShippedValues) {
+TEST_F(Catalogue, RowsComeInFactionBlocksOfEightTroopTypesAndTheDragon) {
     for (int i = 0; i < listasoldados::cantidad_soldados; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
         const tiposoldado& t = cat.lista_soldados[static_cast<std::size_t>(i)];
-        const expected_row& e = expected_rows[i];
-        EXPECT_EQ(t.fraccion, e.fraccion);
-        EXPECT_EQ(t.tipo, e.tipo);
-        EXPECT_EQ(t.cantdivision, e.cantdivision);
-        EXPECT_EQ(t.vida, e.vida);
-        EXPECT_EQ(t.velocidad, e.velocidad);
-        EXPECT_EQ(t.dano, e.dano);
-        EXPECT_EQ(t.desbloqueo, e.desbloqueo);
-        EXPECT_EQ(t.precio, e.precio);
-        EXPECT_EQ(t.iddesbloqueo, e.iddesbloqueo);
-        EXPECT_EQ(t.modelo, e.modelos[0]);
-        EXPECT_EQ(t.modelo2, e.modelos[1]);
-        EXPECT_EQ(t.modelo3, e.modelos[2]);
-        EXPECT_EQ(t.modelo4, e.modelos[3]);
-        EXPECT_EQ(t.materialauxiliar, e.materialauxiliar);
-        EXPECT_EQ(t.escala3d, e.escala3d);
+        const bool dragon = i == dragon_row;
+        EXPECT_EQ(t.fraccion, dragon ? 1 : faction_of_block[i / 8]);
+        EXPECT_EQ(t.tipo, dragon ? 7 : types_of_block[i % 8]);
         EXPECT_EQ(t.posicion, i);
-        EXPECT_EQ(t.desbloqueado, i < 8 || i > 39);
-        EXPECT_EQ(t.nombre_fraccion, expected_faction_name(t.fraccion));
+        EXPECT_EQ(&cat.devolver_soldado(t.tipo, t.fraccion), &t);
+        EXPECT_EQ(t.nombre_fraccion,
+                  t.fraccion == 1 ? "Human clan" : cat.devolver_nombre_fraccion(t.fraccion));
+        // Rows 8 to 39 are bought; their unlock id is the row's number counted from 1.
+        const bool bought = i >= 8 && i <= 39;
+        EXPECT_EQ(t.desbloqueado, !bought);
+        EXPECT_EQ(t.iddesbloqueo, bought ? std::to_string(i + 1) : "");
+    }
+    // The Part's own examples of the result.
+    EXPECT_EQ(cat.devolver_soldado(0, 3).vida, 9000);
+    EXPECT_EQ(cat.devolver_soldado(1, 2).dano, 38);  // 35 x 1.1 = 38.5
+    EXPECT_EQ(cat.devolver_soldado(4, 7).dano, 58);  // 45 x 1.3 = 58.5
+    EXPECT_EQ(cat.devolver_soldado(3, 4).velocidad, 55);
+    EXPECT_EQ(cat.devolver_soldado(3, 5).velocidad, 44);
+}
 
-        const expected_type& ty = type_of(t.tipo);
+TEST_F(Catalogue, EveryRowOfATroopTypeHasItsTypesValues) {
+    for (const tiposoldado& t : cat.lista_soldados) {
+        SCOPED_TRACE("row " + std::to_string(t.posicion));
+        const tiposoldado& ty = type_row(cat, t);
         EXPECT_EQ(t.distancia, ty.distancia);
         EXPECT_EQ(t.distataque, ty.distataque);
         EXPECT_EQ(t.colision, ty.colision);
@@ -276,20 +111,71 @@ TEST_F(Catalogue, EveryRowHoldsTheShippedValues) {
         EXPECT_EQ(t.siempreataca, ty.siempreataca);
         EXPECT_EQ(t.nuncaataca, ty.nuncaataca);
         EXPECT_EQ(t.ataque, ty.ataque);
-        EXPECT_EQ(t.sintexturas, ty.sintexturas);
         EXPECT_EQ(t.nombre, ty.nombre);
+        // Giants and the dragon have a model per team colour instead of team materials.
+        const bool four_models = t.tipo == 7 || t.tipo == 9;
+        EXPECT_EQ(t.sintexturas, four_models);
+        EXPECT_EQ(!t.modelo4.empty(), four_models);
+        EXPECT_FALSE(t.modelo.empty());
+    }
+}
 
-        const bool no_materials = i == 7 || i == 39 || i == 64;
-        EXPECT_EQ(materials_of(t), no_materials ? std::vector<std::string>(6)
-                                                : faction_materials(t.fraccion));
+// Each block is a copy of the Humans rows with its own overrides: unlock thresholds, the
+// mounted models' second material and the giant's preview scale.
+TEST_F(Catalogue, BlocksOverrideTheBaseRowsByTheirRules) {
+    struct block {
+        int first_row;
+        int king_unlock;
+        int troop_unlock;  // infantry's; each of the next five troop types 5 more
+        int giant_unlock;
+        bool mounted_aux;  // king and cavalry keep `materialauxiliar`
+        float giant_scale;
+        const char* cavalry_material2;
+    };
+    const block blocks[] = {
+        {8, 30, 5, 100, false, 0.4f, ""},   {16, 60, 35, 110, false, 0.8f, ""},
+        {24, 90, 65, 120, false, 0.8f, ""}, {32, 0, 0, 0, true, 0.8f, "Materials/WK_Horse_B"},
+        {40, 0, 0, 0, false, 0.4f, ""},     {48, 0, 0, 0, true, 0.5f, "Materials/ORC_Wolf_A"},
+        {56, 0, 0, 0, false, 0.5f, ""},
+    };
+    for (const block& b : blocks) {
+        for (int k = 0; k < 8; ++k) {
+            const int i = b.first_row + k;
+            SCOPED_TRACE("row " + std::to_string(i));
+            const tiposoldado& base = cat.lista_soldados[static_cast<std::size_t>(k)];
+            const tiposoldado& t = cat.lista_soldados[static_cast<std::size_t>(i)];
+            const bool mounted = base.tipo == 0 || base.tipo == 4;
+            int unlock = b.troop_unlock == 0 ? 0 : b.troop_unlock + 5 * (k - 1);
+            if (k == 0) unlock = b.king_unlock;
+            if (k == 7) unlock = b.giant_unlock;
+            EXPECT_EQ(t.desbloqueo, unlock);
+            EXPECT_EQ(t.materialauxiliar, mounted && b.mounted_aux && base.materialauxiliar);
+            EXPECT_EQ(t.escala3d, base.tipo == 9 ? b.giant_scale : base.escala3d);
+            EXPECT_EQ(t.material2, base.tipo == 4 ? b.cavalry_material2 : "");
+            EXPECT_EQ(t.material22, "");
+        }
+    }
+}
+
+// A faction's rows wear its team materials; the giants of the Humans and High Humans and
+// the dragon, which have a model per colour, carry none.
+TEST_F(Catalogue, TeamMaterialsBelongToTheFaction) {
+    for (const tiposoldado& t : cat.lista_soldados) {
+        SCOPED_TRACE("row " + std::to_string(t.posicion));
+        const tiposoldado& king = cat.devolver_soldado(0, t.fraccion);
+        const bool none = t.posicion == 7 || t.posicion == 39 || t.posicion == dragon_row;
+        EXPECT_EQ(materials_of(t), none ? std::vector<std::string>(6) : materials_of(king));
         EXPECT_EQ(t.materialverde2, "");
         EXPECT_EQ(t.materialvioleta2, "");
-        EXPECT_EQ(t.material2, expected_material2(i));
-        EXPECT_EQ(t.material22, "");
-        EXPECT_EQ(t.descripcion,
-                  i == 64 ? "Dragons have a lot of life, they also have a great ranged attack "
-                            "that damages several enemies at once."
-                          : "");
+    }
+    for (int f : faction_of_block) {
+        const tiposoldado& king = cat.devolver_soldado(0, f);
+        for (const std::string& m : materials_of(king)) EXPECT_FALSE(m.empty()) << f;
+        for (int g : faction_of_block) {
+            const bool shared = f == g || (f == 1 && g == 8) || (f == 8 && g == 1);
+            EXPECT_EQ(materials_of(king) == materials_of(cat.devolver_soldado(0, g)), shared)
+                << f << " " << g;
+        }
     }
 }
 

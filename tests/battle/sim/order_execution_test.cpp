@@ -122,27 +122,41 @@ TEST(OrderExecution, FormationChangeAndAttackRunAtTheirTicks) {
     EXPECT_EQ(visto_ataque, 8);
 }
 
-// Archers spread over the target's live soldiers in index order, wrapping round.
+// Archers spread over the target's live soldiers in index order from its first live one,
+// wrapping round; the other troops all go for the aimed soldier.
 TEST(OrderExecution, ArchersSpreadOverTheLiveTargetsAndWrapAround) {
     auto b = order_battle();
     std::vector<int> vivos;
     for (int k = 0; k < 16; ++k) {
-        if (k % 3 == 0) {
+        if (k % 3 == 1) {
             vivos.push_back(soldier_of(*b, 2, k));
         } else {
             kill(*b, soldier_of(*b, 2, k));
         }
     }
-    ASSERT_EQ(vivos.size(), 6u);
-    b->movesoldiers({300.0f, 0.0f, 450.0f}, attack_on(vivos[2]), 0, soldier_of(*b, 1, 0), true);
-    const soldados::tipo_division& d = b->divisioneslista[1];
-    EXPECT_EQ(d.divisione, 2);
-    EXPECT_EQ(d.solddestino, vivos[2]);
-    EXPECT_EQ(d.ultenemigo, vivos[11 % 6]);
+    ASSERT_EQ(vivos.size(), 5u);
+    const int apuntado = vivos[2];
+    b->movesoldiers({300.0f, 0.0f, 450.0f}, attack_on(apuntado), 0, soldier_of(*b, 1, 0), true);
+    b->movesoldiers({300.0f, 0.0f, 450.0f}, attack_on(apuntado), 0, soldier_of(*b, 0, 0), true);
+
+    const soldados::tipo_division& arqueros = b->divisioneslista[1];
+    EXPECT_EQ(arqueros.divisione, 2);
+    EXPECT_EQ(arqueros.solddestino, apuntado);
     for (int k = 0; k < 12; ++k) {
         const soldados::soldado& a = b->soldiers[soldier_of(*b, 1, k)];
+        EXPECT_EQ(a.rival, vivos[static_cast<std::size_t>(k) % vivos.size()]) << k;
         EXPECT_EQ(a.cf, 0);
         EXPECT_GE(a.tiempomover, b->tiempo + 3);
+    }
+    EXPECT_EQ(arqueros.ultenemigo, vivos[11 % 5]);
+    for (int k = 0; k < 40; ++k) {
+        EXPECT_EQ(b->soldiers[soldier_of(*b, 0, k)].rival, apuntado) << k;
+    }
+    // Two or three archers on each live target, all 40 infantry on the aimed one.
+    for (std::size_t v = 0; v < vivos.size(); ++v) {
+        const int archers = v < 2 ? 3 : 2;
+        EXPECT_EQ(b->soldiers[vivos[v]].variable.rivales, archers + (vivos[v] == apuntado ? 40 : 0))
+            << v;
     }
 }
 

@@ -86,6 +86,31 @@ TEST(DeadTarget, HandedOverToTheNearestLiveSoldierAtTheNextRefresh) {
     EXPECT_TRUE(objetivo.divisionemuertos.empty());
 }
 
+// The same hand-over as the ticks run it: the target dies after the search tick has
+// engaged it, normal ticks note it, and the grid refresh at tick 23 hands the attacking
+// division the target division's live soldier nearest the fallen one (here the second of
+// three in walk order, so neither the first nor the last one met would do).
+TEST(DeadTarget, TheTicksHandOverTheNearestLiveSoldier) {
+    auto b = combat_battle({{0, 1}, {1, 1, 4}});
+    const int e0 = soldier(*b, 1, 0);
+    place(*b, soldier(*b, 0), x0, z0);
+    place(*b, e0, x0 + 40000.0f, z0);
+    place(*b, e0 + 1, x0 + 45000.0f, z0);
+    place(*b, e0 + 2, x0 + 42000.0f, z0);
+    place(*b, e0 + 3, x0 + 48000.0f, z0);
+    soldados::tipo_division& atacante = b->divisioneslista[0];
+    atacante.divisione = 1;
+    atacante.solddestino = e0;
+    b->empezada = true;
+    while (b->tiempobucle < 2) b->fixed_step();
+    b->matar(b->soldiers[e0], 1, 0);
+    while (b->tiempobucle < 23) b->fixed_step();
+    EXPECT_EQ(atacante.solddestino, e0);
+    while (b->tiempobucle < 24) b->fixed_step();
+    EXPECT_EQ(atacante.solddestino, e0 + 2);
+    EXPECT_TRUE(b->divisioneslista[1].divisionemuertos.empty());
+}
+
 struct caso_busqueda {
     const char* nombre;
     int tipo;

@@ -144,14 +144,21 @@ TEST_F(ThirdCut, ThirdsEndAtTheEndOfADivision) {
     EXPECT_EQ(tercios[2], (std::pair<int, int>{70, 100}));
 }
 
+// Division 3 (soldiers 30..39) lost six soldiers from its middle: it opens at soldier 30
+// with 4 alive, and 30 + 4 reaches the first third's share of 33, but the third still
+// ends after its whole run, on search ticks as on the others.
 TEST_F(ThirdCut, DeathsNeverSplitADivision) {
-    // Division 3 (soldiers 30..39) lost its first seven: its live count is 3, but it
-    // still ends the first third with its whole run.
-    for (int i = 30; i < 37; ++i) b->soldiers[i].variable.vivo = false;
-    b->divisioneslista[3].soldados = 3;
-    const auto tercios = thirds_of_next_tick(*b);
-    EXPECT_EQ(tercios[0], (std::pair<int, int>{0, 40}));
-    EXPECT_EQ(tercios[1], (std::pair<int, int>{40, 70}));
+    for (int i = 31; i < 37; ++i) b->soldiers[i].variable.vivo = false;
+    b->divisioneslista[3].soldados = 4;
+    for (const bool busqueda : {false, true}) {
+        SCOPED_TRACE(busqueda ? "search tick" : "normal tick");
+        b->tiempobucle = busqueda ? 24 : 2;
+        b->segres = busqueda;
+        const auto tercios = thirds_of_next_tick(*b);
+        ASSERT_EQ(tercios.size(), 3u);
+        EXPECT_EQ(tercios[0], (std::pair<int, int>{0, 40}));
+        EXPECT_EQ(tercios[1], (std::pair<int, int>{40, 70}));
+    }
 }
 
 TEST_F(ThirdCut, AnEmptySliceStillEndsTheTick) {
