@@ -401,6 +401,7 @@ public:
     int playerid = 0;
     std::vector<int> amigosseleccionados;
     std::vector<int> enemigosseleccionados;
+    int tipomover = -1;  // the selection's formation code, or the last formation button's
     vec3 posultmuerto{400.0f, 0.0f, 400.0f};
     int distanciasonido = 40;
 
@@ -512,6 +513,12 @@ public:
     void hide_fire(soldado& /*sold*/) {}
     void set_time_bar(float /*local_x*/) {}
     float ground_height(float /*x*/, float /*z*/) const { return 0.0f; }
+    void sonidomover() {}
+
+    // ================================================================ order bookkeeping
+    // battle/control/order_count.cpp
+    // One more order given to the division of soldier `soldado`; nothing for -1.
+    void ordenar(int soldado);
 
     // ================================================================ order queue and execution
     // battle/sim/order_queue.cpp, order_execution.cpp, first_placement.cpp, reforming.cpp;

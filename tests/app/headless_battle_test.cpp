@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/army_string.h"
 #include "platform/core/log.h"
@@ -52,23 +55,55 @@ TEST(HeadlessBattle, RefusesWhatItCannotRunWithoutFighting) {
         const char* nombre;
         std::string army;
         int progress;
-        int reengage;
+        int turn_seconds;
         const char* razon;
     };
     const caso casos[] = {
-        {"progress of 0", "101300250", 0, 300, "periods must be at least one tick"},
-        {"re-engage below 0", "101300250", 100, -5, "periods must be at least one tick"},
-        {"sixteen divisions", sixteen, 100, 300, "has 16 divisions"},
+        {"progress of 0", "101300250", 0, 5, "at least one tick and one second"},
+        {"turn interval below 0", "101300250", 100, -5, "at least one tick and one second"},
+        {"sixteen divisions", sixteen, 100, 5, "has 16 divisions"},
     };
     plat::set_log_level(plat::log_level::off);
     for (const caso& c : casos) {
         std::ostringstream out;
-        EXPECT_FALSE(headless_battle::fight(c.army, "101300250", 50, out, c.progress, c.reengage))
+        EXPECT_FALSE(headless_battle::fight(c.army, "101300250", 50, out, c.progress, c.turn_seconds))
             << c.nombre;
         EXPECT_NE(out.str().find(c.razon), std::string::npos) << c.nombre << ": " << out.str();
         EXPECT_EQ(out.str().find("alive"), std::string::npos) << c.nombre;
     }
     plat::set_log_level(plat::log_level::info);
+}
+
+// A king and two infantry divisions against a king and one, 60 units apart; a turn a
+// second keeps the battle short.
+constexpr const char* stronger = "101300600113300650113200650";
+constexpr const char* weaker = "101300600113200650";
+constexpr int small_limit = 9000;
+
+TEST(HeadlessBattle, TheComputerOpponentPlaysBothSidesToTheEnd) {
+    std::ostringstream out;
+    const std::optional<sim::battle_result> r =
+        headless_battle::fight(stronger, weaker, small_limit, out, 300, 1);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->ganador, 0) << out.str();
+    EXPECT_LT(r->ticks, small_limit);
+    EXPECT_EQ(r->supervivientes[1], 0);
+    EXPECT_LT(r->supervivientes[0], 401) << "slot 1 fought back";
+    EXPECT_NE(out.str().find("player 0 wins after " + std::to_string(r->ticks)), std::string::npos)
+        << out.str();
+}
+
+TEST(HeadlessBattle, TheSameBattleThreeTimesGivesTheSameStateHashes) {
+    std::vector<std::vector<std::pair<int, std::uint64_t>>> runs(3);
+    for (auto& hashes : runs) {
+        std::ostringstream out;
+        headless_battle::fight(stronger, weaker, 1500, out, 1000, 1,
+                               [&](int tick, std::uint64_t h) { hashes.emplace_back(tick, h); });
+    }
+    ASSERT_EQ(runs[0].size(), 1500u / 23 + 1);
+    EXPECT_NE(runs[0].front().second, runs[0].back().second);
+    EXPECT_EQ(runs[1], runs[0]);
+    EXPECT_EQ(runs[2], runs[0]);
 }
 
 }  // namespace

@@ -1,0 +1,174 @@
+// The computer opponent's decision cost per call at 8,400 soldiers: a first turn in hard
+// mode, every division free and ordered at once (the heaviest turn), and the turns it
+// takes for both sides over a battle as the camera's timer gives them. ORMGARD_BENCH_SMALL=1
+// shrinks the battle to a few dozen soldiers and ticks so ctest can run it quickly.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "battle/control/battle_draws.h"
+#include "battle/control/camara.h"
+#include "battle/control/order_sink.h"
+#include "battle/sim/battle_harness.h"
+
+namespace {
+
+bool small_run() {
+    const char* flag = std::getenv("ORMGARD_BENCH_SMALL");
+    return flag != nullptr && std::strcmp(flag, "1") == 0;
+}
+
+constexpr int undead = 3;
+
+// A king and 14 divisions (twelve infantry, one of archers, one of spearmen) in two rows
+// of seven, 22 m apart along the row and 16 m between rows.
+std::vector<sim::division_record> army(int player, float cz) {
+    std::vector<sim::division_record> a;
+    const float atras = player == 0 ? -1.0f : 1.0f;
+    a.push_back({undead, 0, 1, {300, 0, cz + atras * 40}});
+    const int tipos[14] = {1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 6, 1, 1, 1};
+    for (int k = 0; k < 14; ++k) {
+        const float lateral = 22.0f * static_cast<float>(k % 7 - 3);
+        const float profundo = atras * 16.0f * static_cast<float>(k / 7);
+        a.push_back({undead, tipos[k], 2, {300 + lateral, 0, cz + profundo}});
+    }
+    return a;
+}
+
+// 3 367 soldiers against 5 056 (the offline enemy's divisions are half again as large),
+// 200 m apart.
+sim::battle_config battle_8400() {
+    sim::battle_config c;
+    c.ejercitos[0] = army(0, 200);
+    c.ejercitos[1] = army(1, 400);
+    c.multcant = 1.065f;
+    c.multcant2 = 1.5f * 1.065f;
+    if (small_run()) {
+        c.multcant = 0.02f;
+        c.multcant2 = 0.03f;
+    }
+    return c;
+}
+
+// Draws that always act and keep every chosen action.
+class acting_draws final : public control::battle_draws {
+public:
+    std::int32_t range(std::int32_t, std::int32_t max_exclusive) override {
+        return max_exclusive - 1;
+    }
+    float range(float min, float) override { return min; }
+};
+
+// The battle's own generator, counting its draws: a turn that acts draws more than once.
+class counted_draws final : public control::battle_draws {
+public:
+    explicit counted_draws(plat::random& g) : g_(g) {}
+    std::int32_t range(std::int32_t min, std::int32_t max_exclusive) override {
+        ++count;
+        return g_.range(min, max_exclusive);
+    }
+    float range(float min, float max) override {
+        ++count;
+        return g_.range(min, max);
+    }
+    long count = 0;
+
+private:
+    plat::random& g_;
+};
+
+void serve(camara& c, soldados& b, control::order_sink& ordenes, control::battle_draws& azar) {
+    c.soldadossript = &b;
+    c.ordenes = &ordenes;
+    c.sorteos = &azar;
+    c.Playerss = b.Playerss;
+    c.jugar = true;
+}
+
+double ms_since(std::chrono::steady_clock::time_point inicio) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
+        .count();
+}
+
+// The computer's first turn in hard mode: each of its 14 divisions gets an order that
+// runs at once, and its king follows the escort.
+void BM_first_turn_hard(benchmark::State& state) {
+    int soldados_total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto h = std::make_unique<sim::battle_harness>(battle_8400());
+        control::offline_orders ordenes(h->batalla());
+        acting_draws azar;
+        camara c;
+        serve(c, h->batalla(), ordenes, azar);
+        c.mododificil = true;
+        soldados_total = h->batalla().playersize;
+        state.ResumeTiming();
+        const auto inicio = std::chrono::steady_clock::now();
+        c.ordenador();
+        state.SetIterationTime(ms_since(inicio) / 1000.0);
+    }
+    state.counters["soldiers"] = soldados_total;
+}
+
+// Both sides played by the timer, a turn every 5 s of game time, over the first 3 000
+// ticks (the armies close and fight): the time of every turn, and of those that acted.
+void BM_turns_in_battle(benchmark::State& state) {
+    const int ticks = small_run() ? 200 : 3000;
+    for (auto _ : state) {
+        sim::battle_harness h(battle_8400());
+        control::offline_orders ordenes(h.batalla());
+        counted_draws azar(h.batalla().azar);
+        camara c;
+        serve(c, h.batalla(), ordenes, azar);
+        c.enemigos = {1, 0, 0, 0};
+        c.cantenemigos = 2;
+        int pasos = 0;
+        int turnos = 0;
+        int activos = 0;
+        double total_ms = 0.0;
+        double activos_ms = 0.0;
+        double max_ms = 0.0;
+        const auto turn = [&] {
+            const long antes = azar.count;
+            const auto inicio = std::chrono::steady_clock::now();
+            c.run_opponent_timer(0.02f * static_cast<float>(++pasos));
+            const double ms = ms_since(inicio);
+            if (azar.count == antes) return;
+            ++turnos;
+            total_ms += ms;
+            if (azar.count - antes > 1) {
+                ++activos;
+                activos_ms += ms;
+            }
+            if (ms > max_ms) max_ms = ms;
+        };
+        while (h.batalla().tiempobucle < ticks && !h.finished()) h.run_tick(turn);
+        state.SetIterationTime(total_ms / 1000.0);
+        state.counters["turns"] = turnos;
+        state.counters["acting_turns"] = activos;
+        state.counters["ms_per_turn"] = turnos > 0 ? total_ms / turnos : 0.0;
+        state.counters["ms_per_acting_turn"] = activos > 0 ? activos_ms / activos : 0.0;
+        state.counters["max_turn_ms"] = max_ms;
+        state.counters["soldiers"] = h.batalla().playersize;
+    }
+}
+
+BENCHMARK(BM_first_turn_hard)
+    ->Iterations(small_run() ? 1 : 20)
+    ->Repetitions(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_turns_in_battle)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
