@@ -26,7 +26,6 @@ animator::animator(const animator& other)
       controller_(other.controller_),
       layer_(other.layer_),
       speed_(other.speed_),
-      playing_(other.playing_),
       culling_(other.culling_) {}
 
 void animator::set_controller(std::shared_ptr<const animator_controller> controller) {
@@ -51,7 +50,6 @@ void animator::play(int state_hash, float normalized_time) {
         return;
     }
     request_play(layer_, state, normalized_time);
-    playing_ = true;
 }
 
 void animator::play(std::string_view state_name, float normalized_time) {

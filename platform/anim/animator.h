@@ -34,7 +34,7 @@ public:
     animator() = default;
     explicit animator(std::shared_ptr<const animator_controller> controller);
     // A copy plays the same controller from the same place on its own bones, bound to
-    // no graph.
+    // no graph, and is not stopped.
     animator(const animator& other);
 
     void set_controller(std::shared_ptr<const animator_controller> controller);
@@ -71,8 +71,9 @@ public:
     float current_normalized_time() const;
     bool in_transition() const { return fading(layer_); }
 
-    // The loop stops moving and posing this animator until the next play; update() still
-    // poses it.
+    // The loop no longer moves or poses this animator, while play(), update() and a
+    // graph still pose it: baking instances cost nothing between their bakes. Copies of
+    // a stopped model play.
     void stop() { playing_ = false; }
     bool playing() const { return playing_; }
 

@@ -103,25 +103,32 @@ TEST_F(animator_fixture, TriggersStaySetUntilTakenOrReset) {
     EXPECT_EQ(anim.current_state_hash(), idle);
 }
 
-TEST_F(animator_fixture, TheLoopPlaysBySpeedUntilStoppedAndAPlayResumesIt) {
+TEST_F(animator_fixture, TheLoopPlaysBySpeedUntilStopped) {
     anim.play("swing", 0.0f);
     anim.set_speed(2.0f);
     runner.run_frames(1, 0.1);
     EXPECT_NEAR(anim.current_normalized_time(), 0.2f, tolerance);
     EXPECT_NEAR(rig.arm_angle_degrees(), 18.0f, tolerance);
 
+    anim.set_speed(0.0f);
+    runner.run_frames(2, 0.1);
+    EXPECT_NEAR(anim.current_normalized_time(), 0.2f, tolerance) << "speed 0 holds the pose";
+
+    anim.set_speed(1.0f);
     anim.stop();
     runner.run_frames(3, 0.1);
     EXPECT_NEAR(anim.current_normalized_time(), 0.2f, tolerance);
-    anim.set_speed(0.0f);
     anim.play("swing", 0.5f);
     anim.update(0.0f);
     EXPECT_NEAR(rig.arm_angle_degrees(), 45.0f, tolerance) << "a stopped animator still poses";
     runner.run_frames(2, 0.1);
-    EXPECT_NEAR(anim.current_normalized_time(), 0.5f, tolerance) << "speed 0 holds the pose";
-    anim.set_speed(1.0f);
-    runner.run_frames(2, 0.1);
-    EXPECT_NEAR(anim.current_normalized_time(), 0.7f, tolerance);
+    EXPECT_NEAR(anim.current_normalized_time(), 0.5f, tolerance);
+
+    plat::scene_object& copy = runner.engine().instantiate(rig.root);
+    auto* copied = copy.get_component<plat::animator>();
+    EXPECT_TRUE(copied->playing()) << "copies of a stopped model play";
+    runner.run_frames(1, 0.1);
+    EXPECT_NEAR(copied->current_normalized_time(), 0.6f, tolerance);
 }
 
 TEST_F(animator_fixture, ACopyAnimatesItsOwnBones) {
