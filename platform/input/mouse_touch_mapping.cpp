@@ -68,7 +68,7 @@ void mouse_touch_mapping::start_two_fingers(gesture g, vec2 centre, float distan
 }
 
 void mouse_touch_mapping::place_two_fingers(finger_event::action what, std::vector<finger_event>& out) const {
-    const float radians = angle_degrees_ * 3.14159265f / 180.0f;
+    const float radians = glm::radians(angle_degrees_);
     const vec2 half = 0.5f * distance_ * vec2(std::cos(radians), std::sin(radians));
     // The first finger is touch 0, so the angle from it to the second is the twist angle.
     out.push_back({what, first_of_two, centre_ - half});
