@@ -5,7 +5,9 @@
 #include "app/headless_battle.h"
 #include "app/launch_options.h"
 #include "app/title_picture.h"
+#include "platform/audio/audio_output.h"
 #include "platform/core/engine.h"
+#include "platform/device/app_quit.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_input.h"
 #include "platform/prefs/data_directory.h"
@@ -35,6 +37,7 @@ bool show_picture(const launch_options& options, plat::engine& e, display& shown
     for (int frame = 0; frames == 0 || frame < frames; ++frame) {
         e.run_frame();
         if (shown.window() && shown.window()->quit_requested()) break;
+        if (plat::device::quit_requested()) break;
     }
     if (!options.screenshot) return true;
     const auto picture = shown.last_picture();
@@ -66,6 +69,10 @@ int main(int argc, char** argv) {
     if (options.mode != display_mode::headless) {
         plat::engine e;
         display shown(options.mode, e, std::cout);
+        // Sound wherever there is a picture (SDL's dummy driver without a sound card);
+        // headless there is no device.
+        plat::audio_output sound(shown.mode() == display_mode::headless ? plat::audio_mode::none
+                                                                         : plat::audio_mode::device);
         if (shown.mode() != display_mode::headless) {
             pictured = show_picture(options, e, shown);
         } else if (options.screenshot) {
