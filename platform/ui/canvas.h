@@ -24,8 +24,6 @@ public:
     canvas() = default;
     canvas(const canvas& other) = default;
     ~canvas() override;
-    canvas_scaling scaling() const { return scaling_; }
-    float reference_size() const { return reference_size_; }
     // Refuses a factor or reference that is not positive and finite, with a log line.
     bool set_scale_factor(float factor);
     bool set_reference_height(float height);

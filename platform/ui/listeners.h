@@ -17,7 +17,6 @@ public:
         if (h) handlers_.push_back(std::move(h));
     }
     void remove_all() { handlers_.clear(); }
-    bool empty() const { return handlers_.empty(); }
 
     void call(Args... args) const {
         const std::vector<handler> now = handlers_;

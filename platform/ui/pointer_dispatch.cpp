@@ -172,9 +172,4 @@ void pointer_dispatch::let_go(int finger_id, pointer_state& s) {
     end(s, lost, nullptr);
 }
 
-void pointer_dispatch::cancel_all() {
-    for (auto& [id, s] : pointers_) let_go(id, s);
-    pointers_.clear();
-}
-
 }  // namespace plat

@@ -32,11 +32,7 @@ public:
     // Escape end its editing.
     void type(std::string_view text, std::span<const key> pressed);
 
-    bool owns(int finger_id) const { return pointers_.count(finger_id) > 0; }
-    pointer_target* keyboard_owner() const { return keyboard_.get(); }
-    void release_keyboard();
-    // Lets go of every touch as if it had been cancelled.
-    void cancel_all();
+    bool holds_touches() const { return !pointers_.empty(); }
 
 private:
     struct pointer_state {
@@ -55,6 +51,7 @@ private:
     void let_go(int finger_id, pointer_state& s);
     void start_drag(pointer_state& s, const pointer_event& e);
     void focus_keyboard(pointer_target* target);
+    void release_keyboard();
 
     std::map<int, pointer_state> pointers_;
     handle<pointer_target> keyboard_;

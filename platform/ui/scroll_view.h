@@ -35,7 +35,6 @@ public:
     rect_transform* viewport() const;
     vec2 velocity() const { return velocity_; }
     void stop_movement() { velocity_ = vec2(0.0f); }
-    bool dragging() const { return dragging_; }
 
     void add_listener(listeners<>::handler h) { moved_.add(std::move(h)); }
     void remove_all_listeners() { moved_.remove_all(); }

@@ -106,7 +106,7 @@ text_layout lay_out_text(const font& f, std::u32string_view text, const ui_rect&
     }
 
     text_layout layout;
-    const float line_height = f.line_height() * size * style.line_spacing;
+    const float line_height = f.line_height() * size;
     const float top = block_top(style.alignment, rect, line_height * static_cast<float>(ranges.size()));
     for (std::size_t k = 0; k < ranges.size(); ++k) {
         text_line line;

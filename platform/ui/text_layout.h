@@ -23,7 +23,6 @@ struct text_style {
     text_alignment alignment = text_alignment::upper_left;
     // Long lines break at spaces, or inside a word longer than the rectangle is wide.
     bool wrap = true;
-    float line_spacing = 1.0f;
 };
 
 // A character at its pen position on the baseline, in the rectangle's frame.

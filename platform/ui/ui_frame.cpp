@@ -38,14 +38,15 @@ bool inside(const pixel_rect& r, vec2 p) {
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 
-}  // namespace
-
+// Screen point to the node's own frame; nullopt when the node is squashed flat.
 std::optional<vec2> to_local(const ui_node& n, vec2 screen) {
     const glm::mat2 axes(vec2(n.to_screen[0]), vec2(n.to_screen[1]));
     const float det = glm::determinant(axes);
     if (std::abs(det) < 1e-12f) return std::nullopt;
     return glm::inverse(axes) * (screen - vec2(n.to_screen[3]));
 }
+
+}  // namespace
 
 void ui_frame::build(const engine& e) {
     nodes_.clear();

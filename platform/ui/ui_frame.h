@@ -48,7 +48,4 @@ private:
     std::vector<ui_node> nodes_;
 };
 
-// Screen point to the node's own frame; nullopt when the node is squashed flat.
-std::optional<vec2> to_local(const ui_node& n, vec2 screen);
-
 }  // namespace plat

@@ -45,19 +45,25 @@ void ui_mesh::add_quad(vec2 min, vec2 max, uv_rect uv, vec4 color,
     if (clipped_away(corners, clip_)) return;
     const vec2 uvs[4] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
     std::vector<overlay_vertex>& v = batch_for(texture).vertices;
-    for (int i : {0, 1, 2, 0, 2, 3}) v.push_back({corners[i], uvs[i], color});
-    ++quads_;
+    const std::size_t used = v.size();
+    v.resize(used + 6);
+    overlay_vertex* out = v.data() + used;
+    for (int i : {0, 1, 2, 0, 2, 3}) *out++ = {corners[i], uvs[i], color};
 }
 
 overlay_batch& ui_mesh::batch_for(const std::shared_ptr<texture>& texture) {
     if (batches_.empty() || batches_.back().texture != texture || !same_clip(batches_.back().clip, clip_)) {
         batches_.push_back({texture, {}, clip_});
+        // Frames look alike: the last frame's batch at this place tells how much to expect.
+        const std::size_t at = batches_.size() - 1;
+        if (at < last_sizes_.size()) batches_.back().vertices.reserve(last_sizes_[at]);
     }
     return batches_.back();
 }
 
 std::vector<overlay_batch> ui_mesh::take() {
-    quads_ = 0;
+    last_sizes_.clear();
+    for (const overlay_batch& b : batches_) last_sizes_.push_back(b.vertices.size());
     return std::exchange(batches_, {});
 }
 

@@ -28,9 +28,8 @@ public:
     void add_quad(vec2 min, vec2 max, uv_rect uv, vec4 color,
                   const std::shared_ptr<texture>& texture);
 
-    const std::vector<overlay_batch>& batches() const { return batches_; }
+    // The frame's batches; the mesh starts empty again.
     std::vector<overlay_batch> take();
-    std::size_t quad_count() const { return quads_; }
     // Screen pixels per unit of the current object's frame, along its height.
     float pixels_per_unit() const { return glm::length(y_axis_); }
 
@@ -42,7 +41,7 @@ private:
     vec2 y_axis_{0.0f, 1.0f};
     std::optional<pixel_rect> clip_;
     std::vector<overlay_batch> batches_;
-    std::size_t quads_ = 0;
+    std::vector<std::size_t> last_sizes_;
 };
 
 }  // namespace plat

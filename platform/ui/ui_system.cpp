@@ -36,6 +36,7 @@ ui_system::ui_system(engine& e, ui_settings settings) : engine_(e), font_(font::
 ui_system::~ui_system() = default;
 
 void ui_system::attach(input& source) {
+    if (graphics::of(engine_)) log_warning("ui: attached after the graphics, so each frame's overlay is drawn a frame late");
     const std::weak_ptr<bool> alive = alive_;
     engine_.on_input([this, alive, &source] {
         if (!alive.expired()) handle_input(source);
@@ -51,8 +52,11 @@ const ui_frame& ui_system::lay_out() {
 }
 
 void ui_system::handle_input(input& source) {
-    lay_out();
-    dispatch_.dispatch(frame_, source.touches(), [&source](int id) { source.take_touch(id); });
+    // Hit tests need this frame's places; without touches the drawing's layout is enough.
+    if (!source.touches().empty() || dispatch_.holds_touches()) {
+        lay_out();
+        dispatch_.dispatch(frame_, source.touches(), [&source](int id) { source.take_touch(id); });
+    }
     std::vector<key> pressed;
     for (key k : editing_keys) {
         if (source.key_pressed(k)) pressed.push_back(k);
@@ -117,19 +121,6 @@ bool ui_system::tap(std::string_view path) {
     }
     return tap(*o);
 }
-
-bool ui_system::drag_between(vec2 from, vec2 to, int steps) {
-    std::vector<touch> sequence{scripted(from, touch_phase::began)};
-    const int moves = std::max(steps, 1);
-    for (int i = 1; i <= moves; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(moves);
-        sequence.push_back(scripted(from + (to - from) * t, touch_phase::moved));
-    }
-    sequence.push_back(scripted(to, touch_phase::ended));
-    return inject(sequence);
-}
-
-void ui_system::type(std::string_view text) { dispatch_.type(text, {}); }
 
 scene_object* find_by_path(const engine& e, std::string_view path) {
     const std::size_t slash = path.find('/');

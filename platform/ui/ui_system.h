@@ -56,13 +56,6 @@ public:
     bool tap(const scene_object& o);
     // "Canvas/panel/button": the first segment names an object, the rest a child path.
     bool tap(std::string_view path);
-    // A touch from `from` to `to` in `steps` moves, one dispatch each, without frames.
-    bool drag_between(vec2 from, vec2 to, int steps = 8);
-    // Types into the widget that has the keyboard.
-    void type(std::string_view text);
-
-    pointer_dispatch& dispatcher() { return dispatch_; }
-    const font* text_font() const { return font_.get(); }
     glyph_atlas& atlas() { return atlas_; }
 
 private:
