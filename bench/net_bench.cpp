@@ -65,11 +65,12 @@ public:
         http_.set_read_timeout(10, 0);
     }
 
+    // A player of an earlier run signs in again as itself, as a returning player does.
     void sign_in_and_match() {
         for (auto& p : players_) {
-            const json who = call(p, "POST", "/v1/auth/anonymous", json::object());
-            p.id = who.value("playerId", "");
-            p.token = who.value("token", "");
+            const json earlier = p.id.empty() ? json::object() : json{{"playerId", p.id}, {"token", p.token}};
+            const json who = call(p, "POST", "/v1/auth/anonymous", earlier);
+            p = sim_player{who.value("playerId", ""), who.value("token", "")};
             match(p);
         }
     }
@@ -101,6 +102,10 @@ public:
     }
 
     const std::vector<double>& latencies() const { return latencies_; }
+    void forget_calls() {
+        latencies_.clear();
+        failures_ = 0;
+    }
     int failures() const { return failures_; }
     int matched() const {
         return static_cast<int>(std::count_if(players_.begin(), players_.end(), [](const sim_player& p) { return !p.lobby.empty(); }));
@@ -152,10 +157,17 @@ struct lobby_run {
     int matched = 0;
 };
 
-lobby_run run_players(int port, int players, double seconds) {
+using drivers = std::vector<std::unique_ptr<player_driver>>;
+
+drivers make_drivers(int port, int players) {
     const int threads = std::min(players, 16);
-    std::vector<std::unique_ptr<player_driver>> drivers;
-    for (int t = 0; t < threads; ++t) drivers.push_back(std::make_unique<player_driver>(port, players / threads + (t < players % threads ? 1 : 0)));
+    drivers made;
+    for (int t = 0; t < threads; ++t) made.push_back(std::make_unique<player_driver>(port, players / threads + (t < players % threads ? 1 : 0)));
+    return made;
+}
+
+lobby_run run_players(drivers& drivers, double seconds) {
+    for (auto& d : drivers) d->forget_calls();
     const auto end = steady::now() + std::chrono::duration_cast<steady::duration>(std::chrono::duration<double>(seconds));
     std::vector<std::thread> running;
     for (auto& d : drivers) {
@@ -179,28 +191,40 @@ void LobbyLoad(benchmark::State& state) {
     const int players = player_count();
     const double seconds = small_run() ? 2.0 : 30.0;
     for (auto _ : state) {
-        test_support::server_process server(ORMGARD_SERVICES_EXE, {"--http-threads", "64"});
+        // Deleted lobbies are forgotten a second after their last news, so what the
+        // server holds after a run is what it keeps for good.
+        test_support::server_process server(ORMGARD_SERVICES_EXE, {"--http-threads", "64", "--deleted-kept", "1"});
         if (!server.started()) {
             state.SkipWithError("ormgard-services did not start");
             return;
         }
+        const auto settle = [] { std::this_thread::sleep_for(std::chrono::seconds(2)); };
         const long rss_start = server.resident_kb();
-        const lobby_run first = run_players(server.port("http"), players, seconds);
+        drivers players_of_run = make_drivers(server.port("http"), players);
+        const lobby_run first = run_players(players_of_run, seconds);
+        settle();
         const long rss_after_first = server.resident_kb();
-        const lobby_run second = run_players(server.port("http"), players, seconds);
+        const lobby_run second = run_players(players_of_run, seconds);
+        settle();
         const long rss_after_second = server.resident_kb();
+        // A third round shows whether what the second added was kept or only warm-up.
+        const lobby_run third = run_players(players_of_run, seconds);
+        settle();
+        const long rss_after_third = server.resident_kb();
 
         std::vector<double> all = first.latencies;
         all.insert(all.end(), second.latencies.begin(), second.latencies.end());
+        all.insert(all.end(), third.latencies.begin(), third.latencies.end());
         state.counters["players_held"] = first.matched;
         state.counters["calls"] = static_cast<double>(all.size());
-        state.counters["failed_calls"] = first.failures + second.failures;
+        state.counters["failed_calls"] = first.failures + second.failures + third.failures;
         state.counters["p50_ms"] = percentile(all, 0.50);
         state.counters["p99_ms"] = percentile(all, 0.99);
         state.counters["max_ms"] = percentile(all, 1.0);
         state.counters["rss_start_kB"] = static_cast<double>(rss_start);
         state.counters["rss_after_run1_kB"] = static_cast<double>(rss_after_first);
         state.counters["rss_after_run2_kB"] = static_cast<double>(rss_after_second);
+        state.counters["rss_after_run3_kB"] = static_cast<double>(rss_after_third);
     }
 }
 BENCHMARK(LobbyLoad)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -48,8 +48,4 @@ bool same_secret(std::string_view a, std::string_view b) {
     return difference == 0;
 }
 
-std::string redacted(std::string_view secret) {
-    return std::string(secret.substr(0, 2)) + "***";
-}
-
 }  // namespace plat

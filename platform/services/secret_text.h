@@ -13,7 +13,4 @@ std::string random_token();  // 32 hex digits
 // Compares two secrets in time that does not depend on where they differ.
 bool same_secret(std::string_view a, std::string_view b);
 
-// A secret as a log line may show it: its first characters and a mark.
-std::string redacted(std::string_view secret);
-
 }  // namespace plat

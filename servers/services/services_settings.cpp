@@ -26,6 +26,8 @@ std::optional<services_settings> parse_services_settings(int argc, char** argv, 
         ->capture_default_str();
     app.add_option("--member-lost", s.lobby.lost_member_after_seconds, "Seconds without word from a member before it is removed")
         ->capture_default_str();
+    app.add_option("--deleted-kept", s.lobby.deleted_kept_seconds, "Seconds members can still read a lobby's deletion")
+        ->capture_default_str();
     app.add_option("--max-value-bytes", s.lobby.max_value_bytes, "Largest lobby or player data value")->capture_default_str();
     app.add_option("--max-keys", s.lobby.max_keys, "Most data keys of a lobby or player")->capture_default_str();
     app.add_option("--max-players", s.lobby.max_players, "Most players of a lobby")->capture_default_str();
