@@ -63,28 +63,28 @@ public:
     float range(float min, float) override { return min; }
 };
 
-// The battle's own generator, counting its draws: a turn that acts draws more than once.
-class counted_draws final : public control::battle_draws {
+// The offline road, counting the orders it is given.
+class counted_orders final : public control::order_sink {
 public:
-    explicit counted_draws(plat::random& g) : g_(g) {}
-    std::int32_t range(std::int32_t min, std::int32_t max_exclusive) override {
+    explicit counted_orders(control::order_sink& road) : road_(road) {}
+    bool send(const sim::typed_order& orden, int tiempo, int playermid) override {
         ++count;
-        return g_.range(min, max_exclusive);
+        return road_.send(orden, tiempo, playermid);
     }
-    float range(float min, float max) override {
+    bool send_now(const sim::typed_order& orden, int playermid) override {
         ++count;
-        return g_.range(min, max);
+        return road_.send_now(orden, playermid);
     }
     long count = 0;
 
 private:
-    plat::random& g_;
+    control::order_sink& road_;
 };
 
-void serve(camara& c, soldados& b, control::order_sink& ordenes, control::battle_draws& azar) {
+void serve(camara& c, soldados& b, control::order_sink& ordenes, control::battle_draws* azar) {
     c.soldadossript = &b;
     c.ordenes = &ordenes;
-    c.sorteos = &azar;
+    c.sorteos = azar;
     c.Playerss = b.Playerss;
     c.jugar = true;
 }
@@ -104,7 +104,7 @@ void BM_first_turn_hard(benchmark::State& state) {
         control::offline_orders ordenes(h->batalla());
         acting_draws azar;
         camara c;
-        serve(c, h->batalla(), ordenes, azar);
+        serve(c, h->batalla(), ordenes, &azar);
         c.mododificil = true;
         soldados_total = h->batalla().playersize;
         state.ResumeTiming();
@@ -115,16 +115,17 @@ void BM_first_turn_hard(benchmark::State& state) {
     state.counters["soldiers"] = soldados_total;
 }
 
-// Both sides played by the timer, a turn every 5 s of game time, over the first 3 000
-// ticks (the armies close and fight): the time of every turn, and of those that acted.
+// Both sides played by the timer with the battle's own generator, a turn every 5 s of game
+// time, over the first 3 000 ticks (the armies close and fight): the time of every turn,
+// and of those that gave orders.
 void BM_turns_in_battle(benchmark::State& state) {
     const int ticks = small_run() ? 200 : 3000;
     for (auto _ : state) {
         sim::battle_harness h(battle_8400());
-        control::offline_orders ordenes(h.batalla());
-        counted_draws azar(h.batalla().azar);
+        control::offline_orders offline(h.batalla());
+        counted_orders ordenes(offline);
         camara c;
-        serve(c, h.batalla(), ordenes, azar);
+        serve(c, h.batalla(), ordenes, nullptr);
         c.enemigos = {1, 0, 0, 0};
         c.cantenemigos = 2;
         int pasos = 0;
@@ -134,14 +135,15 @@ void BM_turns_in_battle(benchmark::State& state) {
         double activos_ms = 0.0;
         double max_ms = 0.0;
         const auto turn = [&] {
-            const long antes = azar.count;
+            const float antes = c.inicipart;
+            const long ordenes_antes = ordenes.count;
             const auto inicio = std::chrono::steady_clock::now();
             c.run_opponent_timer(0.02f * static_cast<float>(++pasos));
             const double ms = ms_since(inicio);
-            if (azar.count == antes) return;
+            if (c.inicipart == antes) return;
             ++turnos;
             total_ms += ms;
-            if (azar.count - antes > 1) {
+            if (ordenes.count > ordenes_antes) {
                 ++activos;
                 activos_ms += ms;
             }
@@ -150,9 +152,10 @@ void BM_turns_in_battle(benchmark::State& state) {
         while (h.batalla().tiempobucle < ticks && !h.finished()) h.run_tick(turn);
         state.SetIterationTime(total_ms / 1000.0);
         state.counters["turns"] = turnos;
-        state.counters["acting_turns"] = activos;
+        state.counters["ordering_turns"] = activos;
+        state.counters["orders"] = static_cast<double>(ordenes.count);
         state.counters["ms_per_turn"] = turnos > 0 ? total_ms / turnos : 0.0;
-        state.counters["ms_per_acting_turn"] = activos > 0 ? activos_ms / activos : 0.0;
+        state.counters["ms_per_ordering_turn"] = activos > 0 ? activos_ms / activos : 0.0;
         state.counters["max_turn_ms"] = max_ms;
         state.counters["soldiers"] = h.batalla().playersize;
     }
