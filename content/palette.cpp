@@ -68,7 +68,9 @@ const std::array<faction_look, faction_count - 1>& looks() {
     return all;
 }
 
-image fill_cells(const rgba (&colours)[role_count]) {
+}  // namespace
+
+image fill_palette(const rgba (&colours)[palette_cells]) {
     image img(cells_per_row * cell_pixels, cells_per_row * cell_pixels);
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
@@ -78,9 +80,6 @@ image fill_cells(const rgba (&colours)[role_count]) {
     }
     return img;
 }
-
-
-}  // namespace
 
 rgba team_colour(int slot) {
     static const rgba teams[team_count] = {c(.16f, .50f, .73f), c(.75f, .20f, .15f),
@@ -104,8 +103,7 @@ role faction_role(role r, int fraccion) {
     }
 }
 
-plat::vec2 palette_uv(role r) {
-    const int cell = static_cast<int>(r);
+plat::vec2 cell_uv(int cell) {
     return {(cell % cells_per_row + 0.5f) / cells_per_row, 1.0f - (cell / cells_per_row + 0.5f) / cells_per_row};
 }
 
@@ -113,7 +111,7 @@ image team_palette(int fraccion, int slot) {
     faction_look l = look_of(fraccion);
     l.colours[static_cast<int>(role::team)] = team_colour(slot);
     l.colours[static_cast<int>(role::team_dark)] = shade(team_colour(slot), 0.55f);
-    return fill_cells(l.colours);
+    return fill_palette(l.colours);
 }
 
 mount_coat coat_of(int fraccion) { return fraccion == 6 ? mount_coat::wolf : mount_coat::horse; }
@@ -122,7 +120,7 @@ image mount_palette(mount_coat coat) {
     faction_look l = look_of(coat == mount_coat::wolf ? 6 : 1);
     l.colours[static_cast<int>(role::team)] = l.colours[static_cast<int>(role::leather)];
     l.colours[static_cast<int>(role::team_dark)] = l.colours[static_cast<int>(role::dark)];
-    return fill_cells(l.colours);
+    return fill_palette(l.colours);
 }
 
 }  // namespace content

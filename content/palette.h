@@ -37,8 +37,12 @@ struct faction_look {
 // Faction ids 1 to 8.
 const faction_look& look_of(int fraccion);
 
-// The texture coordinate at the centre of a role's cell, (0, 0) at the bottom left.
-plat::vec2 palette_uv(role r);
+// A palette is a picture of 16 cells; a vertex samples the centre of its cell, (0, 0)
+// being the picture's bottom left.
+inline constexpr int palette_cells = 16;
+plat::vec2 cell_uv(int cell);
+image fill_palette(const rgba (&colours)[palette_cells]);
+inline int cell_of(role r) { return static_cast<int>(r); }
 // A faction's palette with its roles in the team colour of `slot`.
 image team_palette(int fraccion, int slot);
 // A mount's own palette: a horse or a wolf coat with the saddle in the faction's colours.

@@ -15,6 +15,7 @@ std::vector<registered_asset> register_content(plat::content_registry& registry)
     register_materials(r);
     register_pictures(r);
     register_sounds(r);
+    register_battlefields(r);
     return r.take();
 }
 

@@ -4,6 +4,7 @@
 #include "content/images/portrait.h"
 #include "content/registration.h"
 #include "content/render_assets.h"
+#include "content/terrain/battlefield_template.h"
 
 namespace content {
 
@@ -11,7 +12,6 @@ namespace {
 
 // The troop types that carry a flag of their own; kings fly the crown.
 constexpr int flag_types[] = {1, 2, 3, 4, 5, 6, 7, 9};
-constexpr int detail_prototype_count = 4;
 
 void register_flags(registration& r) {
     const auto flag = [&r](std::string key, int tipo, flag_state state, int slot) {
@@ -52,7 +52,7 @@ void register_icons(registration& r) {
         const std::string name = troop_marker_sprite_name(tipo);
         r.builtin<plat::sprite>(name, [name, tipo] { return to_sprite(troop_marker(tipo), name); });
     }
-    for (int i = 1; i <= detail_prototype_count; ++i) {
+    for (int i = 1; i <= grass_kinds; ++i) {
         const std::string name = grass_texture_name(i);
         r.builtin<plat::texture>(name, [name, i] { return to_texture(grass_tuft(i - 1), name); });
     }

@@ -65,5 +65,6 @@ void register_models(registration& r);
 void register_materials(registration& r);
 void register_pictures(registration& r);
 void register_sounds(registration& r);
+void register_battlefields(registration& r);
 
 }  // namespace content

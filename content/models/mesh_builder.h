@@ -8,10 +8,18 @@
 // vertices; the round sides of prisms and spheres share theirs, smooth.
 namespace content {
 
+// A solid's palette cell, bone and sub-mesh. A troop's parts name a role, which its
+// faction may wear from another cell; other models name their palette's cell directly.
 struct part {
-    role colour = role::cloth;
-    int bone = 0;
-    int submesh = 0;
+    part(role r, int bone_index = 0, int submesh_index = 0)
+        : cell(cell_of(r)), worn(true), bone(bone_index), submesh(submesh_index) {}
+    part(int palette_cell, int bone_index = 0, int submesh_index = 0)
+        : cell(palette_cell), bone(bone_index), submesh(submesh_index) {}
+
+    int cell;
+    bool worn = false;
+    int bone;
+    int submesh;
 };
 
 // The shortest rotation that turns direction `from` onto direction `to`.

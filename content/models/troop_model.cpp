@@ -1,5 +1,6 @@
 #include "content/models/troop_model.h"
 
+#include "content/models/render_mesh.h"
 #include "content/models/troop_clips.h"
 #include "platform/anim/animator.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -13,29 +14,13 @@ plat::mat4 renderer_placement(const model_spec& spec) {
 std::shared_ptr<plat::mesh> make_troop_mesh(const troop_rig& rig, detail level, std::string name) {
     const mesh_data data = make_mesh(rig, level);
     const plat::mat4 to_model = renderer_placement(rig.spec);
-    const plat::mat4 from_model = glm::inverse(to_model);
-    const plat::mat3 turn_normals(from_model);
-    std::vector<plat::vec3> positions, normals;
-    std::vector<plat::vec2> uvs;
-    std::vector<plat::bone_weight> weights;
-    positions.reserve(data.vertices.size());
-    for (const mesh_vertex& v : data.vertices) {
-        positions.push_back(plat::vec3(from_model * plat::vec4(v.position, 1.0f)));
-        normals.push_back(glm::normalize(turn_normals * v.normal));
-        uvs.push_back(v.uv);
-        plat::bone_weight w;
-        w.bones[0] = static_cast<std::uint16_t>(v.bone);
-        weights.push_back(w);
+    auto mesh = to_render_mesh(data, std::move(name), glm::inverse(to_model));
+    std::vector<plat::bone_weight> weights(data.vertices.size());
+    for (std::size_t i = 0; i < data.vertices.size(); ++i) {
+        weights[i].bones[0] = static_cast<std::uint16_t>(data.vertices[i].bone);
     }
-    auto mesh = std::make_shared<plat::mesh>(std::move(name));
-    mesh->set_positions(std::move(positions));
-    mesh->set_normals(std::move(normals));
-    mesh->set_uvs(std::move(uvs));
-    mesh->set_sub_mesh_count(data.submeshes.size());
-    for (std::size_t s = 0; s < data.submeshes.size(); ++s) mesh->set_triangles(data.submeshes[s], s);
     mesh->set_bone_weights(std::move(weights));
     mesh->set_bind_poses(rig.skeleton.bind_poses(to_model));
-    mesh->recalculate_bounds();
     return mesh;
 }
 
