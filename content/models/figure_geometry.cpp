@@ -38,8 +38,8 @@ void add_legs(const figure& f) {
     const humanoid_rig& r = f.r;
     if (f.level == detail::far) {
         if (f.o.robe) return;
-        f.b.prism(f.on(r.thigh_l, role::cloth), r.hip_l, r.ankle_l, 0.065f * f.w(), 0.05f * f.w(), 3, false);
-        f.b.prism(f.on(r.thigh_r, role::cloth), r.hip_r, r.ankle_r, 0.065f * f.w(), 0.05f * f.w(), 3, false);
+        f.b.prism(f.on(r.thigh_l, role::cloth), r.hip_l, r.ankle_l, 0.085f * f.w(), 0.065f * f.w(), 3, false);
+        f.b.prism(f.on(r.thigh_r, role::cloth), r.hip_r, r.ankle_r, 0.085f * f.w(), 0.065f * f.w(), 3, false);
         return;
     }
     const int thighs[2] = {r.thigh_l, r.thigh_r};
@@ -48,8 +48,8 @@ void add_legs(const figure& f) {
     const vec3 knees[2] = {r.knee_l, r.knee_r};
     const vec3 ankles[2] = {r.ankle_l, r.ankle_r};
     for (int i = 0; i < 2; ++i) {
-        if (!f.o.robe) f.limb(thighs[i], role::cloth, hips[i], knees[i], 0.058f * f.w(), 0.046f * f.w());
-        if (!f.o.robe || !f.near()) f.limb(shins[i], role::armour_dark, knees[i], ankles[i], 0.046f * f.w(), 0.038f * f.w());
+        if (!f.o.robe) f.limb(thighs[i], role::cloth, hips[i], knees[i], 0.075f * f.w(), 0.06f * f.w());
+        if (!f.o.robe || !f.near()) f.limb(shins[i], role::armour_dark, knees[i], ankles[i], 0.06f * f.w(), 0.048f * f.w());
         if (f.near()) {
             f.b.box(f.on(shins[i], role::dark), ankles[i] + vec3(0, -0.015f * f.h(), 0.03f * f.w()),
                     {0.085f * f.w(), 0.05f * f.h(), 0.15f * f.w()});
@@ -63,7 +63,7 @@ void add_trunk(const figure& f) {
     if (!f.near()) {
         const vec3 low = f.level == detail::far ? r.pelvis - vec3(0, 0.05f * f.h(), 0) : r.pelvis;
         const vec3 centre = (low + r.chest_top) * 0.5f;
-        f.b.box(f.on(r.spine, chest), centre, {0.27f * f.w(), r.chest_top.y - low.y, 0.18f * f.w()});
+        f.b.box(f.on(r.spine, chest), centre, {0.31f * f.w(), r.chest_top.y - low.y, 0.21f * f.w()});
         if (f.o.robe) {
             f.b.prism(f.on(r.hips, role::team), r.pelvis, {r.pelvis.x, 0.03f, r.pelvis.z}, 0.14f * f.w(),
                       0.22f * f.w(), 4, false);
@@ -71,8 +71,8 @@ void add_trunk(const figure& f) {
         return;
     }
     f.b.box(f.on(r.hips, role::cloth), r.pelvis, {0.22f * f.w(), 0.12f * f.h(), 0.14f * f.w()});
-    f.b.prism(f.on(r.spine, chest), r.pelvis + vec3(0, 0.04f * f.h(), 0), r.chest_top, 0.085f * f.w(),
-              0.1f * f.w(), 8, true, 1.45f);
+    f.b.prism(f.on(r.spine, chest), r.pelvis + vec3(0, 0.04f * f.h(), 0), r.chest_top, 0.1f * f.w(),
+              0.115f * f.w(), 8, true, 1.4f);
     f.b.box(f.on(r.hips, role::leather), r.pelvis + vec3(0, 0.05f * f.h(), 0),
             {0.26f * f.w(), 0.04f * f.h(), 0.18f * f.w()});
     if (f.o.robe) {
@@ -94,8 +94,8 @@ void add_arms(const figure& f) {
             f.limb(uppers[i], role::armour, shoulders[i], hands[i], 0.045f * f.w(), 0.034f * f.w());
             continue;
         }
-        f.limb(uppers[i], role::armour, shoulders[i], elbows[i], 0.045f * f.w(), 0.038f * f.w());
-        f.limb(fores[i], role::armour, elbows[i], hands[i], 0.038f * f.w(), 0.032f * f.w());
+        f.limb(uppers[i], role::armour, shoulders[i], elbows[i], 0.056f * f.w(), 0.048f * f.w());
+        f.limb(fores[i], role::armour, elbows[i], hands[i], 0.048f * f.w(), 0.04f * f.w());
         if (f.near()) {
             f.b.box(f.on(fores[i], role::leather), hands[i], {0.055f * f.w(), 0.06f * f.w(), 0.06f * f.w()});
             f.b.box(f.on(uppers[i], role::armour), shoulders[i] + vec3(0, 0.01f * f.h(), 0),
@@ -250,12 +250,12 @@ void add_weapon(const figure& f) {
             break;
         }
         case weapon::bow: {
-            const vec3 pts[5] = {hand + vec3(0, 0.44f, -0.05f) * s, hand + vec3(0, 0.22f, 0.04f) * s, hand,
-                                 hand + vec3(0, -0.22f, 0.04f) * s, hand + vec3(0, -0.44f, -0.05f) * s};
+            const vec3 pts[5] = {hand + vec3(0, 0.55f, -0.06f) * s, hand + vec3(0, 0.28f, 0.06f) * s, hand,
+                                 hand + vec3(0, -0.28f, 0.06f) * s, hand + vec3(0, -0.55f, -0.06f) * s};
             const int segments = near ? 4 : 2;
             for (int i = 0; i < segments; ++i) {
                 const int step = 4 / segments;
-                f.b.prism(wood, pts[i * step], pts[(i + 1) * step], 0.02f * s, 0.02f * s, near ? 4 : 3, false);
+                f.b.prism(wood, pts[i * step], pts[(i + 1) * step], 0.026f * s, 0.026f * s, near ? 4 : 3, false);
             }
             if (near) f.b.panel({role::bone, bone, f.submesh}, pts[0], pts[4], pts[2] + vec3(0, 0, -0.09f) * s);
             break;
@@ -271,7 +271,7 @@ void add_weapon(const figure& f) {
             break;
         }
         case weapon::club: {
-            f.b.prism(wood, hand - dir * 0.08f * s, hand + dir * 0.62f * s, 0.03f * s, 0.085f * s, near ? 6 : 4, true);
+            f.b.prism(wood, hand - dir * 0.08f * s, hand + dir * 0.5f * s, 0.025f * s, 0.06f * s, near ? 6 : 4, true);
             if (near) {
                 for (int i = 0; i < 3; ++i) {
                     const float a = 2.1f * float(i);

@@ -58,11 +58,17 @@ void guard_legs(pose& p, const humanoid_rig& r, float phase) {
 void first_blow(pose& p, const humanoid_rig& r, weapon w, float t) {
     switch (w) {
         case weapon::spear:
-        case weapon::lance:
-            p.rotate(r.upperarm_r, {curve(t, {{0, -10}, {0.3f, 10}, {0.45f, -80}, {0.65f, -80}, {1, -10}}), 0, 0});
-            p.rotate(r.forearm_r, {curve(t, {{0, 0}, {0.45f, 25}, {0.65f, 25}, {1, 0}}), 0, 0});
+            // The upright spear comes down level and drives forward.
+            p.rotate(r.upperarm_r, {curve(t, {{0, 0}, {0.3f, 10}, {0.45f, -35}, {0.65f, -35}, {1, 0}}), 0, 0});
+            p.rotate(r.forearm_r, {curve(t, {{0, 0}, {0.3f, 60}, {0.45f, 105}, {0.65f, 105}, {1, 0}}), 0, 0});
             p.rotate(r.spine, {curve(t, {{0, 0}, {0.3f, -8}, {0.45f, 18}, {1, 0}}), 0, 0});
             p.move(r.hips, {0, 0, curve(t, {{0, 0}, {0.45f, 0.06f}, {1, 0}}) * r.height});
+            break;
+        case weapon::lance:
+            // The lance, already pointing forward, dips level and lunges.
+            p.rotate(r.upperarm_r, {curve(t, {{0, 0}, {0.3f, -15}, {0.45f, 20}, {0.65f, 20}, {1, 0}}), 0, 0});
+            p.rotate(r.forearm_r, {curve(t, {{0, 0}, {0.45f, 8}, {0.65f, 8}, {1, 0}}), 0, 0});
+            p.rotate(r.spine, {curve(t, {{0, 0}, {0.3f, -10}, {0.45f, 20}, {1, 0}}), 0, 0});
             break;
         case weapon::bow:
             p.rotate(r.upperarm_l, {curve(t, {{0, 0}, {0.2f, -80}, {0.7f, -80}, {1, 0}}), 0, 0});
@@ -90,9 +96,15 @@ void first_blow(pose& p, const humanoid_rig& r, weapon w, float t) {
 void second_blow(pose& p, const humanoid_rig& r, weapon w, float t) {
     switch (w) {
         case weapon::spear:
-        case weapon::lance:
-            p.rotate(r.upperarm_r, {curve(t, {{0, -10}, {0.35f, -40}, {0.5f, -95}, {0.7f, -95}, {1, -10}}), 0, 0});
+            // Overhand: the spear tips over the shoulder and stabs down.
+            p.rotate(r.upperarm_r, {curve(t, {{0, 0}, {0.35f, -120}, {0.5f, -60}, {0.7f, -60}, {1, 0}}), 0, 0});
+            p.rotate(r.forearm_r, {curve(t, {{0, 0}, {0.35f, 40}, {0.5f, 90}, {0.7f, 90}, {1, 0}}), 0, 0});
             p.rotate(r.spine, {curve(t, {{0, 0}, {0.5f, 25}, {1, 0}}), curve(t, {{0, 0}, {0.5f, -15}, {1, 0}}), 0});
+            break;
+        case weapon::lance:
+            p.rotate(r.upperarm_r, {curve(t, {{0, 0}, {0.35f, -30}, {0.55f, 35}, {0.7f, 35}, {1, 0}}), 0,
+                                    curve(t, {{0, 0}, {0.35f, -25}, {0.55f, 10}, {1, 0}})});
+            p.rotate(r.spine, {curve(t, {{0, 0}, {0.55f, 20}, {1, 0}}), curve(t, {{0, 0}, {0.35f, 25}, {0.55f, -20}, {1, 0}}), 0});
             break;
         case weapon::bow:
             first_blow(p, r, w, t);

@@ -8,8 +8,8 @@ namespace content {
 
 namespace {
 
-constexpr float giant_height = 2.7f;
-constexpr float giant_width = 1.7f;
+constexpr float giant_height = 2.2f;
+constexpr float giant_width = 1.5f;
 constexpr float king_size = 1.12f;
 
 mount_build mount_of(const model_spec& spec) {
