@@ -16,6 +16,7 @@ std::vector<registered_asset> register_content(plat::content_registry& registry)
     register_pictures(r);
     register_sounds(r);
     register_battlefields(r);
+    register_templates(r);
     return r.take();
 }
 

@@ -66,5 +66,6 @@ void register_materials(registration& r);
 void register_pictures(registration& r);
 void register_sounds(registration& r);
 void register_battlefields(registration& r);
+void register_templates(registration& r);
 
 }  // namespace content

@@ -67,12 +67,17 @@ void collapse(pose& p, const mount_rig& m, bool on_side, float t, int root) {
         p.move(root, {0, m.body_radius * 0.8f * down, 0});
         for (int i = 0; i < 4; ++i) p.rotate(m.leg_upper[i], {(i % 2 == 0 ? 15.0f : -15.0f) * down, 0, 0});
     } else {
-        const float drop = m.hip[0].y * 0.8f;
-        p.move(m.body, {0, -drop * down, 0});
+        // The legs give way first, then the mount rolls onto its left side.
+        const float buckle = curve(t, {{0, 0}, {0.45f, 1}});
+        const float roll = curve(t, {{0.35f, 0}, {0.85f, 1}});
+        p.move(m.body, {0, -m.hip[0].y * 0.45f * buckle, 0});
         for (int i = 0; i < 4; ++i) {
-            p.rotate(m.leg_upper[i], {(i < 2 ? -80.0f : 80.0f) * down, 0, 0});
+            p.rotate(m.leg_upper[i], {(i < 2 ? -50.0f : 50.0f) * buckle, 0, 0});
+            p.rotate(m.leg_lower[i], {(i < 2 ? 90.0f : -90.0f) * buckle, 0, 0});
         }
-        p.rotate(m.neck, {30.0f * down, 0, 0});
+        p.rotate(root, {0, 0, -85.0f * roll});
+        p.move(root, {0, m.body_radius * 0.8f * roll, 0});
+        p.rotate(m.neck, {30.0f * buckle, 0, 0});
     }
     p.rotate(m.tail, {30.0f * down, 0, 0});
 }

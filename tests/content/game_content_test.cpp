@@ -86,6 +86,7 @@ std::vector<wanted> game_keys(const listasoldados& catalogue) {
     }
     for (int f = 1; f <= 8; ++f) keys.push_back({"imagenes/clan" + std::to_string(f), kind::sprite, true});
     for (int s = 1; s <= 8; ++s) keys.push_back({root + "mess/suelo" + std::to_string(s) + ".prefab", kind::model});
+    keys.push_back({"indicador", kind::model, true});
     for (int g = 1; g <= 4; ++g) keys.push_back({"objetos/Grass" + std::to_string(g), kind::texture, true});
     for (const char* s : {"stepSound", "stepSound1", "stepSound2", "stepSound3", "stepSound4", "onitSound", "attack1",
                           "attack2", "deadSound", "deadSound1", "deadSound2", "deadSound3", "deadSound4", "arrowSound",

@@ -1,6 +1,8 @@
 #include "battle/sim/listasoldados.h"
 #include "content/register_content.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/skinning.h"
+#include "platform/core/engine.h"
 #include "platform/core/headless_runner.h"
 #include "platform/core/object_template.h"
 #include "platform/core/string_hash.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -137,6 +140,60 @@ TEST_F(troop_models, LodMeshesShareTheModelsBonesAndEveryMeshKeepsItsTriangleBud
                 EXPECT_LT(w.bones[0], near.bind_poses().size());
             }
         }
+    }
+}
+
+// Heights of a baked pose as the battle draws it: the renderer's space turned like the
+// renderer.
+struct height_span {
+    float low = 1e9f;
+    float high = -1e9f;
+};
+height_span heights_of(const plat::mesh& posed, const plat::mat4& placed) {
+    height_span h;
+    for (const plat::vec3 p : posed.positions()) {
+        const float y = (placed * plat::vec4(p, 1.0f)).y;
+        h.low = std::min(h.low, y);
+        h.high = std::max(h.high, y);
+    }
+    return h;
+}
+
+TEST_F(troop_models, EveryStateOfEveryModelBakesAndADeathEndsOnTheGround) {
+    for (const model_line& line : lines) {
+        SCOPED_TRACE(line.name);
+        plat::scene_object& o = runner.engine().instantiate(model(line.name)->root());
+        runner.run_frames(1, 0.02);
+        auto* anim = o.get_component<plat::animator>();
+        auto* skin = o.get_component_in_children<plat::skinned_mesh_renderer>();
+        ASSERT_TRUE(anim && skin);
+        const plat::mat4 placed = skin->object().transform().local_matrix();
+        const float standing = heights_of(*skin->shared_mesh(), placed).high;
+        std::vector<std::shared_ptr<plat::mesh>> meshes = {skin->shared_mesh()};
+        if (line.row->tipo >= 1 && line.row->tipo <= 6) {
+            meshes.push_back(lod(2, *line.row));
+            meshes.push_back(lod(3, *line.row));
+        }
+        for (const auto& m : meshes) {
+            skin->set_shared_mesh(m);
+            for (const char* state : state_names) {
+                for (const float t : {0.0f, 0.5f, 1.0f}) {
+                    anim->play(state, t);
+                    anim->update(0.0f);
+                    const auto posed = plat::bake_mesh(*skin);
+                    ASSERT_EQ(posed->vertex_count(), m->vertex_count()) << state;
+                    ASSERT_EQ(posed->sub_mesh_count(), m->sub_mesh_count()) << state;
+                    for (std::size_t s = 0; s < m->sub_mesh_count(); ++s) {
+                        EXPECT_EQ(posed->index_count(s), m->index_count(s)) << state;
+                    }
+                    const height_span h = heights_of(*posed, placed);
+                    ASSERT_TRUE(std::isfinite(h.low) && std::isfinite(h.high)) << state;
+                    const bool lying = (std::string(state) == "death" || std::string(state) == "death2") && t == 1.0f;
+                    if (lying) EXPECT_LT(h.high, 0.7f * standing) << state;
+                }
+            }
+        }
+        runner.engine().destroy(o);
     }
 }
 

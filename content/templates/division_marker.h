@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/object_template.h"
+
+#include <memory>
+
+namespace content {
+
+// A division's button in the HUD's marker bar, 68 units square, anchored to the bottom
+// left of its canvas: children "fondofondo" (the ground, coloured by the battle),
+// "captura" (the portrait), "infanteria1" (the troop type's symbol), "circulo3" and
+// "circulo2" (the loss light), "seleccionado" and "activar" (highlights) and "text",
+// the soldier count.
+std::shared_ptr<plat::object_template> division_marker();
+
+}  // namespace content
