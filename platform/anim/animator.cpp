@@ -22,11 +22,9 @@ animator::animator(std::shared_ptr<const animator_controller> controller) {
 }
 
 animator::animator(const animator& other)
-    : copyable_component<animator>(other),
-      controller_(other.controller_),
-      layer_(other.layer_),
-      speed_(other.speed_),
-      culling_(other.culling_) {}
+    : copyable_component<animator>(other), speed_(other.speed_), culling_(other.culling_) {
+    set_controller(other.controller_);
+}
 
 void animator::set_controller(std::shared_ptr<const animator_controller> controller) {
     controller_ = std::move(controller);
@@ -112,6 +110,10 @@ bool animator::add_graph_pose() {
 }
 
 void animator::awake() { map_bones_into(object()); }
+
+void animator::on_activate() {
+    if (controller_) reset_playback(layer_, *controller_);
+}
 
 void animator::late_update() {
     if (!playing_ || !controller_) return;

@@ -28,13 +28,15 @@ enum class animator_culling {
 // skinned renderers below it into their posed meshes. A play or trigger takes effect at
 // the next update: call update(0) to pose at once. A clip-mixing graph bound to the
 // animator shows instead of the animator's own state while one of its mixer weights is
-// above 0. When a copy of a model wakes, its skinned renderers take its own bones.
+// above 0. When a copy of a model wakes, its skinned renderers take its own bones. Each
+// time its object turns active again the animator starts over from the first state with
+// no trigger set, so a pooled model comes back without the state of its last use.
 class animator : public copyable_component<animator> {
 public:
     animator() = default;
     explicit animator(std::shared_ptr<const animator_controller> controller);
-    // A copy plays the same controller from the same place on its own bones, bound to
-    // no graph, and is not stopped.
+    // A copy plays the same controller on its own bones from the first state's start,
+    // with no trigger set, bound to no graph and not stopped.
     animator(const animator& other);
 
     void set_controller(std::shared_ptr<const animator_controller> controller);
@@ -85,6 +87,7 @@ public:
 
 protected:
     void awake() override;
+    void on_activate() override;
     void late_update() override;
 
 private:

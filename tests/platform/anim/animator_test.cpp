@@ -128,7 +128,21 @@ TEST_F(animator_fixture, TheLoopPlaysBySpeedUntilStopped) {
     auto* copied = copy.get_component<plat::animator>();
     EXPECT_TRUE(copied->playing()) << "copies of a stopped model play";
     runner.run_frames(1, 0.1);
-    EXPECT_NEAR(copied->current_normalized_time(), 0.6f, tolerance);
+    EXPECT_EQ(copied->current_state_hash(), plat::animator::string_to_hash("Idle"));
+    EXPECT_NEAR(copied->current_normalized_time(), 0.1f, tolerance);
+}
+
+TEST_F(animator_fixture, AModelShownAgainStartsOverWithoutItsOldTriggers) {
+    anim.set_trigger("Idle");  // leads nowhere while Idle plays, so it stays set
+    anim.play("swing", 0.5f);
+    anim.set_trigger("fall");
+    rig.root.set_active(false);
+    rig.root.set_active(true);
+    anim.play("lift", 0.5f);
+    anim.update(0.0f);
+    EXPECT_EQ(anim.current_state_hash(), plat::animator::string_to_hash("lift"));
+    EXPECT_FALSE(anim.in_transition());
+    EXPECT_NEAR(rig.hips_height(), 1.0f, tolerance);
 }
 
 TEST_F(animator_fixture, ACopyAnimatesItsOwnBones) {
