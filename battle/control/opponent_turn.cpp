@@ -41,9 +41,9 @@ struct turno {
     soldados& b;
     control::order_sink& ordenes;
     control::battle_draws& azar;
-    int rey = 0;  // K: the computer's king division, 0 while unseen
-    guardia g2{};
-    guardia g3{};
+    int rey = 0;  // the computer's king division, 0 while unseen
+    guardia primera{};  // the first two divisions seen after the escort
+    guardia segunda{};
     vec3 escolta{};  // the escort's reference soldier, zero while unseen
     int amenaza = -1;
     vec3 amenaza_posicion{};
@@ -167,21 +167,22 @@ void play_division(turno& t, division& d) {
     }
 }
 
-// The escort is the first division ever to act; the next two seen this turn are the
-// guards the king may withdraw to.
+// While there is no escort the first free division met becomes it; the next two seen this
+// turn are the guards the king may withdraw to.
 void note_guards(turno& t, const division& d, int i) {
     if (t.c.divreypro == -1) t.c.divreypro = i;
     if (i == t.c.divreypro) {
         t.escolta = reference_of(t, d);
-    } else if (!t.g2.existe()) {
-        t.g2 = {i, reference_of(t, d)};
-    } else if (!t.g3.existe()) {
-        t.g3 = {i, reference_of(t, d)};
+    } else if (!t.primera.existe()) {
+        t.primera = {i, reference_of(t, d)};
+    } else if (!t.segunda.existe()) {
+        t.segunda = {i, reference_of(t, d)};
     }
     if (d.soyrey) t.rey = i;
 }
 
-// The lowest-index enemy division, kings aside, whose leader is near the king's leader.
+// The lowest-index division of any slot but the commanded one, kings aside, whose leader
+// is near the king's leader: whoever commands the computer's side, its enemies threaten.
 void find_threat(turno& t) {
     const vec3 rey = control::leader_position(t.b, t.b.divisioneslista[t.rey]);
     for (int i = control::opponent_division_end(t.b, t.c.Playerss) - 1; i >= 1; --i) {
@@ -215,14 +216,15 @@ void guard_king(turno& t) {
         if (!is_zero(t.escolta)) send(t, move_order(t.b.divisioneslista[t.rey], t.escolta));
         return;
     }
-    // Online the king does not answer a threat.
+    // Online the king does not answer a threat. A guard not seen this turn stands at the
+    // zero point, and its distance is measured from there.
     if (!t.c.jugar) return;
-    const float d2 = sim::distance(t.amenaza_posicion, t.g2.posicion);
-    const float d3 = sim::distance(t.amenaza_posicion, t.g3.posicion);
-    if (t.g2.existe() && d3 < d2) {
-        withdraw_to(t, t.g2);
-    } else if (!is_zero(t.g3.posicion)) {
-        withdraw_to(t, t.g3);
+    const float d_primera = sim::distance(t.amenaza_posicion, t.primera.posicion);
+    const float d_segunda = sim::distance(t.amenaza_posicion, t.segunda.posicion);
+    if (t.primera.existe() && d_segunda < d_primera) {
+        withdraw_to(t, t.primera);
+    } else if (!is_zero(t.segunda.posicion)) {
+        withdraw_to(t, t.segunda);
     }
 }
 

@@ -17,27 +17,27 @@ using vec3 = sim::vec3;
 constexpr int acts = 99;
 
 // Slot 0: its king far off, and the division that may threaten slot 1's king. Slot 1: its
-// king, the guards it may withdraw to (G3 at index 3, G2 at 4) and the escort (5, the
-// first examined). The guards and the escort keep the attack targets they have, so the
-// turn gives orders for the king alone.
+// king, the guards it may withdraw to (the second seen at index 3, the first at 4) and the
+// escort (5, the first examined). The guards and the escort keep the attack targets they
+// have, so the turn gives orders for the king alone.
 constexpr int amenaza = 1;
 constexpr int rey = 2;
-constexpr int g3 = 3;
-constexpr int g2 = 4;
+constexpr int segunda = 3;
+constexpr int primera = 4;
 constexpr int escolta = 5;
 constexpr vec3 en_rey{300, 0, 500};
-constexpr vec3 en_g3{200, 0, 520};
-constexpr vec3 en_g2{400, 0, 520};
+constexpr vec3 en_segunda{200, 0, 520};
+constexpr vec3 en_primera{400, 0, 520};
 constexpr vec3 en_escolta{300, 0, 540};
 
 std::unique_ptr<soldados> guarded_king(vec3 en_amenaza) {
     auto b = battle_of({{0, 4, {50, 0, 50}, 1, true},
                         {0, 1, en_amenaza},
                         {1, 4, en_rey, 1, true},
-                        {1, 1, en_g3},
-                        {1, 1, en_g2},
+                        {1, 1, en_segunda},
+                        {1, 1, en_primera},
                         {1, 1, en_escolta}});
-    for (const int d : {g3, g2, escolta}) b->divisioneslista[d].divisione = 0;
+    for (const int d : {segunda, primera, escolta}) b->divisioneslista[d].divisione = 0;
     return b;
 }
 
@@ -61,16 +61,16 @@ TEST(OpponentKing, FollowsItsEscortAndWithdrawsFromAThreatBehindTheFartherGuard)
          {{order_kind::move, rey, en_escolta}}, escolta},
         {"an enemy exactly 150 away is no threat", {300, 0, 350}, true,
          {{order_kind::move, rey, en_escolta}}, escolta},
-        {"a threat nearer G2: to G3, which turns on it with the escort", {420, 0, 450}, true,
-         {{order_kind::move, rey, en_g3},
-          {order_kind::attack, g3, en_g3},
-          {order_kind::attack, escolta, en_g3}},
-         g3},
-        {"a threat nearer G3: to G2", {180, 0, 450}, true,
-         {{order_kind::move, rey, en_g2},
-          {order_kind::attack, g2, en_g2},
-          {order_kind::attack, escolta, en_g2}},
-         g2},
+        {"a threat nearer the first guard: to the second, which turns on it with the escort", {420, 0, 450}, true,
+         {{order_kind::move, rey, en_segunda},
+          {order_kind::attack, segunda, en_segunda},
+          {order_kind::attack, escolta, en_segunda}},
+         segunda},
+        {"a threat nearer the second guard: to the first", {180, 0, 450}, true,
+         {{order_kind::move, rey, en_primera},
+          {order_kind::attack, primera, en_primera},
+          {order_kind::attack, escolta, en_primera}},
+         primera},
         {"online a threat brings no answer", {420, 0, 450}, false, {}, escolta},
     };
     for (const caso& c : casos) {
@@ -117,11 +117,11 @@ TEST(OpponentKing, OfflineTheGuardAndEscortTurnOnTheThreatAtOnce) {
     azar.enteros = {acts};
     auto cam = control_test::camera_for(*b, ordenes, &azar);
     cam->ordenador();
-    EXPECT_EQ(b->divisioneslista[rey].punto, en_g3);
-    EXPECT_EQ(b->divisioneslista[g3].divisione, amenaza);
+    EXPECT_EQ(b->divisioneslista[rey].punto, en_segunda);
+    EXPECT_EQ(b->divisioneslista[segunda].divisione, amenaza);
     EXPECT_EQ(b->divisioneslista[escolta].divisione, amenaza);
-    EXPECT_EQ(b->divisioneslista[g2].divisione, 0);
-    EXPECT_EQ(cam->divreypro, g3);
+    EXPECT_EQ(b->divisioneslista[primera].divisione, 0);
+    EXPECT_EQ(cam->divreypro, segunda);
 }
 
 }  // namespace
