@@ -121,8 +121,8 @@ void BM_CardListLayout(benchmark::State& state) {
     state.counters["widgets"] = static_cast<double>(screen.ui.lay_out().nodes().size());
 }
 
-void BM_CardListLayoutAndDraw(benchmark::State& state) {
-    card_list_screen screen(card_count());
+// Lays the screen out and builds its overlay every iteration, counting what it draws.
+void draw_every_iteration(benchmark::State& state, card_list_screen& screen) {
     std::size_t vertices = 0;
     for (auto _ : state) {
         vertices = 0;
@@ -130,6 +130,11 @@ void BM_CardListLayoutAndDraw(benchmark::State& state) {
         benchmark::DoNotOptimize(vertices);
     }
     state.counters["vertices"] = static_cast<double>(vertices);
+}
+
+void BM_CardListLayoutAndDraw(benchmark::State& state) {
+    card_list_screen screen(card_count());
+    draw_every_iteration(state, screen);
 }
 
 // A whole frame of the UI while a finger rests on the list: the input step's layout and
@@ -151,13 +156,7 @@ void BM_CardListFrameWithATouch(benchmark::State& state) {
 void BM_CardListAllShownLayoutAndDraw(benchmark::State& state) {
     card_list_screen screen(card_count());
     screen.content->transform().set_local_scale({0.2f, 0.2f, 1.0f});
-    std::size_t vertices = 0;
-    for (auto _ : state) {
-        vertices = 0;
-        for (const auto& b : screen.ui.build_overlay()) vertices += b.vertices.size();
-        benchmark::DoNotOptimize(vertices);
-    }
-    state.counters["vertices"] = static_cast<double>(vertices);
+    draw_every_iteration(state, screen);
 }
 
 void BM_CardListScrollingLayoutAndDraw(benchmark::State& state) {
