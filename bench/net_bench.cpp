@@ -3,7 +3,8 @@
 // and four relay peers exchanging messages through its relay. Reports call latency,
 // lost and reordered messages and the server's resident memory before and after.
 // ORMGARD_BENCH_SMALL=1 shrinks both runs to a few players and seconds so ctest can run
-// it; ORMGARD_NET_PLAYERS sets the number of simulated players.
+// it; ORMGARD_NET_PLAYERS sets the number of simulated players and ORMGARD_NET_SECONDS
+// the length of each round of theirs.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/main_thread_queue.h"
@@ -189,7 +190,8 @@ lobby_run run_players(drivers& drivers, double seconds) {
 
 void LobbyLoad(benchmark::State& state) {
     const int players = player_count();
-    const double seconds = small_run() ? 2.0 : 30.0;
+    const char* round = std::getenv("ORMGARD_NET_SECONDS");
+    const double seconds = round ? std::max(1.0, std::atof(round)) : small_run() ? 2.0 : 30.0;
     for (auto _ : state) {
         // Deleted lobbies are forgotten a second after their last news, so what the
         // server holds after a run is what it keeps for good.
