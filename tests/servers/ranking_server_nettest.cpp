@@ -1,5 +1,5 @@
-#include "platform/support/temp_directory.h"
 #include "servers/support/server_process.h"
+#include "servers/support/test_certificate.h"
 
 #include <httplib.h>
 
@@ -17,18 +17,18 @@ constexpr const char* access_value = "test-access-1";  // a dummy of 13 characte
 class RankingServer : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = new test_support::temp_directory;
-        ASSERT_TRUE(test_support::make_test_certificate(folder_->path()));
+        tls_ = new test_support::test_certificate;
+        ASSERT_TRUE(tls_->made());
     }
     static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
+        delete tls_;
+        tls_ = nullptr;
     }
 
     void start(std::vector<std::string> switches = {}) {
         static int database = 0;
-        std::vector<std::string> args = {"--cert", cert(), "--key", (folder_->path() / "key.pem").string(),
-                                         "--db", (folder_->path() / ("r" + std::to_string(++database) + ".db")).string()};
+        std::vector<std::string> args = {"--cert", cert(), "--key", tls_->key(), "--db",
+                                         tls_->file("r" + std::to_string(++database) + ".db")};
         args.insert(args.end(), switches.begin(), switches.end());
         server_ = std::make_unique<test_support::server_process>(ORMGARD_RANKING_EXE, args,
                                                                  std::map<std::string, std::string>{{"ORMGARD_RANKING_ACCESS", access_value}});
@@ -39,7 +39,7 @@ protected:
         client_->set_read_timeout(10, 0);
     }
 
-    static std::string cert() { return (folder_->path() / "cert.pem").string(); }
+    static std::string cert() { return tls_->cert(); }
 
     // Status and body of one script request; the access value goes first unless given.
     std::pair<int, std::string> ask(const std::string& script, const std::string& query, bool with_access = true) {
@@ -57,12 +57,12 @@ protected:
         }
     }
 
-    static test_support::temp_directory* folder_;
+    static test_support::test_certificate* tls_;
     std::unique_ptr<test_support::server_process> server_;
     std::unique_ptr<httplib::SSLClient> client_;
 };
 
-test_support::temp_directory* RankingServer::folder_ = nullptr;
+test_support::test_certificate* RankingServer::tls_ = nullptr;
 
 TEST_F(RankingServer, AnswersEachRequestAsTheScriptsDo) {
     start();
@@ -162,8 +162,7 @@ TEST_F(RankingServer, FaultSwitchesBreakTheRepliesOnPurpose) {
 }
 
 TEST_F(RankingServer, RefusesToStartWithoutAnAccessValue) {
-    test_support::server_process bare(ORMGARD_RANKING_EXE, {"--cert", cert(), "--key", (folder_->path() / "key.pem").string(),
-                                                            "--db", (folder_->path() / "none.db").string()});
+    test_support::server_process bare(ORMGARD_RANKING_EXE, {"--cert", cert(), "--key", tls_->key(), "--db", tls_->file("none.db")});
     EXPECT_FALSE(bare.started());
     EXPECT_EQ(bare.stop(), 2);
 }

@@ -2,6 +2,7 @@
 #include "platform/services/rest_services.h"
 #include "platform/services/service_error.h"
 #include "platform/support/net_loop.h"
+#include "platform/support/signed_in_services.h"
 #include "servers/support/server_process.h"
 
 #include <gtest/gtest.h>
@@ -36,11 +37,7 @@ protected:
 
     std::unique_ptr<peer> make_peer() {
         auto p = std::make_unique<peer>();
-        plat::rest_services_settings s;
-        s.base_url = "http://127.0.0.1:" + std::to_string(server_.port("http"));
-        p->services = std::make_unique<plat::rest_services>(loop_.queue(), http_, s);
-        auto signed_in = p->services->sign_in_anonymously();
-        EXPECT_TRUE(loop_.wait(signed_in) && signed_in.succeeded());
+        p->services = test_support::signed_in_services(loop_, http_, server_.port("http"));
         p->listen();
         loop_.poll_with([raw = p.get()] { raw->net.poll(); });
         return p;

@@ -2,6 +2,7 @@
 #include "platform/services/service_error.h"
 #include "platform/support/service_failure_of.h"
 #include "platform/support/net_loop.h"
+#include "platform/support/signed_in_services.h"
 #include "platform/support/temp_directory.h"
 #include "servers/support/server_process.h"
 
@@ -24,14 +25,7 @@ protected:
     }
 
     std::unique_ptr<plat::rest_services> player(const std::filesystem::path& sign_in_file = {}) {
-        plat::rest_services_settings s;
-        s.base_url = "http://127.0.0.1:" + std::to_string(server_.port("http"));
-        s.event_wait_seconds = 1;
-        s.sign_in_file = sign_in_file;
-        auto p = std::make_unique<plat::rest_services>(loop_.queue(), http_, s);
-        auto signed_in = p->sign_in_anonymously();
-        EXPECT_TRUE(loop_.wait(signed_in) && signed_in.succeeded()) << signed_in.error_message();
-        return p;
+        return test_support::signed_in_services(loop_, http_, server_.port("http"), sign_in_file, 1);
     }
 
     plat::create_lobby_options options(const plat::rest_services& p) {

@@ -1,7 +1,7 @@
 #include "platform/support/net_loop.h"
-#include "platform/support/temp_directory.h"
 #include "platform/web/web_client.h"
 #include "servers/support/server_process.h"
+#include "servers/support/test_certificate.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +14,16 @@ namespace {
 class WebClient : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = new test_support::temp_directory;
-        ASSERT_TRUE(test_support::make_test_certificate(folder_->path()));
+        tls_ = new test_support::test_certificate;
+        ASSERT_TRUE(tls_->made());
     }
     static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
+        delete tls_;
+        tls_ = nullptr;
     }
 
     std::unique_ptr<test_support::server_process> ranking(std::vector<std::string> switches = {}) {
-        std::vector<std::string> args = {"--cert", cert(), "--key", (folder_->path() / "key.pem").string(), "--db",
-                                         (folder_->path() / "web.db").string()};
+        std::vector<std::string> args = {"--cert", cert(), "--key", tls_->key(), "--db", tls_->file("web.db")};
         args.insert(args.end(), switches.begin(), switches.end());
         auto server = std::make_unique<test_support::server_process>(
             ORMGARD_RANKING_EXE, args, std::map<std::string, std::string>{{"ORMGARD_RANKING_ACCESS", "test-access-1"}});
@@ -43,16 +42,16 @@ protected:
         return reply.done() ? reply.value() : plat::web_response{};
     }
 
-    static std::string cert() { return (folder_->path() / "cert.pem").string(); }
+    static std::string cert() { return tls_->cert(); }
     static std::string total_url(int port, const std::string& access = "test-access-1") {
         return "https://127.0.0.1:" + std::to_string(port) + "/ormgard/ormgarddb.php?secu=" + plat::url_escape(access) +
                "&tipo=total";
     }
 
-    static test_support::temp_directory* folder_;
+    static test_support::test_certificate* tls_;
 };
 
-test_support::temp_directory* WebClient::folder_ = nullptr;
+test_support::test_certificate* WebClient::tls_ = nullptr;
 
 TEST_F(WebClient, GetsTheReplyTextOrAnErrorString) {
     const auto server = ranking();

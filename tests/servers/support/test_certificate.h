@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/support/temp_directory.h"
+#include "servers/support/server_process.h"
+
+#include <string>
+
+namespace test_support {
+
+// A throw-away self-signed certificate and key for 127.0.0.1 in a folder of their own,
+// with room beside them for a test's database files.
+class test_certificate {
+public:
+    test_certificate() : made_(make_test_certificate(folder_.path())) {}
+    bool made() const { return made_; }
+    std::string cert() const { return (folder_.path() / "cert.pem").string(); }
+    std::string key() const { return (folder_.path() / "key.pem").string(); }
+    std::string file(const std::string& name) const { return (folder_.path() / name).string(); }
+
+private:
+    temp_directory folder_;
+    bool made_;
+};
+
+}  // namespace test_support
