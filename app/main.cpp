@@ -4,52 +4,13 @@
 #include "app/display.h"
 #include "app/headless_battle.h"
 #include "app/launch_options.h"
-#include "app/title_picture.h"
+#include "app/picture_run.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/engine.h"
-#include "platform/device/app_quit.h"
-#include "platform/input/input.h"
-#include "platform/input/sdl_input.h"
 #include "platform/prefs/data_directory.h"
 #include "platform/prefs/profile_directory.h"
 #include "platform/prefs/prefs_store.h"
-#include "platform/render/png.h"
 #include "store/preference_keys.h"
-
-namespace {
-
-// Shows the title picture for the frames asked (offscreen one, a window until it is
-// closed) and writes the last one when asked. False when the picture could not be saved.
-bool show_picture(const launch_options& options, plat::engine& e, display& shown) {
-    plat::input touches;
-    plat::sdl_input events(touches);
-    if (plat::window* w = shown.window()) {
-        w->add_event_listener([&events](const SDL_Event& event) { events.handle(event); });
-        e.on_input([w, &touches] {
-            w->pump_events();
-            touches.sample();
-        });
-    }
-    build_title_picture(e);
-    if (options.screenshot) shown.keep_pictures();
-
-    const int frames = options.frames.value_or(shown.window() ? 0 : 1);
-    for (int frame = 0; frames == 0 || frame < frames; ++frame) {
-        e.run_frame();
-        if (shown.window() && shown.window()->quit_requested()) break;
-        if (plat::device::quit_requested()) break;
-    }
-    if (!options.screenshot) return true;
-    const auto picture = shown.last_picture();
-    if (!picture || !plat::write_png(*options.screenshot, *picture)) {
-        std::cerr << "The screenshot " << options.screenshot->string() << " was not written\n";
-        return false;
-    }
-    std::cout << "Screenshot written to " << options.screenshot->string() << "\n";
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const auto parsed = parse_launch_options(argc, argv, std::cout, std::cerr);
@@ -74,7 +35,7 @@ int main(int argc, char** argv) {
         plat::audio_output sound(shown.mode() == display_mode::headless ? plat::audio_mode::none
                                                                          : plat::audio_mode::device);
         if (shown.mode() != display_mode::headless) {
-            pictured = show_picture(options, e, shown);
+            pictured = show_title_picture(options, e, shown, std::cout, std::cerr);
         } else if (options.screenshot) {
             std::cerr << "No screenshot without a picture\n";
             pictured = false;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <unordered_map>
 #include <vector>
 
 namespace plat {
@@ -33,6 +34,63 @@ struct ribbon_gpu_vertex {
 };
 
 bool transparent(const plat::material* m) { return m && m->shading() == shading::transparent; }
+
+bool opaque_mesh(const command& c) { return c.drawn && !transparent(c.material); }
+
+struct draw_key {
+    const mesh* drawn;
+    std::size_t sub_mesh;
+    const plat::material* material;
+    bool operator==(const draw_key&) const = default;
+};
+
+struct draw_key_hash {
+    std::size_t operator()(const draw_key& k) const {
+        const std::hash<const void*> h;
+        return h(k.drawn) ^ (h(k.material) * 31) ^ (k.sub_mesh * 1000003);
+    }
+};
+
+// The pass's draws with every opaque draw of one mesh, sub-mesh and material made one,
+// in the order each first came; the rest follow in their order. Among opaque draws the
+// depth test decides what shows, not the order.
+void merge_opaque_draws(std::vector<command>& commands, std::vector<mat4>& matrices,
+                        std::vector<command>& merged, std::vector<mat4>& merged_matrices) {
+    merged.clear();
+    merged_matrices.clear();
+    std::unordered_map<draw_key, std::size_t, draw_key_hash> group_of;
+    std::vector<std::vector<std::size_t>> groups;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (!opaque_mesh(commands[i])) continue;
+        const draw_key key{commands[i].drawn, commands[i].sub_mesh, commands[i].material};
+        const auto [at, added] = group_of.try_emplace(key, groups.size());
+        if (added) groups.emplace_back();
+        groups[at->second].push_back(i);
+    }
+    for (const auto& group : groups) {
+        command joined = commands[group.front()];
+        joined.first = merged_matrices.size();
+        for (std::size_t i : group) {
+            const auto from = matrices.begin() + static_cast<std::ptrdiff_t>(commands[i].first);
+            merged_matrices.insert(merged_matrices.end(), from,
+                                   from + static_cast<std::ptrdiff_t>(commands[i].count));
+        }
+        joined.count = merged_matrices.size() - joined.first;
+        merged.push_back(joined);
+    }
+    for (const command& c : commands) {
+        if (opaque_mesh(c)) continue;
+        command moved = c;
+        if (c.drawn) {
+            moved.first = merged_matrices.size();
+            const auto from = matrices.begin() + static_cast<std::ptrdiff_t>(c.first);
+            merged_matrices.insert(merged_matrices.end(), from, from + static_cast<std::ptrdiff_t>(c.count));
+        }
+        merged.push_back(moved);
+    }
+    commands.swap(merged);
+    matrices.swap(merged_matrices);
+}
 
 }  // namespace
 
@@ -114,7 +172,8 @@ struct gl_backend::impl {
         glEnable(GL_CULL_FACE);
         // Front faces wind clockwise, as seen in the world's left-handed axes.
         glFrontFace(GL_CW);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        // Alpha composites "over", so a picture's alpha stays that of what is seen.
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_SCISSOR_TEST);
     }
 
@@ -234,6 +293,7 @@ struct gl_backend::impl {
 
     void run_pass_commands() {
         if (commands.empty()) return;
+        merge_opaque_draws(commands, matrices, spare_commands, spare_matrices);
         upload_pass_buffers();
         current_program = 0;
         material_set = false;
@@ -326,6 +386,8 @@ struct gl_backend::impl {
     camera_pass pass;
     std::vector<command> commands;
     std::vector<mat4> matrices;
+    std::vector<command> spare_commands;
+    std::vector<mat4> spare_matrices;
     std::vector<ribbon_gpu_vertex> ribbons;
     GLuint current_program = 0;
     const plat::material* current_material = nullptr;

@@ -1,0 +1,71 @@
+#include "app/launch_options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+std::variant<launch_options, int> parse(std::vector<const char*> args, std::string* printed = nullptr) {
+    args.insert(args.begin(), "ormgard");
+    std::ostringstream out;
+    std::ostringstream err;
+    auto result = parse_launch_options(static_cast<int>(args.size()), args.data(), out, err);
+    if (printed) *printed = out.str() + err.str();
+    return result;
+}
+
+TEST(LaunchOptions, CommandLinesGiveTheirModeFramesAndScreenshot) {
+    struct line_case {
+        std::vector<const char*> args;
+        display_mode mode;
+        std::optional<int> frames;
+        std::optional<std::string> screenshot;
+    };
+    const line_case cases[] = {
+        {{}, display_mode::window, std::nullopt, std::nullopt},
+        {{"--offscreen", "--frames", "10", "--screenshot", "out.png"}, display_mode::offscreen, 10, "out.png"},
+        {{"--headless", "--frames", "3"}, display_mode::headless, 3, std::nullopt},
+        {{"--data-dir", "/tmp/x", "--profile", "second"}, display_mode::window, std::nullopt, std::nullopt},
+    };
+    for (const line_case& c : cases) {
+        const auto parsed = parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<launch_options>(parsed));
+        const launch_options& o = std::get<launch_options>(parsed);
+        EXPECT_EQ(o.mode, c.mode);
+        EXPECT_EQ(o.frames, c.frames);
+        EXPECT_EQ(o.screenshot ? std::optional<std::string>(o.screenshot->string()) : std::nullopt, c.screenshot);
+    }
+}
+
+TEST(LaunchOptions, HelpListsTheOptionsAndStopsWithSuccess) {
+    std::string printed;
+    const auto parsed = parse({"--help"}, &printed);
+    ASSERT_TRUE(std::holds_alternative<int>(parsed));
+    EXPECT_EQ(std::get<int>(parsed), 0);
+    for (const char* option : {"--offscreen", "--headless", "--frames", "--screenshot", "--data-dir", "--profile"}) {
+        EXPECT_NE(printed.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(LaunchOptions, ContradictionsAndBadValuesStopWithAnError) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--offscreen", "--headless"},
+        {"--headless", "--screenshot", "out.png"},
+        {"--frames", "0"},
+        {"--frames", "many"},
+        {"--fullscreen"},
+    };
+    for (const auto& args : bad) {
+        std::string printed;
+        const auto parsed = parse(args, &printed);
+        ASSERT_TRUE(std::holds_alternative<int>(parsed)) << args.front();
+        EXPECT_NE(std::get<int>(parsed), 0) << args.front();
+        EXPECT_FALSE(printed.empty());
+    }
+}
+
+}  // namespace
