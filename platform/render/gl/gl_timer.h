@@ -7,7 +7,9 @@
 
 namespace plat::gl {
 
-// GPU time of frames by timer queries, read a few frames late so nothing waits.
+// GPU time of frames from timestamps taken on the GPU at a frame's start and end, read
+// a few frames late so nothing waits. (Mesa's llvmpipe gives wrong elapsed-time queries
+// now and then; its timestamps are sound.)
 class frame_timer {
 public:
     frame_timer();
@@ -24,7 +26,8 @@ private:
 
     static constexpr int depth = 3;
     bool available_;
-    std::array<GLuint, depth> queries_{};
+    std::array<GLuint, depth> starts_{};
+    std::array<GLuint, depth> ends_{};
     std::array<bool, depth> pending_{};
     int next_ = 0;
     bool running_ = false;

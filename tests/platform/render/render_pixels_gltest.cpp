@@ -85,6 +85,16 @@ TEST_F(RenderPixels, QuadOfAKnownColourCoversTheExpectedPixels) {
     }
 }
 
+TEST_F(RenderPixels, FrameTimingHasTheDrawStepsCpuTimeAndTheGpusAFewFramesLate) {
+    camera_looking_forward(engine());
+    for (int frame = 0; frame < 6; ++frame) draw_frame();
+    const plat::frame_timing timing = graphics->last_frame_timing();
+    EXPECT_GT(timing.cpu_ms, 0.0);
+    ASSERT_TRUE(timing.gpu_ms.has_value());
+    EXPECT_GE(*timing.gpu_ms, 0.0);
+    EXPECT_LT(*timing.gpu_ms, 10000.0);
+}
+
 TEST_F(RenderPixels, ReducedResolutionStillFillsTheSameScreenPixels) {
     plat::camera& eye = camera_looking_forward(engine());
     auto& quad = engine().create_object("quad").add_component<plat::mesh_renderer>(square_mesh(2.0f));
