@@ -1,9 +1,10 @@
 // Cost of baking a skinned pose into a mesh, by triangle count: the near model's 600,
 // the "mesh2" level's 150 and the "mesh3" level's 40. A baked state re-bakes once a frame
 // of its clip (play at a normalised time, update by 0, bake); a baked transition sets two
-// clip nodes and the mixer weights, evaluates the graph by 0 and bakes. The model is a
-// seventeen-bone figure whose triangles have vertices of their own (flat shading, the
-// worst case for vertex counts), a quarter of them shared by two bones at the joints.
+// clip nodes and the mixer weights, evaluates the graph by 0 and bakes. The figure is a
+// seventeen-bone model whose triangles have vertices of their own (flat shading, the
+// worst case for vertex counts), a quarter of them shared by two bones at the joints;
+// BM_BakeGameModel bakes the game's generated models at each level of detail.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "content/content_keys.h"
+#include "content/register_content.h"
 #include "platform/anim/animation_graph.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/skeleton.h"
 #include "platform/anim/skinning.h"
 #include "platform/core/headless_runner.h"
+#include "platform/core/object_template.h"
 #include "platform/core/random.h"
 #include "platform/render/mesh.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -185,7 +189,53 @@ void BM_BakeTransitionFrame(benchmark::State& state) {
     set_counters(state, f);
 }
 
+// A generated model of the game, posed mid-walk, its renderer given the level's mesh.
+struct game_model {
+    const char* modelo;
+    int level;  // 1 the near model, 2 "mesh2", 3 "mesh3"
+    int tipo;
+    int fraccion;
+};
+
+const game_model game_models[] = {
+    {"infanteria1", 1, 1, 1}, {"infanteria1", 2, 1, 1}, {"infanteria1", 3, 1, 1},
+    {"caballo", 1, 4, 1},     {"caballo", 2, 4, 1},     {"caballo", 3, 4, 1},
+    {"rey1", 1, 0, 1},        {"gigantea", 1, 9, 1},    {"Dragon02_B", 1, 7, 1},
+};
+
+void BM_BakeGameModel(benchmark::State& state) {
+    const game_model& which = game_models[state.range(0)];
+    plat::headless_runner runner;
+    plat::content_registry& registry = runner.engine().content();
+    content::register_content(registry);
+    const auto made =
+        registry.builtin<plat::object_template>(content::builtin_model_name(which.modelo));
+    plat::scene_object& model = runner.engine().instantiate(made->root());
+    auto* anim = model.get_component<plat::animator>();
+    auto* skin = model.get_component_in_children<plat::skinned_mesh_renderer>();
+    if (which.level > 1) {
+        skin->set_shared_mesh(registry.builtin<plat::mesh>(
+            content::builtin_lod_mesh_name(which.level, which.tipo, which.fraccion)));
+    }
+    anim->play("Walk", 0.3f);
+    anim->update(0.0f);
+    plat::mesh into;
+    for (auto _ : state) {
+        plat::bake_mesh(*skin, into);
+        benchmark::DoNotOptimize(into.positions().data());
+    }
+    state.SetLabel(std::string(which.modelo) +
+                   (which.level > 1 ? " mesh" + std::to_string(which.level) : ""));
+    state.counters["triangles"] = static_cast<double>(skin->shared_mesh()->triangle_count());
+    state.counters["vertices"] = static_cast<double>(skin->shared_mesh()->vertex_count());
+}
+
 const bool small = std::getenv("ORMGARD_BENCH_SMALL") != nullptr;
+
+void game_model_indices(benchmark::internal::Benchmark* b) {
+    const int count = small ? 1 : static_cast<int>(std::size(game_models));
+    for (int i = 0; i < count; ++i) b->Arg(i);
+}
 
 void triangle_counts(benchmark::internal::Benchmark* b) {
     if (small) {
@@ -198,6 +248,7 @@ void triangle_counts(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Bake)->Apply(triangle_counts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BakeStateFrame)->Apply(triangle_counts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BakeTransitionFrame)->Apply(triangle_counts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BakeGameModel)->Apply(game_model_indices)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "battle/render/team_material.h"
 
+#include "content/content_keys.h"
 #include "platform/content/content_registry.h"
 #include "platform/core/engine.h"
 #include "platform/core/handle.h"
@@ -22,7 +23,6 @@ struct colour_order {
     bool materialauxiliar = false;
 };
 
-constexpr std::string_view rutaaddressables = "Assets/Resources_moved/";
 // The shadow and glow parts keep their own materials on two-material models.
 constexpr std::string_view skipped_parts[] = {"sombra", "Halo"};
 
@@ -79,7 +79,7 @@ plat::task<> put_team_colour(colour_order order, plat::handle<plat::scene_object
         plat::log_warning("team colour: the model \"" + model->name() + "\" is in no scene");
         co_return;
     }
-    const std::string key = std::string(rutaaddressables) + order.material_name + ".mat";
+    const std::string key = content::material_key(order.material_name);
     if (order.materialauxiliar) {
         auto colouring = colour_slot_one(e->content(), key, model);
         co_await colouring;

@@ -1,4 +1,5 @@
 #include "battle/render/team_material.h"
+#include "content/content_keys.h"
 #include "platform/core/headless_runner.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -27,9 +28,8 @@ struct team_material_fixture : ::testing::Test {
     team_material_fixture() {
         for (const char* name : {"WK_Standard_Units", "WK_Standard_Units_Red",
                                  "WK_Standard_Units_green", "WK_Standard_Units_violet"}) {
-            runner.engine().content().provide<plat::material>(
-                std::string("Assets/Resources_moved/") + name + ".mat",
-                [name] { return named(name); });
+            runner.engine().content().provide<plat::material>(content::material_key(name),
+                                                              [name] { return named(name); });
         }
         fila.materialazul = "WK_Standard_Units";
         fila.materialrojo = "WK_Standard_Units_Red";
