@@ -173,16 +173,16 @@ void add_headgear(const figure& f) {
             break;
         case headgear::crown: {
             const part gold = f.on(r.head, role::gold);
-            f.b.prism(gold, c + vec3(0, hr * 0.5f, 0), c + vec3(0, hr * 0.95f, 0), hr * 1.08f, hr * 1.15f, near ? 8 : 4,
+            f.b.prism(gold, c + vec3(0, hr * 0.5f, 0), c + vec3(0, hr * 1.15f, 0), hr * 1.12f, hr * 1.25f, near ? 8 : 4,
                       false);
             if (near) {
                 for (int i = 0; i < 5; ++i) {
                     const float a = 6.2831853f * float(i) / 5.0f;
                     const vec3 out(std::cos(a), 0, std::sin(a));
                     const vec3 side(-out.z, 0, out.x);
-                    const vec3 base = c + vec3(0, hr * 0.92f, 0) + out * hr * 1.12f;
+                    const vec3 base = c + vec3(0, hr * 1.1f, 0) + out * hr * 1.2f;
                     f.b.tetra(gold, base - side * hr * 0.3f, base + side * hr * 0.3f, base - out * hr * 0.15f,
-                              base + vec3(0, hr * 0.75f, 0));
+                              base + vec3(0, hr * 1.0f, 0));
                 }
             }
             break;
@@ -250,8 +250,10 @@ void add_weapon(const figure& f) {
             break;
         }
         case weapon::bow: {
-            const vec3 pts[5] = {hand + vec3(0, 0.55f, -0.06f) * s, hand + vec3(0, 0.28f, 0.06f) * s, hand,
-                                 hand + vec3(0, -0.28f, 0.06f) * s, hand + vec3(0, -0.55f, -0.06f) * s};
+            // Canted outward, so the bow shows across the archer from the front too.
+            const plat::quat cant = glm::angleAxis(glm::radians(30.0f), vec3(0, 0, 1));
+            const auto limb = [&](float y, float z) { return hand + cant * (vec3(0, y, z) * s); };
+            const vec3 pts[5] = {limb(0.62f, -0.08f), limb(0.32f, 0.07f), hand, limb(-0.32f, 0.07f), limb(-0.62f, -0.08f)};
             const int segments = near ? 4 : 2;
             for (int i = 0; i < segments; ++i) {
                 const int step = 4 / segments;
@@ -334,6 +336,15 @@ void add_back(const figure& f) {
         const vec3 low = r.pelvis + vec3(0.06f * f.w(), 0.08f * f.h(), -0.13f * f.w());
         const vec3 high = r.chest_top + vec3(-0.07f * f.w(), 0.08f * f.h(), -0.15f * f.w());
         f.b.prism({role::leather, r.spine, f.submesh}, low, high, 0.04f * f.w(), 0.045f * f.w(), f.near() ? 6 : 3, f.near());
+        if (f.near()) {
+            // Fletchings standing out of the quiver over the shoulder.
+            const vec3 up = glm::normalize(high - low);
+            for (int i = 0; i < 3; ++i) {
+                const vec3 base = high + vec3(0.02f * float(i - 1), 0, 0.015f * float(i % 2));
+                f.b.tetra({role::bone, r.spine, f.submesh}, base + vec3(-0.02f, 0, 0), base + vec3(0.02f, 0, 0),
+                          base + vec3(0, 0, 0.02f), base + up * 0.14f * f.h());
+            }
+        }
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float giant_height = 2.2f;
 constexpr float giant_width = 1.5f;
-constexpr float king_size = 1.12f;
+constexpr float king_size = 1.25f;
 
 mount_build mount_of(const model_spec& spec) {
     mount_build b;
