@@ -1,5 +1,6 @@
 #include "platform/render/gl_backend.h"
 
+#include "platform/render/gl/gl_commands.h"
 #include "platform/render/gl/gl_framebuffers.h"
 #include "platform/render/gl/gl_programs.h"
 #include "platform/render/gl/gl_resources.h"
@@ -10,87 +11,17 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
-#include <unordered_map>
 #include <vector>
 
 namespace plat {
 
 namespace {
 
-// A draw kept until the end of its pass, when the pass's matrices and ribbons are in
-// their buffers. The mesh and material live at least as long as the pass.
-struct command {
-    const mesh* drawn = nullptr;  // nullptr: a ribbon
-    std::size_t sub_mesh = 0;
-    const plat::material* material = nullptr;
-    std::size_t first = 0;  // first matrix, or first ribbon vertex
-    std::size_t count = 0;
-};
-
 struct ribbon_gpu_vertex {
     vec3 position;
     vec2 uv;
     vec4 color;
 };
-
-bool transparent(const plat::material* m) { return m && m->shading() == shading::transparent; }
-
-bool opaque_mesh(const command& c) { return c.drawn && !transparent(c.material); }
-
-struct draw_key {
-    const mesh* drawn;
-    std::size_t sub_mesh;
-    const plat::material* material;
-    bool operator==(const draw_key&) const = default;
-};
-
-struct draw_key_hash {
-    std::size_t operator()(const draw_key& k) const {
-        const std::hash<const void*> h;
-        return h(k.drawn) ^ (h(k.material) * 31) ^ (k.sub_mesh * 1000003);
-    }
-};
-
-// The pass's draws with every opaque draw of one mesh, sub-mesh and material made one,
-// in the order each first came; the rest follow in their order. Among opaque draws the
-// depth test decides what shows, not the order.
-void merge_opaque_draws(std::vector<command>& commands, std::vector<mat4>& matrices,
-                        std::vector<command>& merged, std::vector<mat4>& merged_matrices) {
-    merged.clear();
-    merged_matrices.clear();
-    std::unordered_map<draw_key, std::size_t, draw_key_hash> group_of;
-    std::vector<std::vector<std::size_t>> groups;
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (!opaque_mesh(commands[i])) continue;
-        const draw_key key{commands[i].drawn, commands[i].sub_mesh, commands[i].material};
-        const auto [at, added] = group_of.try_emplace(key, groups.size());
-        if (added) groups.emplace_back();
-        groups[at->second].push_back(i);
-    }
-    for (const auto& group : groups) {
-        command joined = commands[group.front()];
-        joined.first = merged_matrices.size();
-        for (std::size_t i : group) {
-            const auto from = matrices.begin() + static_cast<std::ptrdiff_t>(commands[i].first);
-            merged_matrices.insert(merged_matrices.end(), from,
-                                   from + static_cast<std::ptrdiff_t>(commands[i].count));
-        }
-        joined.count = merged_matrices.size() - joined.first;
-        merged.push_back(joined);
-    }
-    for (const command& c : commands) {
-        if (opaque_mesh(c)) continue;
-        command moved = c;
-        if (c.drawn) {
-            moved.first = merged_matrices.size();
-            const auto from = matrices.begin() + static_cast<std::ptrdiff_t>(c.first);
-            merged_matrices.insert(merged_matrices.end(), from, from + static_cast<std::ptrdiff_t>(c.count));
-        }
-        merged.push_back(moved);
-    }
-    commands.swap(merged);
-    matrices.swap(merged_matrices);
-}
 
 }  // namespace
 
@@ -207,7 +138,7 @@ struct gl_backend::impl {
         glUniform1i(u.lit, m && m->shading() == shading::lit ? 1 : 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, resources->texture_name(m ? m->main_texture().get() : nullptr));
-        if (transparent(m)) {
+        if (gl::is_transparent(m)) {
             glEnable(GL_BLEND);
             glDepthMask(GL_FALSE);
         } else {
@@ -256,7 +187,7 @@ struct gl_backend::impl {
         }
     }
 
-    void run_mesh_command(const command& c) {
+    void run_mesh_command(const gl::command& c) {
         const gl::gpu_mesh* gpu = resources->mesh_copy(*c.drawn);
         if (!gpu || c.sub_mesh >= gpu->sub_meshes.size() || gpu->sub_meshes[c.sub_mesh].count == 0) {
             return;
@@ -274,7 +205,7 @@ struct gl_backend::impl {
         draw_instances(*gpu, gpu->sub_meshes[c.sub_mesh], c.first, c.count);
     }
 
-    void run_ribbon_command(const command& c) {
+    void run_ribbon_command(const gl::command& c) {
         if (current_program != programs.ribbon) {
             use_surface_program(programs.ribbon, programs.ribbon_uniforms);
             current_program = programs.ribbon;
@@ -293,11 +224,11 @@ struct gl_backend::impl {
 
     void run_pass_commands() {
         if (commands.empty()) return;
-        merge_opaque_draws(commands, matrices, spare_commands, spare_matrices);
+        gl::merge_opaque_draws(commands, matrices, spare_commands, spare_matrices);
         upload_pass_buffers();
         current_program = 0;
         material_set = false;
-        for (const command& c : commands) {
+        for (const gl::command& c : commands) {
             if (c.drawn) {
                 run_mesh_command(c);
             } else {
@@ -384,9 +315,9 @@ struct gl_backend::impl {
     bool scene_finished = false;
 
     camera_pass pass;
-    std::vector<command> commands;
+    std::vector<gl::command> commands;
     std::vector<mat4> matrices;
-    std::vector<command> spare_commands;
+    std::vector<gl::command> spare_commands;
     std::vector<mat4> spare_matrices;
     std::vector<ribbon_gpu_vertex> ribbons;
     GLuint current_program = 0;
