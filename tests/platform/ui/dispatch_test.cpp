@@ -1,3 +1,4 @@
+#include "platform/support/log_capture.h"
 #include "platform/support/ui_scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -248,6 +250,12 @@ TEST_P(Dispatch, ASliderFollowsThePointerFromThePress) {
     EXPECT_FLOAT_EQ(quality.value(), 1.0f) << "clamped at the end";
     EXPECT_EQ(heard, (std::vector<float>{0.25f, 0.5f, 1.0f}));
     EXPECT_EQ(fill.anchor_max(), vec2(1, 1)) << "the fill reaches the value";
+
+    test_support::log_capture log;
+    quality.set_value(std::nanf(""));
+    EXPECT_FALSE(quality.set_range(1.0f, 1.0f));
+    EXPECT_FLOAT_EQ(quality.value(), 1.0f) << "nonsense leaves the value as it was";
+    EXPECT_EQ(heard.size(), 3u);
 }
 
 TEST_P(Dispatch, AnInputFieldTakesTheKeyboardOnAClickAndKeepsToItsLimit) {

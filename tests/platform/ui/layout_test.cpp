@@ -1,9 +1,11 @@
 #include "platform/support/ui_scene.h"
 #include "platform/core/transform.h"
+#include "platform/support/log_capture.h"
 #include "platform/ui/ui_frame.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -80,6 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
         layout_case{"stretched_along_the_bottom_of_a_wide_screen", 2400, 1080, scaling::height_720, {0, 0},
                     {1, 0}, {0.5f, 0}, {0, 10}, {-40, 30}, {30, 15, 2340, 45}}),
     [](const testing::TestParamInfo<layout_case>& info) { return info.param.name; });
+
+TEST(Layout, ACanvasRefusesAScaleThatIsNotPositiveAndKeepsItsOwn) {
+    test_support::log_capture log;
+    ui_scene s(2400, 1080);
+    s.canvas->set_reference_height(720.0f);
+    EXPECT_FALSE(s.canvas->set_reference_height(0.0f));
+    EXPECT_FALSE(s.canvas->set_scale_factor(-1.0f));
+    EXPECT_FALSE(s.canvas->set_reference_width(std::nanf("")));
+    EXPECT_FLOAT_EQ(s.canvas->scale_factor(), 1.5f);
+    EXPECT_TRUE(log.contains("refused the scale"));
+}
 
 TEST(Layout, EdgeOffsetsMoveTheirOwnEdgesAndKeepTheOthers) {
     ui_scene s(2400, 1080);

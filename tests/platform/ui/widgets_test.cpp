@@ -1,3 +1,4 @@
+#include "platform/support/log_capture.h"
 #include "platform/support/ui_scene.h"
 #include "platform/render/graphics.h"
 #include "platform/render/recording_backend.h"
@@ -186,7 +187,30 @@ TEST(HeadlessDrawing, RecordsAButtonWithItsTextAsOverlayBatches) {
     EXPECT_EQ(caption.layout().lines.size(), 1u);
 }
 
+std::size_t glyphs_drawn(const std::vector<plat::overlay_batch>& batches, const plat::glyph_atlas& atlas) {
+    std::size_t n = 0;
+    for (const auto& b : batches) n += b.texture == atlas.texture() ? b.vertices.size() / 6 : 0;
+    return n;
+}
+
+TEST(HeadlessDrawing, AFullGlyphAtlasStartsAfreshAndTheTextsComeBackWhole) {
+    test_support::ui_scene s;
+    plat::ui_system small_atlas(s.engine(), {.atlas_size = 96});
+    plat::rect_transform& box = test_support::add_rect(*s.canvas_object, "titulo", {0, 0}, {1200, 100});
+    auto& title = box.object().add_component<plat::text>();
+    title.set_font_size(40);
+    title.set_content("ABCDEFGH");
+    EXPECT_EQ(glyphs_drawn(small_atlas.build_overlay(), small_atlas.atlas()), 8u);
+
+    title.set_content("STUVWXYZ");
+    const std::size_t first = glyphs_drawn(small_atlas.build_overlay(), small_atlas.atlas());
+    EXPECT_LT(first, 8u) << "the old letters left too little room";
+    EXPECT_TRUE(small_atlas.atlas().full());
+    EXPECT_EQ(glyphs_drawn(small_atlas.build_overlay(), small_atlas.atlas()), 8u) << "the next frame draws them all";
+}
+
 TEST(HeadlessDrawing, TapsByPathReachOnlyWhatIsShown) {
+    test_support::log_capture log;
     ui_scene s;
     plat::rect_transform& panel = add_box(*s.canvas_object, "salirpanel", {0, 0}, {400, 300});
     plat::rect_transform& ok = add_box(panel.object(), "salirbueno", {0, -100}, {200, 60});
@@ -201,6 +225,7 @@ TEST(HeadlessDrawing, TapsByPathReachOnlyWhatIsShown) {
     EXPECT_FALSE(s.ui.tap(ok.object()));
     EXPECT_FALSE(s.ui.tap("salirpanel/salirbueno"));
     EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(log.contains("nothing to tap at \"salirpanel/salirbueno\""));
 }
 
 }  // namespace
