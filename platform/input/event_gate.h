@@ -13,7 +13,6 @@ class event_gate {
 public:
     // This frame's events, after those held back from the previous frame.
     std::vector<input_event> admit(std::vector<input_event> events);
-    bool holding() const { return !waiting_.empty(); }
     void clear() { waiting_.clear(); }
 
 private:
