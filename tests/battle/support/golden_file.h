@@ -5,10 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "battle/sim/state_dump.h"
+
 namespace battle_test {
 
 // A pinned series of (tick, state hash) pairs, one "tick hex-hash" pair per line.
 using hash_series = std::vector<std::pair<int, std::uint64_t>>;
+// The state digests of the same ticks, kept beside the hashes so a failing comparison can
+// name what differs.
+using digest_series = std::vector<std::pair<int, sim::state_digest>>;
 
 // The golden file's path below the test data folder.
 std::string golden_path(const std::string& name);
@@ -20,5 +25,10 @@ bool updating_golden();
 hash_series read_golden(const std::string& path);
 // Writes a series; false when the file could not be written.
 bool write_golden(const std::string& path, const hash_series& series);
+
+// The same for digests: a line of column names, then per tick the record and column
+// digests in hexadecimal.
+digest_series read_digests(const std::string& path);
+bool write_digests(const std::string& path, const digest_series& series);
 
 }  // namespace battle_test
