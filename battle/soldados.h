@@ -782,7 +782,7 @@ private:
     void splash(soldado& sold, const soldado& rival);
     void after_blow(soldado& sold, soldado& rival);
     // Deaths (deaths.cpp).
-    void lower_life_totals(int propio, int asesino, int vida);
+    void lower_life_totals(int propio, int vida);
     void forget_orders_against(const tipo_division& division);
     void king_fell(int player);
 

@@ -2,7 +2,8 @@
 #include "battle/sim/division_run.h"
 #include "battle/soldados.h"
 
-void soldados::matar(soldado& sold, int tipo, int player) {
+// The killer's slot no longer enters the books: the life totals fall on the victim's.
+void soldados::matar(soldado& sold, int tipo, int /*player*/) {
     soldadovar& v = sold.variable;
     if (!v.vivo || v.fijo == nullptr) return;
     v.vivo = false;
@@ -10,7 +11,7 @@ void soldados::matar(soldado& sold, int tipo, int player) {
 
     const int propio = v.fijo->player;
     tipo_division* division = sim::division_of(*this, sold);
-    lower_life_totals(propio, player, division != nullptr ? division->vida : 0);
+    lower_life_totals(propio, division != nullptr ? division->vida : 0);
     posultmuerto = sold.posicionesimpbuena;
     empty_target_cell_of(v);
 
@@ -31,13 +32,12 @@ void soldados::matar(soldado& sold, int tipo, int player) {
     v.combate = false;
 }
 
-void soldados::lower_life_totals(int propio, int asesino, int vida) {
-    const int jugadores = Playerss < 4 ? Playerss : 4;
-    for (int i = 0; i < jugadores; ++i) {
-        if (i != asesino) vidastotalplayers[static_cast<std::size_t>(i)] -= vida;
-    }
-    // The victim's side loses the life whoever struck, a friendly arrow included.
-    if (propio >= 0 && propio < 4) vidasplayers[static_cast<std::size_t>(propio)] -= vida;
+void soldados::lower_life_totals(int propio, int vida) {
+    // The victim's side loses the life in both totals whoever struck, a friendly arrow
+    // included.
+    if (propio < 0 || propio >= 4) return;
+    vidasplayers[static_cast<std::size_t>(propio)] -= vida;
+    vidastotalplayers[static_cast<std::size_t>(propio)] -= vida;
 }
 
 void soldados::forget_orders_against(const tipo_division& division) {

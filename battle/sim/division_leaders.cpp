@@ -104,5 +104,6 @@ void soldados::close_division(tipo_division& division) {
         }
     }
     if (tick_actual == tipo_tick::formacion) division.mododivision = lider.bloque;
-    division.totalmatado += static_cast<float>(recorrido.danio);
+    // Friendly hits count against a third's total; one that ends negative adds nothing.
+    if (recorrido.danio > 0) division.totalmatado += static_cast<float>(recorrido.danio);
 }

@@ -53,7 +53,6 @@ void visit_soldier_fields(V& v, const soldados::soldado& s) {
     v("destinos3", s.destinos3);
     v("salidas", s.salidas);
     v("puntomedio", s.puntomedio);
-    v("targetdir", s.targetdir);
     v("normal", s.normal);
     v("girando", s.girando);
     v("fvel", s.fvel);

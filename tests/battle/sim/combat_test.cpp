@@ -128,7 +128,7 @@ TEST(Damage, SpellLineReachesOneCellPer800MmShortOfTheRange) {
 }
 
 // A splash that brings a soldier below 1 kills it like any other blow, and the victim's
-// side pays the life whoever shot.
+// side pays the life whoever shot; hurting a friend counts against the damage total.
 TEST(Damage, SplashKillGoesThroughMatar) {
     for (const int victim_player : {1, 0}) {
         SCOPED_TRACE(victim_player);
@@ -149,8 +149,10 @@ TEST(Damage, SplashKillGoesThroughMatar) {
         b->recorrido.division = 0;
         const int vidas_antes = b->vidasplayers[victim_player];
         const int muertos_antes = b->soldadosmuertos[victim_player];
+        b->open_division(b->divisioneslista[0]);
         b->ataca(arquero, rival, rival.variable.soy, true);
         fight_one_blow(*b, arquero);
+        b->close_division(b->divisioneslista[0]);
         EXPECT_FALSE(victima.variable.vivo);
         EXPECT_EQ(victima.tiempomuerto, b->tiempo);
         EXPECT_EQ(victima.rival, 3);
@@ -158,6 +160,8 @@ TEST(Damage, SplashKillGoesThroughMatar) {
         EXPECT_EQ(b->vidasplayers[victim_player], vidas_antes - b->divisioneslista[1].vida);
         EXPECT_EQ(rival.vida, 1000);
         EXPECT_EQ(b->recorrido.danio, victim_player == 0 ? -40 : 40);
+        // A third whose damage total is negative adds nothing to the division's total.
+        EXPECT_EQ(b->divisioneslista[0].totalmatado, victim_player == 0 ? 0.0f : 40.0f);
     }
 }
 

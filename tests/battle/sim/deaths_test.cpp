@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "battle/sim/target_cells.h"
 #include "battle/support/battle_invariants.h"
 #include "battle/support/combat_battle.h"
@@ -56,8 +58,8 @@ TEST(Matar, KeepsTheBooksWhoeverTheKillerIs) {
         EXPECT_EQ(target_cell_of(*b, victima), nullptr);
         EXPECT_EQ(b->vidasplayers[1], vidas[1] - vida);
         EXPECT_EQ(b->vidasplayers[0], vidas[0]);
-        EXPECT_EQ(b->vidastotalplayers[asesino], totales[asesino]);
-        EXPECT_EQ(b->vidastotalplayers[1 - asesino], totales[1 - asesino] - vida);
+        EXPECT_EQ(b->vidastotalplayers[1], totales[1] - vida);
+        EXPECT_EQ(b->vidastotalplayers[0], totales[0]);
         EXPECT_EQ(b->soldadosmuertos[1], vivos - 1);
         EXPECT_EQ(b->divisioneslista[1].soldados, 1);
         // The division still has a soldier, so the order against it stands.
@@ -79,9 +81,14 @@ TEST(Matar, TheKingsDeathMarksItsSlot) {
     auto b = combat_battle({{0, 1}, {1, 1}, {2, 1}, {3, 4, 1, true}}, 4);
     b->matar(b->soldiers[soldier(*b, 1)], 1, 0);
     EXPECT_EQ(b->sumarey2, 0);
+    const auto totales = b->vidastotalplayers;
     b->matar(b->soldiers[soldier(*b, 3)], 1, 0);
     EXPECT_EQ(b->sumarey4, 2);
     EXPECT_EQ(b->sumarey1 + b->sumarey2 + b->sumarey3, 0);
+    // With four slots too only the victim's total falls, not the other three.
+    const int vida = b->divisioneslista[3].vida;
+    EXPECT_EQ(b->vidastotalplayers,
+              (std::array<int, 4>{totales[0], totales[1], totales[2], totales[3] - vida}));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ TEST(StateFields, WhatDrawingWritesStaysOutOfTheState) {
     const auto s = [](soldados& b) -> soldado& { return b.soldiers[soldier_of(b, 0, 3)]; };
     const auto d = [](soldados& b) -> tipo_division& { return b.divisioneslista[1]; };
     const cambio cambios[] = {
+        {"targetdir", [&](soldados& b) { s(b).targetdir = {0.6f, 0, 0.8f}; }},
         {"rotacion", [&](soldados& b) { s(b).rotacion = {1, 0, 0}; }},
         {"rotavel", [&](soldados& b) { s(b).rotavel = 0.3f; }},
         {"girar", [&](soldados& b) { s(b).girar = 7; }},
