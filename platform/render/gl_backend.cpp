@@ -62,15 +62,9 @@ struct gl_backend::impl {
         glBindVertexArray(ribbon_array);
         glBindBuffer(GL_ARRAY_BUFFER, ribbon_buffer);
         const auto stride = static_cast<GLsizei>(sizeof(ribbon_gpu_vertex));
-        glEnableVertexAttribArray(gl::position_attribute);
-        glVertexAttribPointer(gl::position_attribute, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(ribbon_gpu_vertex, position)));
-        glEnableVertexAttribArray(gl::uv_attribute);
-        glVertexAttribPointer(gl::uv_attribute, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(ribbon_gpu_vertex, uv)));
-        glEnableVertexAttribArray(gl::color_attribute);
-        glVertexAttribPointer(gl::color_attribute, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(ribbon_gpu_vertex, color)));
+        gl::point_float_attribute(gl::position_attribute, 3, stride, offsetof(ribbon_gpu_vertex, position));
+        gl::point_float_attribute(gl::uv_attribute, 2, stride, offsetof(ribbon_gpu_vertex, uv));
+        gl::point_float_attribute(gl::color_attribute, 4, stride, offsetof(ribbon_gpu_vertex, color));
         glBindVertexArray(0);
     }
 
@@ -78,15 +72,9 @@ struct gl_backend::impl {
         glBindVertexArray(overlay_array);
         glBindBuffer(GL_ARRAY_BUFFER, overlay_buffer);
         const auto stride = static_cast<GLsizei>(sizeof(overlay_vertex));
-        glEnableVertexAttribArray(gl::position_attribute);
-        glVertexAttribPointer(gl::position_attribute, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(overlay_vertex, position)));
-        glEnableVertexAttribArray(gl::uv_attribute);
-        glVertexAttribPointer(gl::uv_attribute, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(overlay_vertex, uv)));
-        glEnableVertexAttribArray(gl::color_attribute);
-        glVertexAttribPointer(gl::color_attribute, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(overlay_vertex, color)));
+        gl::point_float_attribute(gl::position_attribute, 2, stride, offsetof(overlay_vertex, position));
+        gl::point_float_attribute(gl::uv_attribute, 2, stride, offsetof(overlay_vertex, uv));
+        gl::point_float_attribute(gl::color_attribute, 4, stride, offsetof(overlay_vertex, color));
         glBindVertexArray(0);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/math.h"
+#include "platform/render/pixel_rect.h"
 #include "platform/render/texture.h"
 
 #include <memory>
@@ -8,14 +9,6 @@
 #include <vector>
 
 namespace plat {
-
-// A rectangle in screen pixels from the bottom left.
-struct pixel_rect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-};
 
 struct overlay_vertex {
     vec2 position;  // screen pixels from the bottom left

@@ -6,13 +6,13 @@ namespace plat {
 
 namespace {
 
-sprite_rect whole(const std::shared_ptr<plat::texture>& t) {
+pixel_rect whole(const std::shared_ptr<plat::texture>& t) {
     if (!t) return {};
     return {0.0f, 0.0f, static_cast<float>(t->width()), static_cast<float>(t->height())};
 }
 
-sprite_rect clamped(sprite_rect r, const std::shared_ptr<plat::texture>& t) {
-    const sprite_rect limit = whole(t);
+pixel_rect clamped(pixel_rect r, const std::shared_ptr<plat::texture>& t) {
+    const pixel_rect limit = whole(t);
     r.x = std::clamp(r.x, 0.0f, limit.width);
     r.y = std::clamp(r.y, 0.0f, limit.height);
     r.width = std::clamp(r.width, 0.0f, limit.width - r.x);
@@ -25,7 +25,7 @@ sprite_rect clamped(sprite_rect r, const std::shared_ptr<plat::texture>& t) {
 sprite::sprite(std::shared_ptr<plat::texture> texture, std::string name)
     : texture_(std::move(texture)), rect_(whole(texture_)), name_(std::move(name)) {}
 
-sprite::sprite(std::shared_ptr<plat::texture> texture, sprite_rect rect, std::string name)
+sprite::sprite(std::shared_ptr<plat::texture> texture, pixel_rect rect, std::string name)
     : texture_(std::move(texture)), rect_(clamped(rect, texture_)), name_(std::move(name)) {}
 
 vec2 sprite::uv_min() const {

@@ -13,16 +13,23 @@
 
 namespace {
 
-TEST(TitlePicture, OffscreenRunWritesItsLastFrameAsAPng) {
-    test_support::temp_directory folder;
-    plat::engine e;
-    std::ostringstream out;
-    std::ostringstream err;
-    display shown(display_mode::offscreen, e, out);
-    if (shown.mode() != display_mode::offscreen) {
+// An offscreen display; skipped where EGL cannot start, except under CI, where it fails.
+class TitlePicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (shown.mode() == display_mode::offscreen) return;
         if (std::getenv("CI")) FAIL() << "offscreen GL does not start: " << out.str();
         GTEST_SKIP() << "offscreen GL does not start here: " << out.str();
     }
+
+    plat::engine e;
+    std::ostringstream out;
+    std::ostringstream err;
+    display shown{display_mode::offscreen, e, out};
+};
+
+TEST_F(TitlePicture, OffscreenRunWritesItsLastFrameAsAPng) {
+    test_support::temp_directory folder;
     launch_options options;
     options.mode = display_mode::offscreen;
     options.frames = 3;
@@ -43,15 +50,7 @@ TEST(TitlePicture, OffscreenRunWritesItsLastFrameAsAPng) {
     EXPECT_GT(ground[1], 60);
 }
 
-TEST(TitlePicture, AScreenshotThatCannotBeWrittenIsAFailure) {
-    plat::engine e;
-    std::ostringstream out;
-    std::ostringstream err;
-    display shown(display_mode::offscreen, e, out);
-    if (shown.mode() != display_mode::offscreen) {
-        if (std::getenv("CI")) FAIL() << "offscreen GL does not start: " << out.str();
-        GTEST_SKIP() << "offscreen GL does not start here: " << out.str();
-    }
+TEST_F(TitlePicture, AScreenshotThatCannotBeWrittenIsAFailure) {
     launch_options options;
     options.screenshot = "/nonexistent-folder/out.png";
     EXPECT_FALSE(show_title_picture(options, e, shown, out, err));

@@ -42,18 +42,10 @@ std::vector<packed_vertex> packed_vertices(const mesh& m) {
 
 void point_vertex_attributes() {
     const auto stride = static_cast<GLsizei>(sizeof(packed_vertex));
-    glEnableVertexAttribArray(position_attribute);
-    glVertexAttribPointer(position_attribute, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(packed_vertex, position)));
-    glEnableVertexAttribArray(normal_attribute);
-    glVertexAttribPointer(normal_attribute, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(packed_vertex, normal)));
-    glEnableVertexAttribArray(uv_attribute);
-    glVertexAttribPointer(uv_attribute, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(packed_vertex, uv)));
-    glEnableVertexAttribArray(color_attribute);
-    glVertexAttribPointer(color_attribute, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(packed_vertex, color)));
+    point_float_attribute(position_attribute, 3, stride, offsetof(packed_vertex, position));
+    point_float_attribute(normal_attribute, 3, stride, offsetof(packed_vertex, normal));
+    point_float_attribute(uv_attribute, 2, stride, offsetof(packed_vertex, uv));
+    point_float_attribute(color_attribute, 4, stride, offsetof(packed_vertex, color));
 }
 
 void enable_instance_attributes() {
@@ -64,6 +56,12 @@ void enable_instance_attributes() {
 }
 
 }  // namespace
+
+void point_float_attribute(GLuint location, GLint components, GLsizei stride, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));
+}
 
 gpu_mesh::~gpu_mesh() {
     if (auto g = grave.lock()) {

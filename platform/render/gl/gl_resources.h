@@ -20,6 +20,9 @@ struct graveyard {
     std::vector<GLuint> textures;
 };
 
+// Enables a float attribute read from the bound array buffer.
+void point_float_attribute(GLuint location, GLint components, GLsizei stride, std::size_t offset);
+
 struct index_range {
     std::size_t byte_offset = 0;
     GLsizei count = 0;

@@ -47,7 +47,7 @@ TEST(Texture, BytesThatAreNoPictureGiveNothingAndALogLine) {
 
 TEST(Sprite, RectangleIsClampedIntoItsTextureAndGivesItsUv) {
     auto t = std::make_shared<plat::texture>(100, 50);
-    const plat::sprite s(t, plat::sprite_rect{50, 25, 80, 80});
+    const plat::sprite s(t, plat::pixel_rect{50, 25, 80, 80});
     EXPECT_EQ(s.rect().width, 50.0f);
     EXPECT_EQ(s.rect().height, 25.0f);
     EXPECT_EQ(s.uv_min(), plat::vec2(0.5f, 0.5f));
