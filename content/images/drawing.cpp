@@ -85,6 +85,18 @@ void stroke(image& img, const shape& points, float width, rgba c) {
     for (std::size_t i = 1; i + 1 < points.size(); ++i) fill_circle(img, points[i], half, c);
 }
 
+void lay_over(image& below, const image& above, plat::vec2 at, float scale) {
+    for (int y = 0; y < below.height(); ++y) {
+        for (int x = 0; x < below.width(); ++x) {
+            const int sx = static_cast<int>(std::floor((x - at.x * below.width()) / scale));
+            const int sy = static_cast<int>(std::floor((y - at.y * below.height()) / scale));
+            if (sx < 0 || sy < 0 || sx >= above.width() || sy >= above.height()) continue;
+            const rgba p = above.at(sx, sy);
+            below.blend(x, y, {p.r, p.g, p.b, 255}, p.a / 255.0f);
+        }
+    }
+}
+
 shape circle_outline(plat::vec2 centre, float radius, int segments) {
     return arc(centre, radius, 0.0f, 2.0f * std::numbers::pi_v<float>, segments);
 }

@@ -19,6 +19,10 @@ void fill_circle(image& img, plat::vec2 centre, float radius, rgba c);
 // A line through the points with round joints.
 void stroke(image& img, const shape& points, float width, rgba c);
 
+// Lays `above` over `below`, shrunk to `scale` of its size with its top left corner at
+// `at` (fractions of `below`), blending by its alpha.
+void lay_over(image& below, const image& above, plat::vec2 at = {0.0f, 0.0f}, float scale = 1.0f);
+
 shape circle_outline(plat::vec2 centre, float radius, int segments = 40);
 // Points on the arc from `from` to `to` radians, angles growing clockwise on the picture.
 shape arc(plat::vec2 centre, float radius, float from, float to, int segments = 24);

@@ -37,15 +37,7 @@ image division_flag(int tipo, flag_state state, int slot) {
     image emblem(flag_pixels, flag_pixels);
     draw_troop_emblem(emblem, tipo, fc.emblem);
     // The emblem sits inside the border at three quarters of the cloth.
-    for (int y = 0; y < flag_pixels; ++y) {
-        for (int x = 0; x < flag_pixels; ++x) {
-            const int sx = (x - flag_pixels / 8) * 4 / 3;
-            const int sy = (y - flag_pixels / 8) * 4 / 3;
-            if (sx < 0 || sy < 0 || sx >= flag_pixels || sy >= flag_pixels) continue;
-            const rgba e = emblem.at(sx, sy);
-            img.blend(x, y, {e.r, e.g, e.b, 255}, e.a / 255.0f);
-        }
-    }
+    lay_over(img, emblem, {0.125f, 0.125f}, 0.75f);
     return img;
 }
 

@@ -50,15 +50,6 @@ rgba contrasting(const faction_look& look, rgba ground) {
     return best;
 }
 
-void lay_over(image& below, const image& above) {
-    for (int y = 0; y < below.height(); ++y) {
-        for (int x = 0; x < below.width(); ++x) {
-            const rgba p = above.at(x, y);
-            below.blend(x, y, {p.r, p.g, p.b, 255}, p.a / 255.0f);
-        }
-    }
-}
-
 }  // namespace
 
 image clan_icon(int fraccion) {
@@ -74,15 +65,7 @@ image clan_icon(int fraccion) {
     image ring = outline_of(emblem, 2, look.colours[static_cast<int>(role::dark)]);
     lay_over(ring, emblem);
     // The emblem at two thirds of the shield, a little above its middle.
-    for (int y = 0; y < icon_pixels; ++y) {
-        for (int x = 0; x < icon_pixels; ++x) {
-            const int sx = (x - icon_pixels / 6) * 3 / 2;
-            const int sy = (y - icon_pixels / 8) * 3 / 2;
-            if (sx < 0 || sy < 0 || sx >= icon_pixels || sy >= icon_pixels) continue;
-            const rgba e = ring.at(sx, sy);
-            img.blend(x, y, {e.r, e.g, e.b, 255}, e.a / 255.0f);
-        }
-    }
+    lay_over(img, ring, {1.0f / 6.0f, 0.125f}, 2.0f / 3.0f);
     return img;
 }
 
