@@ -5,8 +5,8 @@
 
 namespace content {
 
-// The battle scene's own objects, meshes and materials, by the names of its fields, and
-// the built-in indicator.
+// The battle scene's and the army map's own objects, meshes and materials, by the names
+// of their fields, and the built-in indicator.
 void register_templates(registration& r) {
     r.builtin<plat::object_template>("indicador", indicator);
     r.builtin<plat::object_template>("banderamarca", division_flag_object);
@@ -15,7 +15,9 @@ void register_templates(registration& r) {
     r.builtin<plat::object_template>("llamas", dragon_breath);
     r.builtin<plat::object_template>("llamas2", wizard_fire);
     r.builtin<plat::object_template>("incendio", ground_fire);
-    r.builtin<plat::object_template>("division", division_marker);
+    r.builtin<plat::object_template>("division", [] { return division_marker("division"); });
+    r.builtin<plat::object_template>("divisionboton", [] { return division_marker("divisionboton"); });
+    r.builtin<plat::object_template>("tipo2", army_map_division);
     r.builtin<plat::mesh>("sombramesh", shadow_mesh);
     r.builtin<plat::mesh>("flechamesh", arrow_mesh);
     r.builtin<plat::material>("materialflecha", arrow_material);

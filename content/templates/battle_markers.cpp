@@ -173,4 +173,12 @@ std::shared_ptr<plat::object_template> pennant_object() {
     return made;
 }
 
+std::shared_ptr<plat::object_template> army_map_division() {
+    auto made = std::make_shared<plat::object_template>("tipo2");
+    mesh_builder box;
+    box.box({role::team}, {0, 0, 0}, {1, 1, 1});
+    drawn_child(made->root(), "plataforma", to_render_mesh(box.take(), "plataforma"), team_material(1, 0, "plataforma"));
+    return made;
+}
+
 }  // namespace content

@@ -29,5 +29,8 @@ std::shared_ptr<plat::object_template> indicator();
 std::shared_ptr<plat::object_template> division_flag_object();
 // The standard-bearer's pennant on a short pole, its cloth on the child "bandera".
 std::shared_ptr<plat::object_template> pennant_object();
+// A division on the army map: the child "plataforma" is a unit box, which the map scales
+// to the division's footprint and height.
+std::shared_ptr<plat::object_template> army_map_division();
 
 }  // namespace content

@@ -64,8 +64,8 @@ std::shared_ptr<plat::sprite> frame_sprite() {
 
 }  // namespace
 
-std::shared_ptr<plat::object_template> division_marker() {
-    auto made = std::make_shared<plat::object_template>("division");
+std::shared_ptr<plat::object_template> division_marker(std::string name) {
+    auto made = std::make_shared<plat::object_template>(std::move(name));
     plat::scene_object& root = made->root();
     auto& rect = ui_object(root, {0, 0}, {0, 0}, {0, 0}, {marker_units, marker_units});
     rect.set_pivot({0.5f, 0.5f});

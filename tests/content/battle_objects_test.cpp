@@ -44,6 +44,13 @@ TEST_F(battle_objects, EachObjectHasTheChildrenTheBattleLooksUp) {
         {"division", "seleccionado", wanted_child::anything},
         {"division", "activar", wanted_child::anything},
         {"division", "text", wanted_child::words},
+        {"divisionboton", "infanteria1", wanted_child::picture},
+        {"divisionboton", "captura", wanted_child::picture},
+        {"divisionboton", "fondofondo", wanted_child::picture},
+        {"divisionboton", "seleccionado", wanted_child::anything},
+        {"divisionboton", "activar", wanted_child::anything},
+        {"divisionboton", "text", wanted_child::words},
+        {"tipo2", "plataforma", wanted_child::drawn},
     };
     for (const wanted_child& w : wanted) {
         SCOPED_TRACE(std::string(w.object) + "/" + w.child);
