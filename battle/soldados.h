@@ -9,13 +9,20 @@
 // allocated once per battle (battle/sim/battle_setup.h) and never reallocated, so the
 // pointers held by the grids and by `soldrival` stay valid for the whole battle.
 //
-// Scene objects (`cuerpo`, `fuego`, `trans`, `objeto`, `anim`, renderers, materials,
-// meshes, line strips, HUD parts) are not held yet: they arrive with the scene layer.
-// Drawing state that the simulation writes is kept as plain values.
+// The manager is the component of the battle scene's object "soldados", so the loading
+// tasks it starts end with the scene. Drawing state that needs media types (scene
+// objects, meshes, materials, render settings, baked animation) is kept apart in
+// battle/render's `battle_drawing`, reached through `drawing()`; drawing state that the
+// simulation writes is kept here as plain values.
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/sim/animation_hash.h"
@@ -23,9 +30,21 @@
 #include "battle/sim/listasoldados.h"
 #include "battle/sim/game_codes.h"
 #include "battle/sim/vec3.h"
+#include "platform/core/component.h"
 #include "platform/core/random.h"
+#include "platform/core/routine.h"
+#include "platform/core/task.h"
 
-class soldados {
+namespace plat {
+class animator;
+class prefs_store;
+class skinned_mesh_renderer;
+}  // namespace plat
+
+// The battle's drawing state (battle/render/battle_drawing.h).
+struct battle_drawing;
+
+class soldados : public plat::component {
 public:
     using vec3 = sim::vec3;
 
@@ -515,6 +534,87 @@ public:
     float ground_height(float /*x*/, float /*z*/) const { return 0.0f; }
     void sonidomover() {}
 
+    // ================================================================ baked animation
+    // battle/render: the records in baked_animation.h (bodies in baked_animation.cpp),
+    // the tables in animation_tables.cpp, the transition rule in transition_rule.cpp,
+    // Operar_animator in near_animator.cpp.
+    struct animacion_estado;        // one baked state of a troop model at one rate
+    struct animacion_estado_trans;  // the 90 baked transitions of a troop model at one rate
+    // A transition's key: the hashes of its first and its target state.
+    struct hashanimaciones {
+        int estado1 = 0;
+        int estado2 = 0;
+        friend auto operator<=>(const hashanimaciones&, const hashanimaciones&) = default;
+    };
+    static constexpr float tiempotransiciones = 0.3f;  // seconds a baked transition lasts
+    // State hash to its index 0..9, and each transition index 10..99 to itself: the list
+    // index under which a soldier whose `estados` holds the key is listed.
+    std::map<int, int> asociacionlistas;
+    std::map<hashanimaciones, int> estadostransicion;
+    // Fills both tables (the scene start calls it).
+    void build_animation_tables();
+    // A new state record of `nanim` baked from `anims` at `velfot` frames a second; with
+    // `anitrans`, the state also joins that transition record's clip mixer.
+    static animacion_estado anadir_animacion(plat::animator& anims, std::string_view nanim,
+                                             plat::skinned_mesh_renderer& skin, int velfot,
+                                             bool materialauxiliar,
+                                             animacion_estado_trans* anitrans);
+    // The transition rule for a soldier of the middle or far band, once a frame after the
+    // simulation may have set `estados`: returns the value the soldier is listed and drawn
+    // under this frame. `envuelta`: the division's 30-per-second transition wrapped.
+    int follow_transition(soldado& sold, bool envuelta) const;
+    // A soldier in a transition turned near, invisible or very far: the transition ends now.
+    void end_transition(soldado& sold) const;
+    // Drives the animated object of a near soldier: with `trigger` by the trigger of
+    // `estados`, else by playing `estados` at normalized time `frame` (-1: from the start).
+    void Operar_animator(soldado& sold, bool trigger, float frame);
+
+    // ================================================================ battle loading
+    // battle/render: battle_loading.cpp (rungame), quality.cpp (configurarcalidad),
+    // shared_materials.cpp (materialesinicio), division_creation.cpp
+    // (crearejercitodivision), battle_drawing.cpp (drawing).
+    static constexpr std::string_view rutaaddressables = "Assets/Resources_moved/";
+    // Inputs the caller sets before `rungame`.
+    int mapa = -1;
+    std::string ejercito1, ejercito2, ejercito3, ejercito4;
+    bool modocuatro = false;
+    bool modocustom = false;
+    bool partidaonline = false;
+    float multcant = 1.0f;   // soldier-count factor of every slot but 1
+    float multcant2 = 1.0f;  // soldier-count factor of slot 1
+    plat::prefs_store* prefs = nullptr;  // the app's stored preferences, set by the scene
+    // Flags of the loading sequence.
+    bool todolisto = false;     // shared materials ready
+    bool hechorungame = false;  // a battle has been loaded into this scene
+    bool todocargado = false;   // armies, soldiers and obstacles exist
+    // Why loading stopped before `todocargado`; the battle then never starts.
+    std::optional<std::string> load_failure;
+    bool loading_over() const { return todocargado || load_failure.has_value(); }
+    // HUD scale factors: screen width / 1500 and height / 1000.
+    float auxpm = 1.0f;
+    float auxpm2 = 1.0f;
+    // Level-of-detail distances, world units, from the quality setting.
+    int discercamax = 10;
+    int discercacmax = 15;
+    float discerca = 10.0f;
+    float discercac = 15.0f;
+    int discerca2 = 25;
+    int discerca2c = 35;
+    int maxcerca = 20;
+    // Army decoding's summaries.
+    int fraccionrival1 = 1, fraccionrival2 = 1, fraccionrival3 = 1, fraccionrival4 = 1;
+    int totaldivp = 0;  // HUD markers of the local player's divisions
+    float puntoxmin0 = 0.0f, puntozmin0 = 0.0f, puntoxmin1 = 0.0f, puntozmin1 = 0.0f;
+    std::vector<int> sizepor;  // per slot, two thirds of its soldiers
+    void rungame();
+    void configurarcalidad();
+    plat::routine materialesinicio();
+    plat::task<> crearejercitodivision(std::string ejercitotxt, int player);
+    // The drawing state, made on first use and freed with the manager.
+    battle_drawing& drawing();
+    // The battle intro, started offline once loaded; empty until the intro exists.
+    void finrungamef() {}
+
     // ================================================================ order bookkeeping
     // battle/control/order_count.cpp
     // One more order given to the division of soldier `soldado`; nothing for -1.
@@ -789,6 +889,10 @@ private:
     // ---------------------------------------------------------------- private: collisions, obstacles and buildings
 
     // ---------------------------------------------------------------- private: moving soldier step and steering
+
+    // ---------------------------------------------------------------- private: drawing
+    // Deleted by battle/render, where the type is whole.
+    std::unique_ptr<battle_drawing, void (*)(battle_drawing*)> drawing_{nullptr, nullptr};
 
     // ---------------------------------------------------------------- private: grids
     // Occupant arrays beyond the spare stack and every array ever made, so none is lost.

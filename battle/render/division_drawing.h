@@ -1,0 +1,69 @@
+#pragma once
+
+#include "battle/soldados.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/line_strip.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/render_params.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct bake_set;
+
+// The drawing part of one division, at its division index (the simulation part is
+// `soldados::tipo_division`): model, team materials and render settings, the shared baked
+// set, the band lists, the floating flag and life bar, and for the local player the HUD
+// marker and the order lines. Army decoding makes it. Scene objects belong to the battle
+// scene and go with it; shared models, materials and baked sets belong to the battle's
+// caches, so nothing here is destroyed or released by a division.
+struct division_drawing {
+    // ---------------------------------------------------------------- model and materials
+    plat::handle<plat::scene_object> objeto;  // the troop model of "T-F-slot", inactive
+    bool materialauxiliar = false;            // two materials: sub-mesh 1 team, 0 second
+    std::shared_ptr<plat::material> material;
+    std::shared_ptr<plat::material> materiallejos;
+    std::shared_ptr<plat::material> material2;
+    // Rows with one model per colour have no team materials, so no settings either.
+    std::optional<plat::render_params> rp;
+    std::optional<plat::render_params> rplejos;  // layer 10
+    std::optional<plat::render_params> rp2;
+    std::optional<plat::render_params> rp2lejos;
+
+    // ---------------------------------------------------------------- baked animation
+    // Null for kings, dragons and giants, which are always drawn with animated objects.
+    bake_set* baked = nullptr;
+    // Middle and far band instance lists, one per animation state index.
+    std::array<std::vector<plat::mat4>, soldados::cantestados> transformListCerca;
+    std::array<std::vector<plat::mat4>, soldados::cantestados> transformListCerca2;
+
+    // ---------------------------------------------------------------- flag and life bar
+    plat::handle<plat::scene_object> bandera;       // the floating flag
+    plat::handle<plat::scene_object> bandera2;      // its cloth
+    plat::handle<plat::scene_object> banderanueva;  // the standard-bearer's pennant
+    plat::handle<plat::scene_object> barravida;
+    plat::handle<plat::renderer> rende;  // the cloth's renderer
+    std::shared_ptr<plat::texture> tex, tex2, tex3;
+    std::shared_ptr<plat::mesh> sombra;
+
+    // ---------------------------------------------------------------- local player only
+    plat::handle<plat::scene_object> marcador;
+    plat::handle<plat::text> textomarcador;
+    plat::handle<plat::image> imagenmarcador;
+    plat::handle<plat::scene_object> activar;
+    plat::handle<plat::scene_object> linerendererobjeto, linerendererobjeto2;
+    plat::handle<plat::line_strip> lineRenderer, lineRenderer2;
+
+    // Drawn in the middle, far and very far bands from the baked set; otherwise every
+    // visible soldier is near.
+    bool eligible() const;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/anim/animator.h"
+#include "platform/core/handle.h"
+#include "platform/core/scene_object.h"
+
+// The drawing part of one soldier, at its soldier index: the pooled animated object it
+// holds while it is near, and that object's controller.
+struct soldier_drawing {
+    plat::handle<plat::scene_object> objeto;
+    plat::handle<plat::animator> anim;
+};
