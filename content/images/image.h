@@ -29,7 +29,6 @@ public:
     // Lays `c` over the pixel with `coverage` in [0, 1] scaling its alpha.
     void blend(int x, int y, rgba c, float coverage);
 
-    const std::vector<rgba>& pixels() const { return pixels_; }
     // The pixels as bytes R, G, B, A in row order.
     std::vector<std::uint8_t> bytes() const;
 

@@ -10,7 +10,6 @@ enum class archetype { foot_soldier, heavy_infantry, archer, spearman, wizard, k
 // The detail of a mesh: the near model, and the "mesh2" and "mesh3" poses of the middle
 // and far bands.
 enum class detail { near, middle, far };
-inline constexpr int detail_count = 3;
 
 // What one troop model is made of.
 struct model_spec {

@@ -36,8 +36,6 @@ mesh_builder::mesh_builder(int submesh_count, int fraccion) : fraccion_(fraccion
     mesh_.submeshes.resize(static_cast<std::size_t>(submesh_count));
 }
 
-std::size_t mesh_builder::triangle_count() const { return mesh_.triangle_count(); }
-
 std::uint32_t mesh_builder::add_vertex(const part& p, plat::vec3 position, plat::vec3 normal) {
     const int cell = p.worn ? cell_of(faction_role(static_cast<role>(p.cell), fraccion_)) : p.cell;
     mesh_.vertices.push_back({position, normal, cell_uv(cell), p.bone});

@@ -44,7 +44,6 @@ public:
     // A flat triangle seen from both sides: wings, capes and bowstrings.
     void panel(const part& p, plat::vec3 a, plat::vec3 b, plat::vec3 c);
 
-    std::size_t triangle_count() const;
     mesh_data take() { return std::move(mesh_); }
 
 private:

@@ -2,7 +2,6 @@
 
 #include "platform/core/math.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -21,8 +20,6 @@ struct mesh_vertex {
 struct mesh_data {
     std::vector<mesh_vertex> vertices;
     std::vector<std::vector<std::uint32_t>> submeshes;
-
-    std::size_t triangle_count() const;
 };
 
 }  // namespace content

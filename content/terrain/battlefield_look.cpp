@@ -60,8 +60,8 @@ image nature_palette(const battlefield_look& look) {
     rgba cells[palette_cells] = {
         c(.36f, .25f, .16f), c(.86f, .84f, .78f), look.leaves, look.leaves_dark,
         look.frosted ? frost : look.needles, shade(look.needles, 0.7f), look.rock, shade(look.rock, 0.7f),
-        frost, c(.86f, .80f, .66f), c(.62f, .22f, .16f), c(.42f, .16f, .12f),
-        c(.40f, .28f, .18f), c(.20f, .24f, .30f), shade(look.leaves, 1.3f), look.grass,
+        c(.86f, .80f, .66f), c(.62f, .22f, .16f), c(.42f, .16f, .12f), c(.40f, .28f, .18f),
+        c(.20f, .24f, .30f), shade(look.leaves, 1.3f), look.grass, look.grass,
     };
     return fill_palette(cells);
 }

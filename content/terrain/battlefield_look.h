@@ -9,12 +9,13 @@ namespace content {
 
 enum class tree_kind { pine, fir, bush, oak, birch, dead_tree, great_oak, boulder };
 
-// The cells of the palette trees and buildings are coloured from.
+// The cells of the palette trees and buildings are coloured from; the palette's last
+// two cells are spare.
 enum class nature {
     trunk, bark_light, leaves, leaves_dark,
     needles, needles_dark, rock, rock_dark,
-    frost, wall, roof, roof_dark,
-    timber, window, leaves_light, ground,
+    wall, roof, roof_dark, timber,
+    window, leaves_light,
 };
 
 // How one of the eight battlefields looks: its ground, its hills and its woods.

@@ -30,11 +30,11 @@ void house(mesh_builder& b, vec3 at, float size) {
 // A square of walls 80 units across with houses inside and a gate toward -z.
 void walled_block(mesh_builder& b) {
     const float half = 40.0f, height = 2.5f, thick = 1.0f;
-    b.box(cell(nature::rock), {0, height * 0.5f, half}, {2 * half, height, thick});
-    b.box(cell(nature::rock), {half, height * 0.5f, 0}, {thick, height, 2 * half});
-    b.box(cell(nature::rock), {-half, height * 0.5f, 0}, {thick, height, 2 * half});
-    b.box(cell(nature::rock), {-half * 0.55f, height * 0.5f, -half}, {half * 0.9f, height, thick});
-    b.box(cell(nature::rock), {half * 0.55f, height * 0.5f, -half}, {half * 0.9f, height, thick});
+    b.box(cell(nature::rock_dark), {0, height * 0.5f, half}, {2 * half, height, thick});
+    b.box(cell(nature::rock_dark), {half, height * 0.5f, 0}, {thick, height, 2 * half});
+    b.box(cell(nature::rock_dark), {-half, height * 0.5f, 0}, {thick, height, 2 * half});
+    b.box(cell(nature::rock_dark), {-half * 0.55f, height * 0.5f, -half}, {half * 0.9f, height, thick});
+    b.box(cell(nature::rock_dark), {half * 0.55f, height * 0.5f, -half}, {half * 0.9f, height, thick});
     for (const vec3 at : {vec3(-20, 0, 18), vec3(18, 0, 20), vec3(-18, 0, -15), vec3(20, 0, -12), vec3(0, 0, 5)}) {
         house(b, at, 1.2f);
     }
