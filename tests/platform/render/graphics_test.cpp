@@ -77,7 +77,9 @@ TEST_F(RecordedFrames, AFrameRecordsItsRenderersSubmissionsLineStripsAndOverlay)
         g.draw_mesh_instanced(*crowd, 0, crowd_params, places);
         // The recorded matrices are copies: changing the list afterwards changes nothing.
         places[0] = mat4(0.0f);
-        g.submit_overlay({nullptr, {{{0, 0}}, {{0, 10}}, {{10, 10}}}, std::nullopt});
+        const plat::vec4 white(1.0f);
+        g.submit_overlay({nullptr, {{{0, 0}, {0, 0}, white}, {{0, 10}, {0, 1}, white}, {{10, 10}, {1, 1}, white}},
+                          std::nullopt});
     });
     auto& line = engine().create_object("line").add_component<plat::line_strip>();
     line.set_points(std::vector<vec3>{{0, 0, 0}, {0, 0, 4}});
