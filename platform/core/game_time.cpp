@@ -77,6 +77,7 @@ void game_time::begin_frame() {
     last_frame_ = now;
     const double scaled = static_cast<double>(unscaled_delta_) * time_scale_;
     delta_ = std::min(static_cast<microseconds>(std::llround(scaled)), max_delta_);
+    if (time_scale_ > 0.0) delta_ = std::max(delta_, to_microseconds(minimum_delta_time));
     time_ += delta_;
     unscaled_time_ += unscaled_delta_;
     ++frame_count_;

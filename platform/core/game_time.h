@@ -13,13 +13,18 @@ struct time_settings {
     double maximum_delta_time = 1.0 / 3.0;
 };
 
+// A running game's frame time is never 0, even when the clock has not moved since the
+// last frame: what is spread over the frame time (turns, fades) may divide by it.
+inline constexpr double minimum_delta_time = 1e-4;
+
 // The clocks the game reads. Game time is scaled and clamped; unscaled time follows the
 // frames unscaled; real time since startup reads the clock live.
 class game_time {
 public:
     explicit game_time(const clock& source, time_settings settings = {});
 
-    // Seconds of game time this frame; inside a fixed step, the fixed step.
+    // Seconds of game time this frame, at least `minimum_delta_time` unless time stands
+    // still (scale 0); inside a fixed step, the fixed step.
     float delta_time() const;
     float unscaled_delta_time() const { return static_cast<float>(to_seconds(unscaled_delta_)); }
     // Game seconds since start; inside a fixed step, the time of that step.

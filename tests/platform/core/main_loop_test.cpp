@@ -89,6 +89,18 @@ TEST(MainLoop, ALongStallIsCappedSoFixedStepsCannotPileUp) {
     EXPECT_FLOAT_EQ(t.real_time_since_startup(), 5.0f);
 }
 
+TEST(MainLoop, AFrameOnAStillClockStillHasAFrameTimeUnlessTimeStandsStill) {
+    plat::headless_runner runner;
+    plat::game_time& t = runner.engine().time();
+    runner.run_frames(1, 0.0);
+    EXPECT_FLOAT_EQ(t.delta_time(), static_cast<float>(plat::minimum_delta_time));
+    runner.run_frames(1, 0.05);
+    EXPECT_FLOAT_EQ(t.delta_time(), 0.05f) << "the floor adds nothing to a real frame";
+    ASSERT_TRUE(t.set_time_scale(0.0));
+    runner.run_frames(1, 0.05);
+    EXPECT_FLOAT_EQ(t.delta_time(), 0.0f);
+}
+
 TEST(MainLoop, FixedStepIsASetting) {
     std::vector<std::string> calls;
     plat::headless_runner runner({.fixed_step = 0.05});
