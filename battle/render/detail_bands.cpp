@@ -35,10 +35,6 @@ distancias_banda band_distances(int tipobueno, const distancias_calidad& q) {
     return d;
 }
 
-bool eligible(const soldados::tipo_division& division) {
-    return !division.soyrey && !sim::is_large(division.tipobueno);
-}
-
 banda band_at(float distan, const distancias_banda& d) {
     if (distan > d.muylejos) return banda::muy_lejana;
     if (distan > d.lejos) return banda::lejana;

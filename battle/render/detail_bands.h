@@ -29,10 +29,6 @@ struct distancias_banda {
 
 distancias_banda band_distances(int tipobueno, const distancias_calidad& q);
 
-// Kings, dragons and giants are always drawn with animated objects; every other division
-// is eligible for the baked bands.
-bool eligible(const soldados::tipo_division& division);
-
 // The baked band of a visible soldier of an eligible division at `distan` from the camera
 // centre: middle up to F, far up to V, very far beyond.
 banda band_at(float distan, const distancias_banda& d);

@@ -66,26 +66,6 @@ TEST(DetailBands, AVisibleSoldierIsDrawnInTheBandOfItsDistance) {
     }
 }
 
-TEST(DetailBands, KingsDragonsAndGiantsAreNeverBaked) {
-    struct caso {
-        int tipobueno;
-        bool soyrey;
-        int tipo;  // the formation code after loading
-        bool eligible;
-    };
-    const std::vector<caso> casos = {
-        {1, false, 2, true}, {4, false, 4, true},  {3, false, 5, true},
-        {4, true, 1, false}, {7, false, 2, false}, {9, false, 4, false},
-    };
-    for (const caso& c : casos) {
-        soldados::tipo_division d;
-        d.tipobueno = c.tipobueno;
-        d.soyrey = c.soyrey;
-        d.tipo = c.tipo;
-        EXPECT_EQ(crowd::eligible(d), c.eligible) << c.tipobueno;
-    }
-}
-
 TEST(DetailBands, PerDivisionValuesReadTheTroopType) {
     EXPECT_FLOAT_EQ(crowd::model_tilt(9, 1), 0.0f);
     EXPECT_FLOAT_EQ(crowd::model_tilt(9, 4), 0.0f);
