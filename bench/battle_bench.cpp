@@ -4,9 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <string>
@@ -160,15 +161,23 @@ struct tick_times {
     }
 };
 
+// The processor time this thread has used, ms: on a busy machine a tick's wall time also
+// counts the time other processes held the core.
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // Runs one tick and files its time under its kind.
 void timed_tick(sim::battle_harness& h, tick_times& times) {
     const kind k = kind_of(h.batalla().tiempobucle);
     const std::size_t antes = allocations;
-    const auto inicio = std::chrono::steady_clock::now();
+    const double inicio = thread_cpu_ms();
     h.run_tick();
-    const auto fin = std::chrono::steady_clock::now();
+    const double fin = thread_cpu_ms();
     times.allocations += allocations - antes;
-    times.add(k, std::chrono::duration<double, std::milli>(fin - inicio).count());
+    times.add(k, fin - inicio);
 }
 
 void report(benchmark::State& state, const tick_times& times, const sim::battle_harness& h) {
@@ -185,6 +194,11 @@ void report(benchmark::State& state, const tick_times& times, const sim::battle_
     int vivos = 0;
     for (int p = 0; p < h.batalla().Playerss; ++p) vivos += h.live_soldiers(p);
     state.counters["alive_at_end"] = vivos;
+    // The state hash at the end: a faster build must fight the same battle.
+    char hash[32];
+    std::snprintf(hash, sizeof hash, "hash %016llx",
+                  static_cast<unsigned long long>(h.batalla().state_hash()));
+    state.SetLabel(hash);
 }
 
 using scenario = sim::battle_config (*)();
