@@ -147,7 +147,8 @@ public:
     };
 
     // Slot numbers a soldier holds in the occupant arrays of its footprint cells; -1 marks
-    // a cell it is absent from. n is the footprint side (0 until deployment makes it).
+    // a cell it is absent from. n is the footprint side (0 for a core without stats). Read
+    // from the grid by `posiciones2pos`, which keeps no copy of it.
     struct tablahuella {
         int n = 0;
         std::array<int, ladomaximohuella * ladomaximohuella> slot{};
@@ -162,58 +163,56 @@ public:
     static constexpr int mov_charge_steering = 7; // steering while charging
 
     // The simulation core held by both grids. A core without `fijo` is an obstacle (a
-    // tree), whose `soy` is its negative obstacle code.
+    // tree), whose `soy` is its negative obstacle code. What a scan reads of every
+    // occupant it meets comes first, within one cache line.
     struct soldadovar {
         soldadofijo* fijo = nullptr;
+        vec3 posiciones;
         vec3 destinos2;
         int soy = 0;
-        bool carga = false;
-        vec3 posiciones;
+        int rivales = 0;
         int tipomov = -1;
         int tiempos = 0;
+        bool carga = false;
         bool parado = false;
         bool luchando = false;
         bool combate = false;
-        int rivales = 0;
         bool vivo = true;
         vec3 posiciones2;
-        tablahuella posiciones2pos;
         vec3 posiciones3;
     };
 
-    struct soldado {
+    // A soldier record, its fields grouped by who owns them: the simulation first, then
+    // what the tick writes only for the frame step, then what the frame step keeps. Records
+    // start on a cache line, so a scan reading a neighbour's core reads one line.
+    struct alignas(64) soldado {
         soldadovar variable;
 
-        // slot, orders and movement
+        // simulation: slot, orders and movement
         int fila = -1;
         int columna = -1;
         vec3 aum;
         vec3 posbase;
         vec3 destinos;
         vec3 destinos3;
-        vec3 destinos4;
         vec3 salidas;
         vec3 puntomedio;
-        vec3 targetdir;
         vec3 normal;
-        vec3 rotacion;
-        int girar = 0;
-        bool girando = false;
-        bool cercagirar = false;
-        float rotavel = 0.0f;
         int fvel = 0;
         int fvelreal = 0;
         int velocidad = 1;
         int sumavelocidad = 0;
         int distadis = 0;
+        int paradoestado = -1;
+        int tiempomover = -1;
+        bool girando = false;
         bool llegaralfin = false;
         bool recolocar = false;
         bool fincarga = false;
-        int paradoestado = -1;
-        int tiempomover = -1;
         bool dispersion = false;
 
-        // combat
+        // simulation: combat
+        bool recalcular = false;
         int rival = -1;
         soldado* soldrival = nullptr;
         int vida = 20000;
@@ -223,24 +222,30 @@ public:
         int tiempomuerto = -1;
         int cf = 0;
         int parreal = 0;
-        bool recalcular = false;
-        float enemigovida = 0.0f;
         int soldp2 = -1;
-        int disparo = 0;
         int contadort = 100;
 
-        // drawing state written by the simulation or the frame step; never read to decide
-        vec3 posicionesimp;
+        // written by the tick for the frame step only; never read to decide
+        vec3 targetdir;
+        vec3 destinos4;  // the destination marker, world units
         vec3 posicionesimpbuena;
         vec3 posicionesimpbuena2;
-        float altura = 0.0f;
-        mat4 matrix;
-        mat4 sombramatrix;
+        int girar = 0;
         int estados = 0;
-        int estadosant = sim::hash_estado("Idle");
-        int preestados = -1;
         int ataqueanim = -1;
         int tiempoanimacion = -1;
+        int disparo = 0;
+        float enemigovida = 0.0f;
+        bool activar = false;
+        bool cercagirar = false;  // set by the frame step; picks the kind of turn asked for
+
+        // kept by the frame step
+        vec3 rotacion;
+        vec3 posicionesimp;
+        float rotavel = 0.0f;
+        float altura = 0.0f;
+        int estadosant = sim::hash_estado("Idle");
+        int preestados = -1;
         int conframe = 2;
         int conframe2 = 2;
         bool visibles = false;
@@ -248,10 +253,11 @@ public:
         bool lejos = false;
         bool cerca = false;
         bool precerca = false;
-        bool activar = false;
         bool procesarmuerte = false;
         bool combate2 = false;
         float distan = 0.0f;
+        mat4 matrix;
+        mat4 sombramatrix;
     };
 
     struct casilla {
@@ -340,8 +346,11 @@ public:
         rect rectangle;
     };
 
-    // One cell's occupants; null is a free slot.
-    using celdaocupantes = std::array<soldadovar*, maxposiciones2>;
+    // One cell's occupants by code: a soldier's index, an obstacle's negative code; -1 is a
+    // free slot. Codes rather than pointers keep a cell to 3 cache lines, and let a scan
+    // skip an occupant by its tag without reading its record.
+    static constexpr std::int32_t libre = -1;
+    struct alignas(64) celdaocupantes : std::array<std::int32_t, maxposiciones2> {};
 
     // The work a tick does, by its number (tipo_de_tick).
     enum class tipo_tick { normal, formacion, refresco, busqueda };
@@ -455,13 +464,21 @@ public:
     void give_back_occupant_array(celdaocupantes* arreglo);
     // Makes `cantidad` empty arrays ahead, at loading, so the tick seldom has to.
     void prepare_occupant_arrays(int cantidad);
-    // Enters `ocupante` into contact cell (cx, cz): the first free slot of 0..47, making
-    // the cell's array if it has none. Returns the slot, or -1 when all 48 are taken.
-    int contact_cell_insert(int cx, int cz, soldadovar* ocupante);
-    // Removes the occupant at `slot` of cell (cx, cz): later occupants move down one slot
-    // up to the first free one, and each moved soldier's footprint table follows. An
-    // emptied cell gives its array back. A missing array or slot -1 does nothing.
-    void contact_cell_remove(int cx, int cz, int slot);
+    // Enters the occupant of code `codigo` into contact cell (cx, cz): the first free slot
+    // of 0..47, making the cell's array if it has none. Returns the slot, or -1 when all
+    // 48 are taken.
+    int contact_cell_insert(int cx, int cz, std::int32_t codigo);
+    // Removes the occupant of code `codigo` from cell (cx, cz): later occupants move down
+    // one slot up to the first free one. An emptied cell gives its array back. A cell
+    // without an array, or without that occupant, is left alone.
+    void contact_cell_remove(int cx, int cz, std::int32_t codigo);
+    // The slot table of a core's footprint registered at `posiciones3`, read from the cells.
+    tablahuella posiciones2pos(const soldadovar& core) const;
+    // The core an occupant code stands for: a soldier's, or a tree's.
+    const soldadovar& occupant_core(std::int32_t codigo) const {
+        return codigo >= 0 ? soldiers[static_cast<std::size_t>(codigo)].variable
+                           : arboles[static_cast<std::size_t>(primer_arbol_ - codigo)];
+    }
     // The cell index for a millimetre coordinate (whole part of c / 800). This and the
     // grid tests below are inline: the scans and the footprint upkeep call them per cell.
     static int contact_cell(float c) { return sim::to_int(c / static_cast<float>(espacsold)); }
@@ -740,9 +757,10 @@ public:
     }
     // Trees are cores without `fijo`: no soldier rule may read any other field of them.
     static bool is_obstacle(const soldadovar& ocupante) { return ocupante.fijo == nullptr; }
+    static bool is_obstacle_code(std::int32_t codigo) { return codigo < 0; }
     // Enters a soldier's footprint around its position (first placement included): only
-    // usable cells take it, its slots go to `posiciones2pos` (-1 where it is absent) and
-    // `posiciones3` becomes the position.
+    // usable cells take it (a full cell leaves it absent) and `posiciones3` becomes the
+    // position.
     void enter_footprint(soldadovar& core);
     // Takes the soldier out of the cells of the footprint registered at `posiciones3`.
     void leave_footprint(soldadovar& core);
@@ -755,6 +773,20 @@ public:
     int canted = -1;
     // Tree cores, held here for the whole battle; entered once, never reallocated.
     std::vector<soldadovar> arboles;
+
+    // What a scan may know of a soldier by its index alone, without reading its record:
+    // its player slot and whether it is cavalry (the only troops that charge). Set at
+    // deployment; neither ever changes.
+    std::vector<std::uint8_t> soldier_tags;
+    static constexpr std::uint8_t tag_player_bits = 0x3;
+    static constexpr std::uint8_t tag_cavalry = 0x4;
+    static std::uint8_t tag_of(int player, int tipo) {
+        return static_cast<std::uint8_t>((player & tag_player_bits) |
+                                         (sim::is_cavalry(tipo) ? tag_cavalry : 0));
+    }
+    bool tagged_friend(std::int32_t codigo, int player) const {
+        return (soldier_tags[static_cast<std::size_t>(codigo)] & tag_player_bits) == player;
+    }
     // A "casa" (10 m square) or "manzana" (80 m) at a local position in world units:
     // its rectangle, its obstacle code and occupant arrays made ready around it.
     void enter_building(vec3 local, bool manzana);
@@ -898,4 +930,6 @@ private:
     // Occupant arrays beyond the spare stack and every array ever made, so none is lost.
     std::vector<celdaocupantes*> arreglos_apartados_;
     std::vector<celdaocupantes*> arreglos_hechos_;
+    // The code of the first tree; the others count down from it.
+    std::int32_t primer_arbol_ = -2;
 };

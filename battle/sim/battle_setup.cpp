@@ -132,6 +132,7 @@ void preparar_batalla(soldados& b, int jugadores, std::span<const division_inici
 
     b.playersize = b.Size;
     b.soldiers.assign(static_cast<std::size_t>(b.playersize), soldados::soldado{});
+    b.soldier_tags.assign(static_cast<std::size_t>(b.playersize), 0);
     b.soldadosmuertos = b.Sizes;
     b.playersvivos.assign(static_cast<std::size_t>(jugadores), true);
     b.totalplayersvivos = jugadores;

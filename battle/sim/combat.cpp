@@ -217,10 +217,12 @@ void soldados::area_hit(soldado& sold, const soldado& rival, int cx, int cz) {
     const celdaocupantes* celda = sim::usable_cell(*this, cx, cz);
     if (celda == nullptr) return;
     const int player = sold.variable.fijo->player;
-    for (const soldadovar* ocupante : *celda) {
-        if (ocupante == nullptr) break;
-        soldado* victima = sim::occupant_soldier(*this, ocupante);
-        if (victima == nullptr || victima == &rival || !is_live_enemy(sold, *victima)) continue;
+    for (const std::int32_t codigo : *celda) {
+        if (codigo == libre) break;
+        // Friends are passed over by their tag alone.
+        if (!sim::valid_soldier(*this, codigo) || tagged_friend(codigo, player)) continue;
+        soldado* victima = &soldiers[static_cast<std::size_t>(codigo)];
+        if (victima == &rival || !is_live_enemy(sold, *victima)) continue;
         wound(sold, *victima, sold.ataquebueno);
         if (victima->vida < 1) matar(*victima, tipo_of(sold), player);
     }
@@ -241,7 +243,7 @@ void soldados::splash(soldado& sold, const soldado& rival) {
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dz = -1; dz <= 1; ++dz) {
             const celdaocupantes* celda = sim::usable_cell(*this, cx + dx, cz + dz);
-            if (celda == nullptr || (*celda)[0] == nullptr) continue;
+            if (celda == nullptr || (*celda)[0] == libre) continue;
             soldado* victima = sim::occupant_soldier(*this, (*celda)[0]);
             if (victima == nullptr || victima == &rival || !victima->variable.vivo) continue;
             wound(sold, *victima, arrow_damage(sold.ataquebueno, *victima));

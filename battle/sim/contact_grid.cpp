@@ -1,6 +1,15 @@
 #include "battle/soldados.h"
 #include "battle/sim/detmath.h"
 
+namespace {
+
+bool inside_grid(int cx, int cz) {
+    return cx >= 0 && cz >= 0 && cx < soldados::celdasposiciones2 &&
+           cz < soldados::celdasposiciones2;
+}
+
+}  // namespace
+
 soldados::celdaocupantes* soldados::take_occupant_array() {
     if (contadorbufferposiciones2 >= 0) {
         celdaocupantes* arreglo = bufferposiciones2[contadorbufferposiciones2];
@@ -13,13 +22,14 @@ soldados::celdaocupantes* soldados::take_occupant_array() {
         arreglos_apartados_.pop_back();
         return arreglo;
     }
-    auto* arreglo = new celdaocupantes{};
+    auto* arreglo = new celdaocupantes;
+    arreglo->fill(libre);
     arreglos_hechos_.push_back(arreglo);
     return arreglo;
 }
 
 void soldados::give_back_occupant_array(celdaocupantes* arreglo) {
-    arreglo->fill(nullptr);
+    arreglo->fill(libre);
     if (contadorbufferposiciones2 < maxbuffer2) {
         ++contadorbufferposiciones2;
         bufferposiciones2[contadorbufferposiciones2] = arreglo;
@@ -28,48 +38,65 @@ void soldados::give_back_occupant_array(celdaocupantes* arreglo) {
     arreglos_apartados_.push_back(arreglo);
 }
 
-int soldados::contact_cell_insert(int cx, int cz, soldadovar* ocupante) {
-    if (cx < 0 || cz < 0 || cx >= celdasposiciones2 || cz >= celdasposiciones2) return -1;
+int soldados::contact_cell_insert(int cx, int cz, std::int32_t codigo) {
+    if (!inside_grid(cx, cz)) return -1;
     celdaocupantes*& celda = posiciones2[cx][cz];
     if (celda == nullptr) {
         celda = take_occupant_array();
-        (*celda)[0] = ocupante;
+        (*celda)[0] = codigo;
         return 0;
     }
     for (int slot = 0; slot < slotsusables2; ++slot) {
-        if ((*celda)[slot] == nullptr) {
-            (*celda)[slot] = ocupante;
+        if ((*celda)[slot] == libre) {
+            (*celda)[slot] = codigo;
             return slot;
         }
     }
     return -1;
 }
 
-void soldados::contact_cell_remove(int cx, int cz, int slot) {
-    if (slot < 0 || slot >= maxposiciones2) return;
-    if (cx < 0 || cz < 0 || cx >= celdasposiciones2 || cz >= celdasposiciones2) return;
+void soldados::contact_cell_remove(int cx, int cz, std::int32_t codigo) {
+    if (!inside_grid(cx, cz)) return;
     celdaocupantes* celda = posiciones2[cx][cz];
     if (celda == nullptr) return;
-    int s = slot;
-    while (s + 1 < maxposiciones2 && (*celda)[s + 1] != nullptr) {
-        soldadovar* movido = (*celda)[s + 1];
-        (*celda)[s] = movido;
-        if (movido->fijo != nullptr && movido->posiciones2pos.n > 0) {
-            const int h = sim::footprint_half(movido->fijo->tipo);
-            const int fila = cx - contact_cell(movido->posiciones3.x) + h;
-            const int columna = cz - contact_cell(movido->posiciones3.z) + h;
-            if (fila >= 0 && fila < movido->posiciones2pos.n && columna >= 0 &&
-                columna < movido->posiciones2pos.n) {
-                movido->posiciones2pos.at(fila, columna) = s;
-            }
-        }
+    // Its slot is found in the cell the removal reads anyway; the occupants moved down
+    // keep no copy of their slots, so none of their records is touched.
+    int s = 0;
+    while (s < maxposiciones2 && (*celda)[s] != codigo) {
+        if ((*celda)[s] == libre) return;
         ++s;
     }
-    (*celda)[s] = nullptr;
-    if ((*celda)[0] == nullptr) {
+    if (s == maxposiciones2) return;
+    while (s + 1 < maxposiciones2 && (*celda)[s + 1] != libre) {
+        (*celda)[s] = (*celda)[s + 1];
+        ++s;
+    }
+    (*celda)[s] = libre;
+    if ((*celda)[0] == libre) {
         give_back_occupant_array(celda);
         posiciones2[cx][cz] = nullptr;
     }
+}
+
+soldados::tablahuella soldados::posiciones2pos(const soldadovar& core) const {
+    tablahuella tabla;
+    if (core.fijo == nullptr) return tabla;
+    const int h = sim::footprint_half(core.fijo->tipo);
+    tabla.n = 2 * h + 1;
+    const int ox = contact_cell(core.posiciones3.x);
+    const int oz = contact_cell(core.posiciones3.z);
+    for (int dx = -h; dx <= h; ++dx) {
+        for (int dz = -h; dz <= h; ++dz) {
+            int& slot = tabla.at(dx + h, dz + h);
+            slot = -1;
+            if (!usable_contact_cell(ox + dx) || !usable_contact_cell(oz + dz)) continue;
+            const celdaocupantes* celda = posiciones2[ox + dx][oz + dz];
+            for (int k = 0; celda != nullptr && k < maxposiciones2 && (*celda)[k] != libre; ++k) {
+                if ((*celda)[k] == core.soy) slot = k;
+            }
+        }
+    }
+    return tabla;
 }
 
 void soldados::prepare_occupant_arrays(int cantidad) {
@@ -77,7 +104,8 @@ void soldados::prepare_occupant_arrays(int cantidad) {
     arreglos_hechos_.reserve(2 * total);
     arreglos_apartados_.reserve(2 * total);
     for (int k = 0; k < cantidad; ++k) {
-        auto* arreglo = new celdaocupantes{};
+        auto* arreglo = new celdaocupantes;
+        arreglo->fill(libre);
         arreglos_hechos_.push_back(arreglo);
         arreglos_apartados_.push_back(arreglo);
     }

@@ -24,7 +24,7 @@ constexpr float cos45 = 0.70710677f;
 
 // One occupant of the cell as the scanning soldier sees it.
 struct vecino {
-    soldadovar* core = nullptr;
+    const soldadovar* core = nullptr;
     soldado* sold = nullptr;  // null for an obstacle
     vec3 rel;                 // from the scanning soldier to it
     int d = 0;                // rounded distance plus one (not worked out for a friend
@@ -112,11 +112,11 @@ bool heading_needed(const escaneo& e, const vecino& n) {
 }
 
 // `sold` is the occupant's soldier, null for an obstacle.
-vecino measure(const escaneo& e, soldadovar* ocupante, soldado* sold) {
+vecino measure(const escaneo& e, const soldadovar& ocupante, soldado* sold) {
     vecino n;
-    n.core = ocupante;
+    n.core = &ocupante;
     n.sold = sold;
-    n.rel = ocupante->posiciones - e.p;
+    n.rel = ocupante.posiciones - e.p;
     const float rel2 = sim::length_squared(n.rel);
     if (n.obstaculo()) {
         n.a = sim::angle_between(e.dir, n.rel);
@@ -335,12 +335,15 @@ void scan_cell(escaneo& e) {
     const soldados::celdaocupantes* celda = sim::usable_cell(
         e.b, soldados::contact_cell(v.posiciones.x), soldados::contact_cell(v.posiciones.z));
     if (celda == nullptr) return;
-    for (soldadovar* ocupante : *celda) {
-        if (ocupante == nullptr) break;
-        if (ocupante == &e.s.variable) continue;
-        soldado* sold = sim::occupant_soldier(e.b, ocupante);
-        if (sold == nullptr && !soldados::is_obstacle(*ocupante)) continue;
-        vecino n = measure(e, ocupante, sold);
+    for (const std::int32_t codigo : *celda) {
+        if (codigo == soldados::libre) break;
+        if (codigo == v.soy) continue;
+        soldado* sold = nullptr;
+        if (!soldados::is_obstacle_code(codigo)) {
+            sold = sim::occupant_soldier(e.b, codigo);
+            if (sold == nullptr) continue;
+        }
+        vecino n = measure(e, sold != nullptr ? sold->variable : e.b.occupant_core(codigo), sold);
         if (n.inerte) continue;
         push_away(e, n);
         look_ahead(e, n);

@@ -23,14 +23,12 @@ struct resultado_contacto {
 // `llegada` is the final approach flag this tick's closing on the rival set.
 resultado_contacto contact_scan(soldados& batalla, soldados::soldado& sold, bool llegada);
 
-// The soldier an occupant core stands for; null for obstacles (and for a code that names
+// The soldier an occupant code stands for; null for obstacles (and for a code that names
 // no soldier), so no soldier field is ever read from a tree. Inline with the two below:
 // the scans call them for every occupant.
-inline soldados::soldado* occupant_soldier(soldados& batalla,
-                                           const soldados::soldadovar* ocupante) {
-    if (ocupante == nullptr || soldados::is_obstacle(*ocupante)) return nullptr;
-    if (!valid_soldier(batalla, ocupante->soy)) return nullptr;
-    return &batalla.soldiers[ocupante->soy];
+inline soldados::soldado* occupant_soldier(soldados& batalla, std::int32_t codigo) {
+    if (!valid_soldier(batalla, codigo)) return nullptr;
+    return &batalla.soldiers[static_cast<std::size_t>(codigo)];
 }
 
 // The soldier is engaged and its `rival` names a soldier (alive or a body).

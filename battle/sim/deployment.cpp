@@ -232,7 +232,7 @@ void soldados::crear_soldado(tipo_division& d, soldadofijo& fijo, int k, int j, 
         }
     }
 
-    sold.variable.posiciones2pos.n = 2 * sim::footprint_half(t) + 1;
+    soldier_tags[static_cast<std::size_t>(j)] = tag_of(fijo.player, t);
 
     if (d.soldados > 1) sorteo_aum(sold, t);
 

@@ -159,19 +159,19 @@ void soldados::look_around(soldado& sold) {
 int soldados::next_look_step(int paso) { return paso + 1 == 11 ? -1 : paso + 1; }
 
 soldados::mirada_resultado soldados::look_into_cell(soldado& sold, const celdaocupantes& celda) {
-    for (const soldadovar* ocupante : celda) {
-        if (ocupante == nullptr) break;
-        if (is_obstacle(*ocupante) || ocupante == &sold.variable) continue;
-        soldado* otro = sim::occupant_soldier(*this, ocupante);
+    for (const std::int32_t codigo : celda) {
+        if (codigo == libre) break;
+        if (codigo == sold.variable.soy) continue;
+        soldado* otro = sim::occupant_soldier(*this, codigo);
         if (otro == nullptr) continue;
         if (same_side(sold, *otro)) {
-            const bool pasa = ocupante->tiempos >= 1 && ocupante->tipomov != soldados::mov_backing_off;
-            if (pasa) continue;
+            const soldadovar& o = otro->variable;
+            if (o.tiempos >= 1 && o.tipomov != mov_backing_off) continue;
             return mirada_resultado::tapada;
         }
         // An enemy's body is never taken.
         if (otro == sold.soldrival || !otro->variable.vivo) continue;
-        ataca(sold, *otro, ocupante->soy, false);
+        ataca(sold, *otro, codigo, false);
         return mirada_resultado::encontrado;
     }
     return mirada_resultado::sigue;

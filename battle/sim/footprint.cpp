@@ -6,9 +6,9 @@ void soldados::enter_footprint(soldadovar& core) {
     const int cz = contact_cell(core.posiciones.z);
     for (int dx = -h; dx <= h; ++dx) {
         for (int dz = -h; dz <= h; ++dz) {
-            const bool usable = usable_contact_cell(cx + dx) && usable_contact_cell(cz + dz);
-            core.posiciones2pos.at(dx + h, dz + h) =
-                usable ? contact_cell_insert(cx + dx, cz + dz, &core) : -1;
+            if (usable_contact_cell(cx + dx) && usable_contact_cell(cz + dz)) {
+                contact_cell_insert(cx + dx, cz + dz, core.soy);
+            }
         }
     }
     core.posiciones3 = core.posiciones;
@@ -20,12 +20,10 @@ void soldados::leave_footprint(soldadovar& core) {
     const int oz = contact_cell(core.posiciones3.z);
     for (int dx = -h; dx <= h; ++dx) {
         for (int dz = -h; dz <= h; ++dz) {
-            int& slot = core.posiciones2pos.at(dx + h, dz + h);
-            // Absent entries (-1) and cells outside the usable range were never entered.
-            if (slot >= 0 && usable_contact_cell(ox + dx) && usable_contact_cell(oz + dz)) {
-                contact_cell_remove(ox + dx, oz + dz, slot);
+            // Cells outside the usable range were never entered.
+            if (usable_contact_cell(ox + dx) && usable_contact_cell(oz + dz)) {
+                contact_cell_remove(ox + dx, oz + dz, core.soy);
             }
-            slot = -1;
         }
     }
 }

@@ -38,10 +38,16 @@ struct mirada_adelante {
 
 // One occupant of a cell just ahead: a live enemy nearer than the rival becomes
 // the rival; a charging friend of the division is noted while the soldier has a rival.
+// Only cavalry charge, so any other friend is passed over by its tag, its record unread.
 encuentro meet_on_the_way(soldados& b, soldado& s, const mirada_adelante& m,
-                          const soldadovar* ocupante) {
-    soldado* o = sim::occupant_soldier(b, ocupante);
-    if (o == nullptr || o == &s) return encuentro::nada;
+                          std::int32_t codigo) {
+    if (codigo == s.variable.soy || !sim::valid_soldier(b, codigo)) return encuentro::nada;
+    if (b.tagged_friend(codigo, s.variable.fijo->player) &&
+        (!m.con_rival || (b.soldier_tags[static_cast<std::size_t>(codigo)] &
+                          soldados::tag_cavalry) == 0)) {
+        return encuentro::nada;
+    }
+    soldado* o = &b.soldiers[static_cast<std::size_t>(codigo)];
     if (soldados::is_live_enemy(s, *o)) {
         const bool mejor =
             !m.con_rival ||
@@ -68,9 +74,9 @@ bool pick_up_on_the_way(soldados& b, soldado& s) {
         const soldados::celdaocupantes* celda =
             sim::usable_cell(b, soldados::contact_cell(q.x), soldados::contact_cell(q.z));
         if (celda == nullptr) continue;
-        for (const soldadovar* ocupante : *celda) {
-            if (ocupante == nullptr) break;
-            const encuentro e = meet_on_the_way(b, s, m, ocupante);
+        for (const std::int32_t codigo : *celda) {
+            if (codigo == soldados::libre) break;
+            const encuentro e = meet_on_the_way(b, s, m, codigo);
             if (e != encuentro::nada) return e == encuentro::amigo_cargando;
         }
     }

@@ -34,17 +34,18 @@ void soldados::enter_trees(const std::vector<vec3>& troncos) {
         if (t.x > 60.0f && t.x < 540.0f && t.z > 60.0f && t.z < 540.0f) ++dentro;
     }
     arboles.reserve(dentro);
+    primer_arbol_ = canted - 1;
     for (const vec3& t : troncos) {
         if (!(t.x > 60.0f && t.x < 540.0f && t.z > 60.0f && t.z < 540.0f)) continue;
         soldadovar& arbol = arboles.emplace_back();
-        arbol.soy = canted - 1 - static_cast<int>(arboles.size() - 1);
+        arbol.soy = primer_arbol_ - static_cast<int>(arboles.size() - 1);
         arbol.posiciones = {t.x * milfloat, 0.0f, t.z * milfloat};
         const int cx = contact_cell(arbol.posiciones.x);
         const int cz = contact_cell(arbol.posiciones.z);
         for (int a = -1; a <= 1; ++a) {
             for (int b = -1; b <= 1; ++b) {
                 if (usable_contact_cell(cx + a) && usable_contact_cell(cz + b)) {
-                    contact_cell_insert(cx + a, cz + b, &arbol);
+                    contact_cell_insert(cx + a, cz + b, arbol.soy);
                 }
             }
         }

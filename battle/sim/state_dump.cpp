@@ -249,7 +249,7 @@ std::vector<std::string> column_names(const soldados& batalla) {
     std::vector<std::string> nombres;
     column_namer n(nombres);
     n.kind(record_kind::soldier);
-    visit_soldier_fields(n, soldados::soldado{});
+    visit_soldier_fields(n, batalla, soldados::soldado{});
     n.kind(record_kind::division);
     visit_division_fields(n, soldados::tipo_division{});
     n.kind(record_kind::division_stats);

@@ -25,7 +25,7 @@ enum class record_kind { soldier, division, division_stats, target_grid, contact
                          orders };
 
 template <class V>
-void visit_core_fields(V& v, const soldados::soldadovar& c) {
+void visit_core_fields(V& v, const soldados& b, const soldados::soldadovar& c) {
     v("variable.destinos2", c.destinos2);
     v("variable.soy", c.soy);
     v("variable.carga", c.carga);
@@ -39,12 +39,12 @@ void visit_core_fields(V& v, const soldados::soldadovar& c) {
     v("variable.vivo", c.vivo);
     v("variable.posiciones2", c.posiciones2);
     v("variable.posiciones3", c.posiciones3);
-    v("variable.posiciones2pos", c.posiciones2pos);
+    v("variable.posiciones2pos", b.posiciones2pos(c));
 }
 
 template <class V>
-void visit_soldier_fields(V& v, const soldados::soldado& s) {
-    visit_core_fields(v, s.variable);
+void visit_soldier_fields(V& v, const soldados& b, const soldados::soldado& s) {
+    visit_core_fields(v, b, s.variable);
     v("fila", s.fila);
     v("columna", s.columna);
     v("aum", s.aum);
@@ -134,8 +134,7 @@ void visit_division_fields(V& v, const soldados::tipo_division& d) {
     v("divisionemuertos", d.divisionemuertos);
 }
 
-// An occupant of a grid cell by soldier index (obstacles by their negative code); a free
-// slot is -1.
+// An occupant of a target grid cell by soldier index; a contact grid cell holds codes.
 inline int occupant_code(const soldados::soldadovar* v) { return v != nullptr ? v->soy : -1; }
 
 template <class V>
@@ -156,9 +155,7 @@ void visit_contact_grid(V& v, const soldados& b) {
         for (int z = 0; z < soldados::celdasposiciones2; ++z) {
             const soldados::celdaocupantes* celda = b.posiciones2[x][z];
             if (celda == nullptr) continue;
-            std::array<int, soldados::maxposiciones2> codigos{};
-            std::transform(celda->begin(), celda->end(), codigos.begin(), occupant_code);
-            v.cell(x, z, std::span<const int>(codigos));
+            v.cell(x, z, std::span<const int>(*celda));
         }
     }
     v("contadorbufferposiciones2", b.contadorbufferposiciones2);
@@ -234,7 +231,7 @@ void visit_state(V& v, const soldados& b, bool con_ordenes) {
     v.count(static_cast<int>(b.soldiers.size()));
     for (std::size_t i = 0; i < b.soldiers.size(); ++i) {
         v.record(record_kind::soldier, static_cast<int>(i));
-        visit_soldier_fields(v, b.soldiers[i]);
+        visit_soldier_fields(v, b, b.soldiers[i]);
     }
     v.count(static_cast<int>(b.divisioneslista.size()));
     for (std::size_t i = 0; i < b.divisioneslista.size(); ++i) {

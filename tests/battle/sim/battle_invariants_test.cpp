@@ -40,21 +40,25 @@ TEST(BattleInvariants, EachKindOfBrokenBookkeepingIsReported) {
          [](soldados& b) { ++b.soldiers[b.soldiers[engaged_soldier(b)].rival].variable.rivales; }},
         {"soldrival", "soldrival",
          [](soldados& b) { b.soldiers[engaged_soldier(b)].soldrival = &b.soldiers[0]; }},
-        {"recorded slot", "recorded slot",
-         [](soldados& b) { b.soldiers[5].variable.posiciones2pos.at(1, 1) += 1; }},
+        {"twice in a cell", "twice",
+         [](soldados& b) {
+             const soldados::soldadovar& v = b.soldiers[5].variable;
+             b.contact_cell_insert(soldados::contact_cell(v.posiciones3.x),
+                                   soldados::contact_cell(v.posiciones3.z), 5);
+         }},
         {"gap in a cell", "after a gap",
          [](soldados& b) {
              const soldados::soldadovar& v = b.soldiers[5].variable;
              const int cx = soldados::contact_cell(v.posiciones3.x);
              const int cz = soldados::contact_cell(v.posiciones3.z);
-             (*b.posiciones2[cx][cz])[0] = nullptr;
+             (*b.posiciones2[cx][cz])[0] = soldados::libre;
          }},
         {"stray occupant", "outside its footprint",
          [](soldados& b) {
              const soldados::soldadovar& v = b.soldiers[5].variable;
              const int cx = soldados::contact_cell(v.posiciones3.x) + 20;
              const int cz = soldados::contact_cell(v.posiciones3.z);
-             b.contact_cell_insert(cx, cz, &b.soldiers[5].variable);
+             b.contact_cell_insert(cx, cz, 5);
          }},
         {"dead in target grid", "not a live soldier",
          [](soldados& b) {

@@ -162,8 +162,9 @@ TEST(Deployment, SoldierRecordsPointAtTheirDivision) {
         EXPECT_EQ(s.puntomedio, far_side[d.player]);
         EXPECT_EQ(s.parreal, (j - d.primero) % 4);
         EXPECT_EQ(s.estados, soldados::entrada);
-        const int n = d.tipo >= 7 ? 9 : (d.tipo == 4 ? 5 : 3);
-        EXPECT_EQ(s.variable.posiciones2pos.n, n);
+        // The tag a scan reads instead of the record: player slot and cavalry.
+        EXPECT_EQ(b->soldier_tags[j] & soldados::tag_player_bits, d.player);
+        EXPECT_EQ((b->soldier_tags[j] & soldados::tag_cavalry) != 0, s.variable.fijo->tipo == 4);
     }
 }
 

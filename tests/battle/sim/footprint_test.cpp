@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,32 +31,40 @@ protected:
     core& soldier(int i, int tipo, int cx, int cz) {
         core& c = cores[i];
         c.fijo = &fijos[tipo];
-        c.posiciones2pos.n = 2 * sim::footprint_half(tipo) + 1;
         c.posiciones = {cell_middle(cx), 0.0f, cell_middle(cz)};
         return c;
     }
 
     const soldados::celdaocupantes* cell(int cx, int cz) const { return b->posiciones2[cx][cz]; }
 
-    // Every footprint cell holds the core at its recorded slot, -1 only where it is absent.
+    // Every usable footprint cell holds the core once at the slot its table gives, unless
+    // the cell is full (then it is absent, -1).
     void expect_registered(const core& c) const {
         const int h = sim::footprint_half(c.fijo->tipo);
         const int cx = soldados::contact_cell(c.posiciones3.x);
         const int cz = soldados::contact_cell(c.posiciones3.z);
+        const soldados::tablahuella tabla = b->posiciones2pos(c);
+        ASSERT_EQ(tabla.n, 2 * h + 1);
         for (int dx = -h; dx <= h; ++dx) {
             for (int dz = -h; dz <= h; ++dz) {
-                const int slot = c.posiciones2pos.at(dx + h, dz + h);
-                if (slot < 0) continue;
+                const int slot = tabla.at(dx + h, dz + h);
+                if (!b->usable_contact_cell(cx + dx) || !b->usable_contact_cell(cz + dz)) {
+                    EXPECT_EQ(slot, -1);
+                    continue;
+                }
                 ASSERT_NE(cell(cx + dx, cz + dz), nullptr);
-                EXPECT_EQ((*cell(cx + dx, cz + dz))[slot], &c) << dx << " " << dz;
+                const auto& celda = *cell(cx + dx, cz + dz);
+                EXPECT_EQ(std::count(celda.begin(), celda.end(), c.soy), slot < 0 ? 0 : 1);
+                if (slot >= 0) EXPECT_EQ(celda[slot], c.soy) << dx << " " << dz;
+                if (slot < 0) EXPECT_NE(celda[soldados::slotsusables2 - 1], soldados::libre);
             }
         }
     }
 
     bool holds(int cx, int cz, const core& c) const {
         if (cx < 0 || cz < 0 || cx >= 750 || cz >= 750 || cell(cx, cz) == nullptr) return false;
-        for (const core* o : *cell(cx, cz)) {
-            if (o == &c) return true;
+        for (const std::int32_t o : *cell(cx, cz)) {
+            if (o == c.soy) return true;
         }
         return false;
     }
@@ -73,13 +83,13 @@ TEST_P(FootprintSizes, RemovalKeepsCellsPackedAndTheOthersSlotsRight) {
     b->enter_footprint(e);
     expect_registered(a);
     expect_registered(c);
-    EXPECT_EQ(c.posiciones2pos.at(h - 1, h), 1);  // (100, 200): after a
+    EXPECT_EQ(b->posiciones2pos(c).at(h - 1, h), 1);  // (100, 200): after a
 
     b->leave_footprint(a);
     expect_registered(c);
     expect_registered(e);
-    EXPECT_EQ(c.posiciones2pos.at(h - 1, h), 0);
-    EXPECT_EQ(e.posiciones2pos.at(0, 1), 1);
+    EXPECT_EQ(b->posiciones2pos(c).at(h - 1, h), 0);
+    EXPECT_EQ(b->posiciones2pos(e).at(0, 1), 1);
     for (int dx = -h; dx <= h; ++dx) {
         for (int dz = -h; dz <= h; ++dz) EXPECT_FALSE(holds(100 + dx, 200 + dz, a));
     }
@@ -107,19 +117,15 @@ TEST_F(Footprint, FollowsTheSoldierOnlyWhenItChangesCell) {
 }
 
 TEST_F(Footprint, FullCellLeavesTheSoldierAbsentAndItsRemovalLeavesThatCellAlone) {
-    std::vector<core> llenos(48);
-    for (core& o : llenos) {
-        o.soy = -5;  // obstacles: no slot table to keep
-        ASSERT_GE(b->contact_cell_insert(100, 200, &o), 0);
-    }
+    for (int s = 0; s < 48; ++s) ASSERT_GE(b->contact_cell_insert(100, 200, -5 - s), 0);
     core& a = soldier(0, 1, 100, 200);
     b->enter_footprint(a);
-    EXPECT_EQ(a.posiciones2pos.at(1, 1), -1);
-    EXPECT_EQ(a.posiciones2pos.at(0, 0), 0);
+    EXPECT_EQ(b->posiciones2pos(a).at(1, 1), -1);
+    EXPECT_EQ(b->posiciones2pos(a).at(0, 0), 0);
     expect_registered(a);
 
     b->leave_footprint(a);
-    for (int s = 0; s < 48; ++s) EXPECT_EQ((*cell(100, 200))[s], &llenos[s]);
+    for (int s = 0; s < 48; ++s) EXPECT_EQ((*cell(100, 200))[s], -5 - s);
     EXPECT_EQ(cell(99, 199), nullptr);
 }
 
@@ -142,7 +148,7 @@ TEST_F(Footprint, CellsOutsideTheUsableRangeAreNeverTouched) {
                 const int x = k.cx + dx;
                 const int z = k.cz + dz;
                 const bool usable = x >= 1 && x <= 712 && z >= 1 && z <= 712;
-                EXPECT_EQ(a.posiciones2pos.at(dx + h, dz + h) >= 0, usable) << x << " " << z;
+                EXPECT_EQ(b->posiciones2pos(a).at(dx + h, dz + h) >= 0, usable) << x << " " << z;
                 if (!usable && x >= 0 && x < 750 && z >= 0 && z < 750) {
                     EXPECT_EQ(cell(x, z), nullptr) << x << " " << z;
                 }
@@ -191,9 +197,9 @@ TEST_F(Footprint, TreesAreObstaclesInTheirThreeByThreeCells) {
     core& a = soldier(0, 1, 125, 250);
     b->contact_cell_remove(125, 250, 0);
     b->enter_footprint(a);
-    b->contact_cell_insert(125, 250, &b->arboles[0]);
+    b->contact_cell_insert(125, 250, b->arboles[0].soy);
     b->leave_footprint(a);
-    EXPECT_EQ((*cell(125, 250))[0], &b->arboles[0]);
+    EXPECT_EQ((*cell(125, 250))[0], b->arboles[0].soy);
 }
 
 }  // namespace

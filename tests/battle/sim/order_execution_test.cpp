@@ -69,12 +69,12 @@ TEST(OrderExecution, PlacingOrdersPutSoldiersBehindTheirSlotsInTheContactGrid) {
         EXPECT_EQ(s.variable.posiciones.x, s.destinos3.x);
         EXPECT_EQ(s.variable.posiciones3, s.variable.posiciones);
         const int h = sim::footprint_half(s.variable.fijo->tipo);
-        const int slot = s.variable.posiciones2pos.at(h, h);
+        const int slot = b->posiciones2pos(s.variable).at(h, h);
         ASSERT_GE(slot, 0);
         const auto* celda = b->posiciones2[soldados::contact_cell(s.variable.posiciones.x)]
                                           [soldados::contact_cell(s.variable.posiciones.z)];
         ASSERT_NE(celda, nullptr);
-        EXPECT_EQ((*celda)[slot], &s.variable);
+        EXPECT_EQ((*celda)[slot], s.variable.soy);
     }
 }
 

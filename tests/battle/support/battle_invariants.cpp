@@ -1,5 +1,6 @@
 #include "battle/support/battle_invariants.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -64,80 +65,45 @@ void check_rivales(const soldados& b, report& r) {
     }
 }
 
-void check_footprint(const soldados& b, int i, report& r) {
-    const soldadovar& v = b.soldiers[i].variable;
-    const int h = sim::footprint_half(v.fijo->tipo);
-    if (v.posiciones2pos.n != 2 * h + 1) {
-        r.add(who(i) + " has a footprint table of side " + std::to_string(v.posiciones2pos.n));
-        return;
-    }
-    const bool dentro = in_contact_grid(b.soldiers[i]);
-    const int ox = soldados::contact_cell(v.posiciones3.x);
-    const int oz = soldados::contact_cell(v.posiciones3.z);
-    for (int dx = -h; dx <= h; ++dx) {
-        for (int dz = -h; dz <= h; ++dz) {
-            const int slot = v.posiciones2pos.at(dx + h, dz + h);
-            if (slot == -1) continue;
-            const int cx = ox + dx, cz = oz + dz;
-            const std::string celda =
-                " cell (" + std::to_string(cx) + ", " + std::to_string(cz) + ")";
-            if (!dentro) {
-                r.add(who(i) + " has left the contact grid but still records slot " +
-                      std::to_string(slot) + " of" + celda);
-            } else if (!b.usable_contact_cell(cx) || !b.usable_contact_cell(cz)) {
-                r.add(who(i) + " records a slot in the unusable" + celda);
-            } else if (slot < 0 || slot >= soldados::slotsusables2) {
-                r.add(who(i) + " records slot " + std::to_string(slot) + " of" + celda);
-            } else if (b.posiciones2[cx][cz] == nullptr || (*b.posiciones2[cx][cz])[slot] != &v) {
-                r.add(who(i) + " is not at its recorded slot " + std::to_string(slot) + " of" +
-                      celda);
-            }
-        }
-    }
-}
-
 // What each occupant of a cell must be: an obstacle, or a soldier still in the grid whose
-// footprint covers the cell and records exactly this slot.
+// footprint covers the cell, there once.
 void check_cell(const soldados& b, int x, int z, report& r) {
     const soldados::celdaocupantes& celda = *b.posiciones2[x][z];
     const std::string donde = "cell (" + std::to_string(x) + ", " + std::to_string(z) + ")";
     const int n = static_cast<int>(b.soldiers.size());
     bool hueco = false;
     for (int k = 0; k < soldados::maxposiciones2; ++k) {
-        const soldadovar* v = celda[k];
-        if (v == nullptr) {
+        const std::int32_t codigo = celda[k];
+        if (codigo == soldados::libre) {
             hueco = true;
             continue;
         }
         if (hueco) r.add(donde + " has an occupant at slot " + std::to_string(k) + " after a gap");
         if (k >= soldados::slotsusables2) r.add(donde + " uses its last slot");
-        if (soldados::is_obstacle(*v)) continue;
-        if (v->soy < 0 || v->soy >= n || &b.soldiers[v->soy].variable != v) {
-            r.add(donde + " holds a core that is no soldier of the battle");
+        if (soldados::is_obstacle_code(codigo)) continue;
+        if (codigo >= n || !deployed(b.soldiers[codigo])) {
+            r.add(donde + " holds a code that is no soldier of the battle");
             continue;
         }
-        const soldado& s = b.soldiers[v->soy];
+        for (int j = 0; j < k; ++j) {
+            if (celda[j] == codigo) r.add(donde + " holds " + who(codigo) + " twice");
+        }
+        const soldado& s = b.soldiers[codigo];
         if (!in_contact_grid(s)) {
-            r.add(donde + " still holds " + who(v->soy) + ", whose body was removed");
+            r.add(donde + " still holds " + who(codigo) + ", whose body was removed");
             continue;
         }
-        const int h = sim::footprint_half(v->fijo->tipo);
-        const int fila = x - soldados::contact_cell(v->posiciones3.x) + h;
-        const int columna = z - soldados::contact_cell(v->posiciones3.z) + h;
-        if (fila < 0 || columna < 0 || fila >= v->posiciones2pos.n ||
-            columna >= v->posiciones2pos.n) {
-            r.add(donde + " holds " + who(v->soy) + " outside its footprint");
-        } else if (v->posiciones2pos.at(fila, columna) != k) {
-            r.add(donde + " holds " + who(v->soy) + " at slot " + std::to_string(k) +
-                  " but it records " + std::to_string(v->posiciones2pos.at(fila, columna)));
+        const soldadovar& v = s.variable;
+        const int h = sim::footprint_half(v.fijo->tipo);
+        const int dx = x - soldados::contact_cell(v.posiciones3.x);
+        const int dz = z - soldados::contact_cell(v.posiciones3.z);
+        if (dx < -h || dx > h || dz < -h || dz > h) {
+            r.add(donde + " holds " + who(codigo) + " outside its footprint");
         }
     }
 }
 
 void check_contact_grid(const soldados& b, report& r) {
-    for (int i = 0; i < static_cast<int>(b.soldiers.size()); ++i) {
-        if (deployed(b.soldiers[i])) check_footprint(b, i, r);
-    }
     for (int x = 0; x < soldados::celdasposiciones2; ++x) {
         for (int z = 0; z < soldados::celdasposiciones2; ++z) {
             if (b.posiciones2[x][z] != nullptr) check_cell(b, x, z, r);

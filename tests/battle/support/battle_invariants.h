@@ -11,9 +11,8 @@ namespace battle_test {
 // found (at most `max_report`), empty when everything holds:
 // - a live soldier's `rivales` is the number of live soldiers engaged with it, and a live
 //   engaged soldier's `soldrival` is its `rival`;
-// - every footprint cell of a soldier still in the contact grid holds its core at the slot
-//   in `posiciones2pos` (-1 only where it is absent), no cell holds a core elsewhere,
-//   occupant arrays are packed from slot 0 and their last slot stays free;
+// - a cell holds a soldier only while it is in the contact grid, once, and only inside its
+//   footprint; occupant arrays are packed from slot 0 and their last slot stays free;
 // - target grid cells hold live soldiers whose `posiciones2` lies in that cell;
 // - live counts per division and per player agree with the soldiers;
 // - the live soldiers of a division hold distinct slots inside the formation.
