@@ -687,6 +687,7 @@ public:
     struct recorrido_lider {
         vec3 centro;                 // C, the division's centre at opening
         vec3 destino;                // D, its destination point or its target soldier
+        int destino_a_centro = 0;    // (int)|D - C|, the same for every soldier's distadis
         float medioancho = 0.0f;     // formation ticks: half extents of the destination box
         float medioalto = 0.0f;
         bool bloque = true;          // formation ticks: no soldier found settled in the box

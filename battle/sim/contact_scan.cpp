@@ -212,8 +212,8 @@ void swap_slots(escaneo& e, const vecino& n) {
     std::swap(s.destinos3, o.destinos3);
     std::swap(s.destinos4, o.destinos4);
     std::swap(s.posbase, o.posbase);
-    s.distadis = sim::distance_behind_centre(s, e.b.lider.destino, e.b.lider.centro);
-    o.distadis = sim::distance_behind_centre(o, e.b.lider.destino, e.b.lider.centro);
+    s.distadis = sim::distance_behind_centre(s, e.b.lider);
+    o.distadis = sim::distance_behind_centre(o, e.b.lider);
 
     const vec3 destino_amigo = o.variable.destinos2;
     o.variable.destinos2 = s.variable.destinos2;

@@ -53,6 +53,7 @@ void soldados::open_division(tipo_division& division) {
     lider = recorrido_lider{};
     lider.centro = division.puntomedio;
     lider.destino = division_destination(*this, division);
+    lider.destino_a_centro = sim::to_int(sim::distance(lider.destino, lider.centro));
     if (tick_actual == tipo_tick::formacion) {
         const int extra = margen_caja + (division.mododivision ? 0 : margen_caja_suelta);
         const int alto = (division.filamaxima - division.filaminima + extra) * recorrido.separacion;
@@ -70,7 +71,7 @@ void soldados::open_division(tipo_division& division) {
 void soldados::leader_step(soldado& sold) {
     const tipo_division* d = sim::division_of(*this, sold);
     if (d == nullptr) return;
-    sold.distadis = sim::distance_behind_centre(sold, lider.destino, lider.centro);
+    sold.distadis = sim::distance_behind_centre(sold, lider);
     note_leader_candidate(lider, sold);
     if (sold.tiempomover != -1 && sold.tiempomover < tiempo) {
         movesoldado(sold, d->mododivision, d->recolocar, lider.centro, lider.destino, d->divisione);

@@ -74,7 +74,7 @@ void move_to_slot(soldados& batalla, soldado& sold, tipo_division& d, casilla nu
     sold.destinos3 = {sim::round_half_even(d.punto.x * soldados::milfloat + sold.posbase.x), 0.0f,
                       sim::round_half_even(d.punto.z * soldados::milfloat + sold.posbase.z)};
     sold.destinos4 = sold.destinos3 / soldados::milfloat;
-    sold.distadis = sim::distance_behind_centre(sold, batalla.lider.destino, batalla.lider.centro);
+    sold.distadis = sim::distance_behind_centre(sold, batalla.lider);
 }
 
 bool try_slot(soldados& batalla, soldado& sold, tipo_division& d, casilla c) {

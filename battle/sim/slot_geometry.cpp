@@ -29,9 +29,9 @@ vec3 slot_destination(const soldados& batalla, vec3 punto_mm, vec3 posbase) {
     return {field_clamp(batalla, x), 0.0f, field_clamp(batalla, z)};
 }
 
-int distance_behind_centre(const soldados::soldado& sold, vec3 destino, vec3 centro) {
-    return to_int(distance(destino + sold.posbase, sold.variable.posiciones)) -
-           to_int(distance(destino, centro));
+int distance_behind_centre(const soldados::soldado& sold, const soldados::recorrido_lider& lider) {
+    return to_int(distance(lider.destino + sold.posbase, sold.variable.posiciones)) -
+           lider.destino_a_centro;
 }
 
 bool holds_slot(const std::vector<soldados::casilla>& libres, soldados::casilla c) {

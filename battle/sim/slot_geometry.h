@@ -24,9 +24,10 @@ float field_clamp(const soldados& batalla, float c);
 // millimetre, then to a multiple of 100, then kept inside the field (y 0).
 vec3 slot_destination(const soldados& batalla, vec3 punto_mm, vec3 posbase);
 
-// `distadis`: how much farther the soldier still has to go to its slot at `destino` than
-// the centre has to `destino` (whole millimetres; negative = ahead of the centre).
-int distance_behind_centre(const soldados::soldado& sold, vec3 destino, vec3 centro);
+// `distadis`: how much farther the soldier still has to go to its slot at the division's
+// destination D than the centre has to D (whole millimetres; negative = ahead of the
+// centre), with D and (int)|D - C| as the walk noted them at the division's opening.
+int distance_behind_centre(const soldados::soldado& sold, const soldados::recorrido_lider& lider);
 
 bool holds_slot(const std::vector<soldados::casilla>& libres, soldados::casilla c);
 // Takes the first entry equal to `c` out of the list, keeping the order of the others.

@@ -87,20 +87,20 @@ void soldados::bucle_normal() {
 
 // A moving soldier reads the occupant arrays of its own cell and of the two cells ahead
 // of it; they lie scattered in memory, so their loading is started two soldiers early.
+// Its leg's direction serves to guess the cells ahead: a wrong guess costs only the hint.
 void soldados::warm_cells(const soldado& sold) const {
     const soldadovar& v = sold.variable;
     if (tick_actual != tipo_tick::normal || !v.vivo || v.tiempos == 0) return;
     const vec3 p = v.posiciones;
-    const vec3 dir = sim::unit(v.destinos2 - p);
     for (const float adelante : {0.0f, 800.0f, 2400.0f}) {
-        const vec3 q = p + dir * adelante;
+        const vec3 q = p + sold.normal * adelante;
         const int cx = contact_cell(q.x);
         const int cz = contact_cell(q.z);
         if (!usable_contact_cell(cx) || !usable_contact_cell(cz)) continue;
         const celdaocupantes* celda = posiciones2[cx][cz];
         if (celda == nullptr) continue;
         __builtin_prefetch(celda->data());
-        __builtin_prefetch(celda->data() + 8);  // the next line: cells often hold more than 8
+        __builtin_prefetch(celda->data() + 16);  // the next line: cells often hold more than 16
     }
 }
 
