@@ -431,7 +431,19 @@ public:
     std::vector<int> enemigosseleccionados;
     int tipomover = -1;  // the selection's formation code, or the last formation button's
     vec3 posultmuerto{400.0f, 0.0f, 400.0f};
-    int distanciasonido = 40;
+    float distanciasonido = 40.0f;  // hearing distance, world units; the frame step sets it
+
+    // ================================================================ sound requests
+    // battle/sim/presentation_requests.cpp asks, the frame step plays and empties the list.
+    // A tick only writes a slot of this fixed list; a request finding it full is dropped.
+    enum class sonido : std::uint8_t { soulSound, soulSound1, soulSound2, soulSound3, choquecaballo };
+    struct peticion_sonido {
+        sonido clip = sonido::soulSound;
+        float volumen = 0.0f;
+    };
+    static constexpr int maxsonidospedidos = 16;
+    std::array<peticion_sonido, maxsonidospedidos> sonidospedidos{};
+    int cantsonidospedidos = 0;
 
     // Animation state hashes.
     static constexpr int walk = sim::hash_estado("Walk");
@@ -544,8 +556,6 @@ public:
     void marcarenemigos() {}
     void quitarmarcadod(int /*division*/) {}
     void salirtiempo() {}
-    void play_kill_sound(soldado& /*sold*/) {}
-    void play_trample_sound(soldado& /*sold*/) {}
     void hide_fire(soldado& /*sold*/) {}
     void set_time_bar(float /*local_x*/) {}
     float ground_height(float /*x*/, float /*z*/) const { return 0.0f; }
@@ -739,11 +749,13 @@ public:
     // degrees ahead; `h` is its direction dotted with the enemy's. Large troops end the
     // charge, others overlapped by more than a third of `colision` are trampled.
     void charge_into(soldado& cargador, soldado& enemigo, float hueco, float h);
-    // Animation and sound requests of fighting; the frame step gives them bodies. A ranged
-    // soldier starting to fight shows "combat1"; a killing blow of the other troops shows
-    // the attack and plays the kill sound.
-    void show_ranged_attack(soldado& /*sold*/) {}
-    void show_killing_blow(soldado& /*sold*/) {}
+    // Animation and sound requests of fighting (battle/sim/presentation_requests.cpp). A
+    // ranged soldier starting to fight shows "combat1"; a killing blow of the other troops
+    // near the camera shows the attack and asks for the kill sound.
+    void show_ranged_attack(soldado& sold);
+    void show_killing_blow(soldado& sold);
+    // A charger trampling an enemy asks for the trample sound.
+    void play_trample_sound(soldado& cargador);
 
     // ================================================================ collisions, obstacles and buildings
     // battle/sim/footprint.cpp (contact-grid upkeep), contact_scan.cpp (the scan of a
@@ -807,18 +819,22 @@ public:
     // Normal tick, standing soldier whose live rival is out of reach.
     void out_of_reach_step(soldado& sold);
 
-    // Animation requests of movement; the frame step gives them bodies (`activar` is set
-    // for a visible soldier whose state changes). A stop or an arrival shows `estado`.
-    void request_state(soldado& /*sold*/, int /*estado*/) {}
+    // Animation requests of movement (battle/sim/presentation_requests.cpp): plain writes
+    // of the fields the frame step plays. A stop or an arrival shows `estado`, `activar`
+    // set when the state changes.
+    static void request_state(soldado& sold, int estado);
     // A standing soldier's state choice: as request_state, but an "Idle" request keeps an
-    // "Idle1" or "Idle3" variation already shown.
-    void request_standing_state(soldado& /*sold*/, int /*estado*/) {}
+    // "Idle1" or "Idle3" variation already shown, and `activar` is set only while visible.
+    static void request_standing_state(soldado& sold, int estado);
     // A moving soldier's state, taken only once `tiempoanimacion` < `tiempo`; "Idle" keeps
     // its variations, a newly shown walking state is held 30 ticks.
-    void request_moving_state(soldado& /*sold*/, int /*estado*/) {}
-    // A new leg or a stop turns the body: on plain legs and stops always (`girar` -1 near
-    // the camera, else -2), on other legs only near the camera.
-    void request_turn(soldado& /*sold*/, bool /*plain_leg*/) {}
+    void request_moving_state(soldado& sold, int estado) const;
+    // A stop, an arrival or the start of a fight turns the body: `girar` -1 in the
+    // touch-pick list (a smooth turn), else -2 (at once). The body is in engagement.cpp.
+    static void set_turn_request(soldado& sold);
+    // A plain leg's start turns a visible soldier the same way; other legs turn it only in
+    // the touch-pick list.
+    static void request_leg_turn(soldado& sold, bool plain_leg);
 
 private:
     // Tick driver internals (battle/sim/tick_driver.cpp).
@@ -886,7 +902,6 @@ private:
     static bool has_rival(const soldado& sold);
     static void release_attacker(soldado& atacado);  // one attacker fewer, never below 0
     static void set_rival(soldado& sold, soldado& enemigo);
-    static void set_turn_request(soldado& sold);
     static void stand_where_it_is(soldado& sold);
     static void stop_to_fight(soldado& sold);
     void head_for_stand_off(soldado& sold, vec3 punto, vec3 rival);
@@ -922,6 +937,9 @@ private:
     // ---------------------------------------------------------------- private: collisions, obstacles and buildings
 
     // ---------------------------------------------------------------- private: moving soldier step and steering
+
+    // ---------------------------------------------------------------- private: presentation requests
+    void ask_for_sound(const soldado& sold, sonido clip);
 
     // ---------------------------------------------------------------- private: drawing
     // Deleted by battle/render, where the type is whole.

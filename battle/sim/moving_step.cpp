@@ -191,14 +191,14 @@ void choose_speed(const soldados& b, soldado& s) {
 }
 
 // The first tick of a leg sets its heading; a sharp turn costs at most half the speed.
-void start_leg(soldados& b, soldado& s) {
+void start_leg(soldado& s) {
     const int speed = s.variable.fijo->speed;
     if (s.variable.parado) {
         s.variable.parado = false;
         s.velocidad = 1;
         s.fvelreal = 0;
     }
-    b.request_turn(s, s.variable.tipomov == soldados::mov_plain);
+    soldados::request_leg_turn(s, s.variable.tipomov == soldados::mov_plain);
     const vec3 nuevo = sim::unit(s.destinos - s.salidas);
     if (s.fvelreal > speed / 2) {
         const float giro = sim::dot(s.normal, nuevo) * static_cast<float>(s.fvel);
@@ -221,7 +221,7 @@ void accelerate(const soldados& b, soldado& s) {
 // The step along the leg, landing on its end rather than overshooting it.
 void take_step(soldados& b, soldado& s) {
     soldadovar& v = s.variable;
-    if (s.sumavelocidad == 0) start_leg(b, s);
+    if (s.sumavelocidad == 0) start_leg(s);
     accelerate(b, s);
     const vec3 p = v.posiciones;
     vec3 nueva = p + s.normal * static_cast<float>(s.fvelreal);
@@ -248,7 +248,7 @@ void arrive(soldados& b, soldado& s) {
     v.tiempos = 0;
     s.sumavelocidad = 0;
     s.contadort = soldados::maxcontadort;
-    b.request_turn(s, true);
+    soldados::set_turn_request(s);
     if (s.llegaralfin) {
         s.destinos = p;
         v.destinos2 = p;

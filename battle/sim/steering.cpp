@@ -88,7 +88,7 @@ bool stop_soldier(soldados& b, soldado& s) {
     s.soldp2 = -1;
     s.fvelreal = 0;
     s.contadort = soldados::maxcontadort;
-    b.request_turn(s, true);
+    soldados::set_turn_request(s);
     const bool llega = s.llegaralfin;
     if (llega) {
         v.destinos2 = p;
