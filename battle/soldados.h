@@ -44,6 +44,11 @@ class skinned_mesh_renderer;
 // The battle's drawing state (battle/render/battle_drawing.h).
 struct battle_drawing;
 
+class camara;
+namespace control {
+struct battle_controls;
+}
+
 class soldados : public plat::component {
 public:
     using vec3 = sim::vec3;
@@ -553,13 +558,95 @@ public:
 
     // ================================================================ hooks
     // Empty until the controls, the rendering and the battle flow give them bodies.
-    void marcarenemigos() {}
     void quitarmarcadod(int /*division*/) {}
     void salirtiempo() {}
     void hide_fire(soldado& /*sold*/) {}
     void set_time_bar(float /*local_x*/) {}
     float ground_height(float /*x*/, float /*z*/) const { return 0.0f; }
-    void sonidomover() {}
+    // Division markers: an enemy division marked as the coming target of the selection,
+    // and a division's own selection highlight shown or hidden.
+    void marcard(int /*division*/) {}
+    void show_selection_highlight(int /*division*/) {}
+    void hide_selection_highlight(int /*division*/) {}
+    // The HUD's sliding panels (the deselect button, the formation and the arrangement
+    // panels) and the highlights of their buttons.
+    void mostrar_botondesel() {}
+    void quitar_botondesel() {}
+    void mostrar_controldivision() {}
+    void quitar_controldivision() {}
+    void mostrar_controldivisiones() {}
+    void quitar_controldivisiones() {}
+    void show_formation_highlight(int /*codigo*/) {}
+    void hide_formation_highlights() {}
+    void hide_arrangement_highlights() {}
+
+    // ================================================================ selection and orders
+    // battle/control: selection.cpp (seleccionar, deseleccionar, the deselect buttons,
+    // quedivision), touch_pick.cpp (tocar), box_selection.cpp (the box-mode buttons),
+    // selection_sounds.cpp (the sounds), battle_controls.cpp (controls). marcarenemigos is
+    // here: the simulation's order execution calls it, and battle/sim links no control code.
+    camara* playero = nullptr;  // the battle camera component
+    // What the camera tells the frame step.
+    float posyc = 1.0f;         // the camera's height over the ground
+    bool startMoving = false;   // the camera is panning or turning
+    bool accionando = false;    // a HUD control took the current touch
+    bool seleccionarcuadro = false;  // a released box waits for the frame step to apply it
+    // Kept by the frame step (battle/render), read by the pick.
+    std::vector<int> soldadoscerca;  // soldiers near the camera, whose models a low camera picks
+    vec3 poscamara;                  // the camera's position at the last band refresh
+    // The selection.
+    int anteriordivision = -1;       // the division selected last, -1 with none selected
+    bool noquitarcontroles = false;  // deselecting keeps the HUD panels while set
+    vec3 amigospuntomedio;           // mean of the selected divisions' points
+    int puntos = 0;                  // indicators made by the last selection
+    bool vibracion = true;
+    int anteriorsonidomov = -1;      // the last random clip of the move and attack sounds
+    int anteriorsonidoatac = -1;
+    // Where an indicator of a soldier already at its destination is parked.
+    static constexpr vec3 ocultar{-2000.0f, -20000.0f, -2000.0f};
+
+    // The soldier picked at ground point `pp` (world units) under screen point `mouspos`
+    // for player slot `PlayerId`, -1 for none: an own soldier, or an enemy while a
+    // division is selected.
+    int tocar(vec3 pp, vec3 mouspos, int PlayerId);
+    // Adds the division of soldier `seleccionado` to the selection.
+    void seleccionar(int seleccionado);
+    // Drops one division; -1 drops nothing but still runs the empty-selection tail.
+    void deseleccionar(int divdeselec);
+    // HUD buttons: deselect every division; let go of the selection's leader.
+    void deseleccionartodos();
+    void acciondeseleccionar();
+    // HUD button: box mode on or off.
+    void controlhacercuadro();
+    void hacercuadroon();
+    void hacercuadroof();
+    // -1 for -1, else the soldier's division.
+    int quedivision(int soldado) const;
+    // The selection sound; a move and an attack sound, never the same clip twice running.
+    void sonidoseleccion();
+    void sonidomover();
+    void sonidoatacar();
+    // The selected divisions' targets, once each, and the mean of their points.
+    void marcarenemigos() {
+        enemigosseleccionados.clear();
+        vec3 suma;
+        int contadas = 0;
+        for (const int d : amigosseleccionados) {
+            if (d < 0 || d >= static_cast<int>(divisioneslista.size())) continue;
+            const tipo_division& division = divisioneslista[static_cast<std::size_t>(d)];
+            suma += division.punto;
+            ++contadas;
+            const int objetivo = division.divisionefutura;
+            if (objetivo == -1) continue;
+            bool visto = false;
+            for (const int e : enemigosseleccionados) visto = visto || e == objetivo;
+            if (!visto) enemigosseleccionados.push_back(objetivo);
+        }
+        if (contadas > 0) amigospuntomedio = suma / static_cast<float>(contadas);
+    }
+    // The media side of the controls (battle/control/battle_controls.h), made on first use
+    // and freed with the manager.
+    control::battle_controls& controls();
 
     // ================================================================ baked animation
     // battle/render: the records in baked_animation.h (bodies in baked_animation.cpp),
@@ -944,6 +1031,11 @@ private:
     // ---------------------------------------------------------------- private: drawing
     // Deleted by battle/render, where the type is whole.
     std::unique_ptr<battle_drawing, void (*)(battle_drawing*)> drawing_{nullptr, nullptr};
+
+    // ---------------------------------------------------------------- private: controls
+    // Deleted by battle/control, where the type is whole.
+    std::unique_ptr<control::battle_controls, void (*)(control::battle_controls*)> controls_{
+        nullptr, nullptr};
 
     // ---------------------------------------------------------------- private: grids
     // Occupant arrays beyond the spare stack and every array ever made, so none is lost.

@@ -1,18 +1,19 @@
 // The arrangement buttons: the selected divisions lined up side by side in one row.
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "battle/control/camara.h"
 #include "battle/control/formation_orders.h"
+#include "battle/control/playable_square.h"
+#include "battle/control/selection_box.h"
 #include "battle/sim/detmath.h"
 
 namespace {
 
 using vec3 = sim::vec3;
+using control::keep_in_field;
 using control::row_axis;
-
-// ceil(n / 2) for a count of slots.
-float half_count(int n) { return static_cast<float>((n + 1) / 2); }
 
 // A selected division as the row sees it, world units.
 struct miembro {
@@ -23,27 +24,6 @@ struct miembro {
     vec3 colocado;         // its centre in the row
 };
 
-struct extension {
-    float minimo = std::numeric_limits<float>::infinity();
-    float maximo = -std::numeric_limits<float>::infinity();
-    void include(float centro, float medio) {
-        if (centro - medio < minimo) minimo = centro - medio;
-        if (centro + medio > maximo) maximo = centro + medio;
-    }
-    float centre() const { return (minimo + maximo) / 2.0f; }
-    float half() const { return (maximo - minimo) / 2.0f; }
-};
-
-// The playable square's bounds for a centre whose half extent is `medio`: the upper
-// bound first, so a too wide row sits against the low edge.
-float keep_in_field(float centro, float medio, int tamanomapa) {
-    const float alto = static_cast<float>(tamanomapa - camara::field_high_margin) - medio;
-    const float bajo = static_cast<float>(camara::field_low_margin) + medio;
-    if (centro > alto) centro = alto;
-    if (centro < bajo) centro = bajo;
-    return centro;
-}
-
 std::vector<miembro> members_of(const soldados& b, std::span<const int> seleccion) {
     std::vector<miembro> miembros;
     for (const int i : seleccion) {
@@ -51,8 +31,8 @@ std::vector<miembro> members_of(const soldados& b, std::span<const int> seleccio
         miembro m;
         m.d = &b.divisioneslista[i];
         m.s = static_cast<float>(m.d->separacion) / soldados::milfloat;
-        m.medio_x = half_count(m.d->columnas) * m.s;
-        m.medio_z = half_count(m.d->filas) * m.s;
+        m.medio_x = control::box_half_x(*m.d);
+        m.medio_z = control::box_half_z(*m.d);
         miembros.push_back(m);
     }
     return miembros;
@@ -75,17 +55,12 @@ struct fila_divisiones {
     vec3 world(float a, float c) const { return eje == row_axis::x ? vec3{a, 0, c} : vec3{c, 0, a}; }
 };
 
-fila_divisiones row_around_selection(const std::vector<miembro>& miembros, row_axis eje,
-                                     bool lado_positivo) {
-    extension x;
-    extension z;
-    for (const miembro& m : miembros) {
-        x.include(m.d->punto.x, m.medio_x);
-        z.include(m.d->punto.z, m.medio_z);
-    }
+fila_divisiones row_around_selection(const soldados& b, std::span<const int> seleccion,
+                                     row_axis eje, bool lado_positivo) {
+    const control::selection_box caja = control::box_of(b, seleccion);
     fila_divisiones f{eje, lado_positivo};
-    f.centro_a = eje == row_axis::x ? x.centre() : z.centre();
-    f.centro_c = eje == row_axis::x ? z.centre() : x.centre();
+    f.centro_a = eje == row_axis::x ? caja.x.centre() : caja.z.centre();
+    f.centro_c = eje == row_axis::x ? caja.z.centre() : caja.x.centre();
     f.borde_mas = f.centro_a;
     f.borde_menos = f.centro_a;
     return f;
@@ -148,8 +123,8 @@ void build_row(fila_divisiones& f, std::vector<miembro>& miembros) {
 // The whole row moves so that its extreme edges lie around the selection's centre, kept
 // inside the field.
 void shift_row_into_field(const fila_divisiones& f, std::vector<miembro>& miembros, int tamanomapa) {
-    extension x;
-    extension z;
+    control::extension x;
+    control::extension z;
     for (const miembro& m : miembros) {
         x.include(m.colocado.x, m.medio_x);
         z.include(m.colocado.z, m.medio_z);
@@ -199,7 +174,7 @@ std::vector<sim::typed_order> arrangement_row(const soldados& b, std::span<const
     std::vector<miembro> miembros = members_of(b, seleccion);
     std::vector<sim::typed_order> orders;
     if (miembros.empty()) return orders;
-    fila_divisiones f = row_around_selection(miembros, eje, lado_positivo);
+    fila_divisiones f = row_around_selection(b, seleccion, eje, lado_positivo);
     build_row(f, miembros);
     shift_row_into_field(f, miembros, tamanomapa);
     for (const miembro& m : miembros) {

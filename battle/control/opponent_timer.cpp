@@ -1,7 +1,6 @@
 // The computer opponent's turns: every `tiemposumaord` seconds of game time the next
 // computer player in `enemigos` takes one, offline or on the peer that drives them.
 #include "battle/control/camara.h"
-#include "platform/core/engine.h"
 #include "platform/prefs/prefs_store.h"
 #include "store/preference_keys.h"
 
@@ -23,9 +22,4 @@ void camara::run_opponent_timer(float ahora) {
     contenemigos = siguiente >= 0 && siguiente < servidos ? siguiente : 0;
     playerenemigo = enemigos[contenemigos];
     ordenador();
-}
-
-void camara::late_update() {
-    if (!start || !moverya) return;
-    run_opponent_timer(engine().time().time());
 }

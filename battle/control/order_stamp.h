@@ -22,6 +22,11 @@ struct sent_orders {
     int refused = 0;
 };
 
+// Stamps and sends the k-th order of a gesture; `ultimotiempo` follows it when it is
+// taken. False when the sink refused it.
+bool send_kth(order_sink& ordenes, const sim::typed_order& orden, int k, int tiempobucle,
+              int& ultimotiempo, int playermid);
+
 // Stamps and sends the orders in turn; `ultimotiempo` follows every order taken.
 sent_orders send_stamped(order_sink& ordenes, std::span<const sim::typed_order> orders,
                          int tiempobucle, int& ultimotiempo, int playermid);
