@@ -51,6 +51,7 @@ void engine::run_frame() {
     flush_destroyed();
 
     run_hooks(draw_steps_, "drawing");
+    run_hooks(render_steps_, "rendering");
 
     scheduler_.sweep_end_of_frame();
     flush_destroyed();

@@ -38,8 +38,8 @@ public:
 
 // The engine's world and main loop, all on one thread. A frame runs: scene loads and
 // unloads, input, as many fixed steps as game time asks, update, routines (after the
-// queued completions), late update, drawing, end-of-frame routines. Destruction takes
-// effect between these steps, never inside one.
+// queued completions), late update, drawing (the draw steps, then the render steps),
+// end-of-frame routines. Destruction takes effect between these steps, never inside one.
 class engine {
 public:
     explicit engine(std::unique_ptr<plat::clock> source = std::make_unique<steady_clock>(),
@@ -49,9 +49,12 @@ public:
     engine& operator=(const engine&) = delete;
 
     void run_frame();
-    // Steps the loop calls at its input and drawing points.
+    // Steps the loop calls at its input and drawing points. At the drawing point every
+    // draw step (what submits to the frame) runs before any render step (what draws it),
+    // whichever was added first, so nothing submitted for a frame shows a frame late.
     void on_input(std::function<void()> step) { input_steps_.push_back(std::move(step)); }
     void on_draw(std::function<void()> step) { draw_steps_.push_back(std::move(step)); }
+    void on_render(std::function<void()> step) { render_steps_.push_back(std::move(step)); }
 
     game_time& time() { return time_; }
     const game_time& time() const { return time_; }
@@ -161,6 +164,7 @@ private:
 
     std::vector<std::function<void()>> input_steps_;
     std::vector<std::function<void()>> draw_steps_;
+    std::vector<std::function<void()>> render_steps_;
 
     std::vector<component*> components_;
     std::size_t removed_components_ = 0;

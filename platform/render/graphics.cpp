@@ -78,7 +78,7 @@ graphics::graphics(engine& e, std::unique_ptr<render_backend> backend)
     : engine_(e), backend_(std::move(backend)), alive_(std::make_shared<bool>(true)) {
     attached().emplace_back(&e, this);
     std::weak_ptr<bool> alive = alive_;
-    e.on_draw([this, alive] {
+    e.on_render([this, alive] {
         if (!alive.expired()) draw_frame();
     });
 }

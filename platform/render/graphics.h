@@ -19,10 +19,11 @@ class engine;
 class mesh;
 class texture;
 
-// An engine's drawing: the frame's submitted draws and overlay, and the draw step that
-// runs at the engine's drawing point: every enabled camera of the loaded scenes from the
-// lowest depth up, each drawing the renderers and submissions of its layers, then the
-// overlay. The game's crowd drawing submits instanced lists here; the UI its overlay.
+// An engine's drawing: the frame's submitted draws and overlay, and the engine's render
+// step, which runs after every draw step of the frame has submitted: every enabled camera
+// of the loaded scenes from the lowest depth up, each drawing the renderers and
+// submissions of its layers, then the overlay. The game's crowd drawing submits instanced
+// lists here; the UI its overlay.
 class graphics {
 public:
     graphics(engine& e, std::unique_ptr<render_backend> backend);
@@ -53,7 +54,7 @@ public:
     frame_timing last_frame_timing() const { return timing_; }
 
     render_backend& backend() { return *backend_; }
-    // The draw step; the engine calls it at its drawing point.
+    // The render step; the engine calls it at its drawing point.
     void draw_frame();
 
 private:

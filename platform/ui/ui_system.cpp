@@ -36,7 +36,6 @@ ui_system::ui_system(engine& e, ui_settings settings) : engine_(e), font_(font::
 ui_system::~ui_system() = default;
 
 void ui_system::attach(input& source) {
-    if (graphics::of(engine_)) log_warning("ui: attached after the graphics, so each frame's overlay is drawn a frame late");
     const std::weak_ptr<bool> alive = alive_;
     engine_.on_input([this, alive, &source] {
         if (!alive.expired()) handle_input(source);

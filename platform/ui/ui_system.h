@@ -36,13 +36,12 @@ public:
     ui_system& operator=(const ui_system&) = delete;
 
     // Hooks the system into the engine's input step, reading `source` there, and into its
-    // drawing point. The graphics must be attached after this, so that the UI's overlay
-    // is in before they draw.
+    // draw steps, which submit before the graphics draw the frame.
     void attach(input& source);
 
     // The input step: lays out, then dispatches the sampled touches and typing.
     void handle_input(input& source);
-    // The drawing point: lays out and submits the overlay to the engine's graphics.
+    // The draw step: lays out and submits the overlay to the engine's graphics.
     void draw();
 
     // Lays out the canvases as they stand.

@@ -27,14 +27,16 @@ TEST(MainLoop, RunsTheStepsOfAFrameInOrder) {
     plat::headless_runner runner;
     plat::engine& e = runner.engine();
     e.on_input([&] { calls.push_back("input"); });
+    // Added before the draw step, still run after it.
+    e.on_render([&] { calls.push_back("render"); });
     e.on_draw([&] { calls.push_back("draw"); });
     e.create_object("a").add_component<call_recorder>(calls, "a");
     e.start_routine(note_steps(calls));
     runner.run_frames(1, 0.02);
     calls.clear();
     runner.run_frames(1, 0.02);
-    const std::vector<std::string> expected = {"input",   "a fixed", "a update",    "routine",
-                                               "a late", "draw",    "end of frame"};
+    const std::vector<std::string> expected = {"input", "a fixed", "a update", "routine",
+                                               "a late", "draw", "render", "end of frame"};
     EXPECT_EQ(calls, expected);
 }
 

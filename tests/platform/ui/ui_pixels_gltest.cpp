@@ -20,8 +20,7 @@ using plat::vec2;
 using plat::vec4;
 using test_support::add_box;
 
-// A red square in the middle of the 3-D view, and a canvas over it. The UI is
-// attached before the graphics, so each frame's overlay is in before they draw.
+// A red square in the middle of the 3-D view, and a canvas over it.
 class UiPixels : public test_support::offscreen_gl_test {
 protected:
     void SetUp() override {

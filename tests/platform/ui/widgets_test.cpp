@@ -1,5 +1,7 @@
 #include "platform/support/log_capture.h"
 #include "platform/support/ui_scene.h"
+#include "platform/core/headless_runner.h"
+#include "platform/input/input.h"
 #include "platform/render/graphics.h"
 #include "platform/render/recording_backend.h"
 #include "platform/ui/button.h"
@@ -186,6 +188,42 @@ TEST(HeadlessDrawing, RecordsAButtonWithItsTextAsOverlayBatches) {
     EXPECT_EQ(recorder.last_frame().overlay[1].vertices.size(), 6u * 6u) << "a space draws nothing";
     EXPECT_EQ(caption.layout().lines.size(), 1u);
 }
+
+enum class attached_first { ui, graphics };
+
+class OverlayOfAFrame : public testing::TestWithParam<attached_first> {};
+
+TEST_P(OverlayOfAFrame, IsDrawnInThatFrameWhicheverWasAttachedFirst) {
+    plat::headless_runner runner;
+    plat::input touches;
+    plat::recording_backend* recorder = nullptr;
+    std::unique_ptr<plat::graphics> g;
+    const auto attach_graphics = [&] {
+        auto backend = std::make_unique<plat::recording_backend>();
+        recorder = backend.get();
+        g = std::make_unique<plat::graphics>(runner.engine(), std::move(backend));
+    };
+    plat::ui_system ui(runner.engine());
+    if (GetParam() == attached_first::graphics) attach_graphics();
+    ui.attach(touches);
+    if (GetParam() == attached_first::ui) attach_graphics();
+    plat::scene_object& canvas = runner.engine().create_object("Canvas");
+    canvas.add_component<plat::canvas>();
+    auto& box = *add_box(canvas, "box", {0, 0}, {100, 100}).object().get_component<plat::image>();
+
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        const vec4 shade(0.25f * static_cast<float>(frame), 0, 0, 1);
+        box.set_color(shade);
+        runner.run_frames(1, 1.0 / 60.0);
+        const auto& drawn = recorder->last_frame().overlay;
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].vertices.front().color, shade);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, OverlayOfAFrame, testing::Values(attached_first::ui, attached_first::graphics),
+                         [](const auto& info) { return info.param == attached_first::ui ? "UiFirst" : "GraphicsFirst"; });
 
 std::size_t glyphs_drawn(const std::vector<plat::overlay_batch>& batches, const plat::glyph_atlas& atlas) {
     std::size_t n = 0;
