@@ -51,15 +51,18 @@ void camara::preview_division(int indice) {
     const float cz = control::keep_in_field(
         mouseOrigin2aux.z + desvio.z,
         paso * static_cast<float>(d.filamaxima - d.filaminima) / 2.0f, tamanomapa);
+    const sim::vec3 centro_mm{cx * soldados::milfloat, 0.0f, cz * soldados::milfloat};
     const int fin = sim::division_run_end(b, d);
     int n = 0;
     for (int i = d.primero; i <= fin; ++i) {
         const soldados::soldado& s = b.soldiers[static_cast<std::size_t>(i)];
         if (!sim::in_division(s, indice) || !s.variable.vivo) continue;
-        const sim::vec3 hueco =
-            sim::order_slot_offset(s, s.fila, s.columna, paso, d.filas, d.columnas);
-        const float x = cx + hueco.x / soldados::milfloat;
-        const float z = cz + hueco.z / soldados::milfloat;
-        place_indicator(indice, n++, {x, ground_height(x, z) + indicator_lift, z});
+        // The slot as the move's execution will round and bound it.
+        const sim::vec3 destino =
+            sim::slot_destination(b, centro_mm, sim::order_slot_offset(s, s.fila, s.columna, paso,
+                                                                       d.filas, d.columnas)) /
+            soldados::milfloat;
+        place_indicator(indice, n++,
+                        {destino.x, ground_height(destino.x, destino.z) + indicator_lift, destino.z});
     }
 }

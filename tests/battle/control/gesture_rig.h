@@ -60,6 +60,16 @@ inline std::unique_ptr<soldados> standing_battle(std::initializer_list<sim::divi
     return b;
 }
 
+// Puts a soldier at a world point, in the contact grid and where it is drawn.
+inline void move_soldier(soldados& b, int soldado, sim::vec3 en) {
+    soldados::soldado& s = b.soldiers[static_cast<std::size_t>(soldado)];
+    b.leave_footprint(s.variable);
+    s.variable.posiciones = en * soldados::milfloat;
+    b.enter_footprint(s.variable);
+    s.posicionesimp = en;
+    s.posicionesimpbuena = en;
+}
+
 struct camera_pose {
     plat::vec3 position{300.0f, 20.0f, 60.0f};
     float pitch = 30.0f;
