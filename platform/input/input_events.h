@@ -31,6 +31,8 @@ struct finger_event {
     enum class action { down, move, up } what;
     finger_source source;
     vec2 position;
+    // One of the two fingers of the mouse's pinch or twist.
+    bool gesture = false;
 };
 struct mouse_move_event {
     vec2 position;

@@ -71,8 +71,8 @@ void mouse_touch_mapping::place_two_fingers(finger_event::action what, std::vect
     const float radians = glm::radians(angle_degrees_);
     const vec2 half = 0.5f * distance_ * vec2(std::cos(radians), std::sin(radians));
     // The first finger is touch 0, so the angle from it to the second is the twist angle.
-    out.push_back({what, first_of_two, centre_ - half});
-    out.push_back({what, second_of_two, centre_ + half});
+    out.push_back({what, first_of_two, centre_ - half, true});
+    out.push_back({what, second_of_two, centre_ + half, true});
 }
 
 void mouse_touch_mapping::lift(std::vector<finger_event>& out) {

@@ -9,7 +9,8 @@ namespace plat {
 // Makes every touch gesture possible with a mouse. The left button is one finger. The
 // right button, or the left with Ctrl, puts two fingers around the press point that twist
 // as the mouse moves sideways. The wheel spreads or closes two fingers around the pointer
-// (a pinch), which lift a short while after the wheel stops. One gesture at a time.
+// (a pinch), which lift a short while after the wheel stops. One gesture at a time. The
+// pinch's and the twist's fingers are marked as gestures: they are the camera's alone.
 class mouse_touch_mapping {
 public:
     static constexpr float pinch_start_distance = 400.0f;  // px between the two fingers

@@ -16,6 +16,8 @@ struct touch {
     touch_phase phase = touch_phase::began;
     // Set when the touch began on an interactive widget: it belongs to the UI until it ends.
     bool taken = false;
+    // A finger of the mouse's pinch or twist: a camera gesture, which the UI never takes.
+    bool gesture = false;
 };
 
 }  // namespace plat

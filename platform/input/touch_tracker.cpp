@@ -35,6 +35,7 @@ void touch_tracker::apply(const finger_event& e) {
         fresh.source = e.source;
         fresh.record.finger_id = free_finger_id();
         fresh.record.position = e.position;
+        fresh.record.gesture = e.gesture;
         fresh.previous_position = e.position;
         tracked_.push_back(fresh);
         return;

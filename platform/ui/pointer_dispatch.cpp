@@ -72,6 +72,8 @@ void pointer_dispatch::dispatch(const ui_frame& frame, std::span<const touch> to
 void pointer_dispatch::feed(const ui_frame& frame, std::span<const touch> touches,
                             const std::function<void(int)>& claim) {
     for (const touch& t : touches) {
+        // The mouse's two-finger gestures drive the camera, wherever they are.
+        if (t.gesture) continue;
         if (t.phase == touch_phase::began) {
             begin(frame, t, claim);
             continue;

@@ -17,7 +17,8 @@ class ui_frame;
 // Hands touches to the widgets they land on. A touch that begins on a touch target
 // belongs to the nearest widget above that target, or to no widget at all when there is
 // none (the target still hides what lies below it); the UI claims the touches it owns,
-// so the battle camera leaves them alone. One text widget at a time has the keyboard.
+// so the battle camera leaves them alone. The mouse's pinch and twist fingers are never
+// the UI's. One text widget at a time has the keyboard.
 class pointer_dispatch {
 public:
     // Screen pixels a touch must move before a drag starts.

@@ -147,6 +147,41 @@ TEST(MouseToTouch, TheLeftButtonIsOneFingerThatFollowsTheMouse) {
     EXPECT_EQ(in.get_touch(0).phase, touch_phase::ended);
 }
 
+struct gesture_case {
+    const char* name;
+    void (*press)(plat::input&);
+    int fingers;
+    bool gesture;
+};
+
+TEST(MouseToTouch, OnlyThePinchAndTwistFingersAreMarkedAsGestures) {
+    const std::vector<gesture_case> cases = {
+        {"the wheel's pinch", [](plat::input& in) { in.inject_mouse_wheel(1); }, 2, true},
+        {"the right button's twist", [](plat::input& in) { in.inject_mouse_button(mouse_button::right, true); }, 2,
+         true},
+        {"ctrl and the left button's twist",
+         [](plat::input& in) {
+             in.inject_key(plat::key::left_control, true);
+             in.inject_mouse_button(mouse_button::left, true);
+         },
+         2, true},
+        {"the left button's finger", [](plat::input& in) { in.inject_mouse_button(mouse_button::left, true); }, 1,
+         false},
+        {"a real finger", [](plat::input& in) { in.inject_finger_down(7, {200, 200}, 3); }, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::input in;
+        in.inject_mouse_move({200, 200});
+        c.press(in);
+        for (int frame = 0; frame < 2; ++frame) {
+            in.sample();
+            ASSERT_EQ(in.touch_count(), c.fingers);
+            for (const plat::touch& t : in.touches()) EXPECT_EQ(t.gesture, c.gesture);
+        }
+    }
+}
+
 TEST(MouseToTouch, APressDuringAPinchLiftsThePinchFirstAndItsFingerGoesDownTheFrameAfter) {
     plat::input in;
     in.inject_mouse_move({100, 100});

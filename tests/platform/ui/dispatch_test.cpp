@@ -328,6 +328,64 @@ TEST_P(Dispatch, ADropdownOpensItsListAndAnOptionChoosesItself) {
     EXPECT_EQ(behind.clicks, 0) << "the open list covers what lies below";
 }
 
+struct mouse_gesture_case {
+    const char* name;
+    void (*play)(ui_scene&, vec2 at);
+};
+
+void pinch(ui_scene& s, vec2 at) {
+    s.input.inject_mouse_move(at);
+    s.input.inject_mouse_wheel(1);
+    s.frame();
+    s.input.inject_mouse_wheel(-2);
+    // Until the pinch lifts, and a frame on.
+    for (int frame = 0; frame <= plat::mouse_touch_mapping::pinch_hold_frames + 1; ++frame) s.frame();
+}
+
+void twist(ui_scene& s, vec2 at, plat::mouse_button button) {
+    s.input.inject_mouse_move(at);
+    s.input.inject_mouse_button(button, true);
+    s.frame();
+    s.input.inject_mouse_move(at + vec2(60, 0));
+    s.frame();
+    s.input.inject_mouse_button(button, false);
+    s.frame();
+    s.frame();
+}
+
+TEST(MouseGestures, APinchOrATwistOverAButtonNeitherPressesNorClicksNorTakesIt) {
+    const std::vector<mouse_gesture_case> cases = {
+        {"wheel pinch", pinch},
+        {"right-button twist", [](ui_scene& s, vec2 at) { twist(s, at, plat::mouse_button::right); }},
+        {"ctrl-left twist",
+         [](ui_scene& s, vec2 at) {
+             s.input.inject_key(plat::key::left_control, true);
+             twist(s, at, plat::mouse_button::left);
+             s.input.inject_key(plat::key::left_control, false);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui_scene s;
+        counted wide;
+        // Wide enough for both fingers of either gesture to land on it.
+        count_on(wide, add_box(*s.canvas_object, "wide", {0, 0}, {1200, 300}).object());
+        int taken_frames = 0;
+        s.engine().on_draw([&] {
+            for (const plat::touch& t : s.input.touches()) taken_frames += t.taken ? 1 : 0;
+        });
+
+        c.play(s, {640, 360});
+        EXPECT_EQ(wide.presses, 0);
+        EXPECT_EQ(wide.clicks, 0);
+        EXPECT_EQ(taken_frames, 0) << "the camera gets the gesture";
+
+        hand(s, pointer::mouse).tap({640, 360});
+        EXPECT_EQ(wide.clicks, 1) << "the left button still clicks";
+        EXPECT_GT(taken_frames, 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ByFingerAndByMouse, Dispatch, testing::Values(pointer::finger, pointer::mouse),
                          [](const testing::TestParamInfo<pointer>& info) {
                              return info.param == pointer::finger ? std::string("finger") : std::string("mouse");
