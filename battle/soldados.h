@@ -31,23 +31,28 @@
 #include "battle/sim/game_codes.h"
 #include "battle/sim/vec3.h"
 #include "platform/core/component.h"
+#include "platform/core/handle.h"
 #include "platform/core/random.h"
 #include "platform/core/routine.h"
 #include "platform/core/task.h"
 
+class camara;
+
+namespace control {
+class app_manager;
+class battle_hud;
+struct battle_controls;
+}  // namespace control
+
 namespace plat {
 class animator;
+class image;
 class prefs_store;
 class skinned_mesh_renderer;
 }  // namespace plat
 
 // The battle's drawing state (battle/render/battle_drawing.h).
 struct battle_drawing;
-
-class camara;
-namespace control {
-struct battle_controls;
-}
 
 class soldados : public plat::component {
 public:
@@ -568,17 +573,6 @@ public:
     void marcard(int /*division*/) {}
     void show_selection_highlight(int /*division*/) {}
     void hide_selection_highlight(int /*division*/) {}
-    // The HUD's sliding panels (the deselect button, the formation and the arrangement
-    // panels) and the highlights of their buttons.
-    void mostrar_botondesel() {}
-    void quitar_botondesel() {}
-    void mostrar_controldivision() {}
-    void quitar_controldivision() {}
-    void mostrar_controldivisiones() {}
-    void quitar_controldivisiones() {}
-    void show_formation_highlight(int /*codigo*/) {}
-    void hide_formation_highlights() {}
-    void hide_arrangement_highlights() {}
 
     // ================================================================ selection and orders
     // battle/control: selection.cpp (seleccionar, deseleccionar, the deselect buttons,
@@ -726,8 +720,6 @@ public:
     plat::task<> crearejercitodivision(std::string ejercitotxt, int player);
     // The drawing state, made on first use and freed with the manager.
     battle_drawing& drawing();
-    // The battle intro, started offline once loaded; empty until the intro exists.
-    void finrungamef() {}
 
     // ================================================================ order bookkeeping
     // battle/control/order_count.cpp
@@ -922,6 +914,97 @@ public:
     // A plain leg's start turns a visible soldier the same way; other legs turn it only in
     // the touch-pick list.
     static void request_leg_turn(soldado& sold, bool plain_leg);
+
+    // ================================================================ battle scene start and HUD
+    // battle/control: scene_start.cpp (the scene start), hud_panels.cpp (the sliding
+    // panels), hud_fades.cpp, hud_settings.cpp (settings and tutorial), hud_touch.cpp (the
+    // touch swallowers, the help box, the exit), name_bars.cpp, formation_buttons.cpp. The
+    // HUD's objects and sound sources are the scene's (control::battle_hud); without a HUD
+    // the HUD operations change only the fields below.
+    plat::handle<control::battle_hud> hud;
+    control::app_manager* tienda = nullptr;  // none: the battle asks it nothing
+    bool configseve = false;             // the small settings menu is open
+    bool dialogoactivo = true;           // the unlock dialog may be offered
+    float auypmnn = 1.0f;                // screen height / 720
+    float auxpmnn = 1.0f;                // screen width / 1280
+    // Name and victory-count text of player slots 0 to 3, and their win streaks.
+    std::string nombrerival, nombrerival1, nombrerival2, nombrerival3;
+    std::string victoriasrival, victoriasrival1, victoriasrival2, victoriasrival3;
+    int vic1 = 0, vic2 = 0, vic3 = 0, vic4 = 0;
+    std::array<std::string, 40> frasesnarracion;
+    // Reusable waits, seconds.
+    float mediosegundo = 0.5f, tresdecimas = 0.3f, unadecima = 0.15f;
+    float unsegundo = 1.0f, sietesegundos = 7.0f, dossegundos = 2.0f;
+    int anadirorowin = 150;  // gold for a win
+    int anadirorolost = 20;  // gold for a loss
+
+    // Once when the scene starts, before any battle is loaded: the simulation's grids and
+    // queue, the intro's choices, the HUD's layout and highlights, the settings in force
+    // and the sound sources.
+    void scene_start();
+    // The deselect button, the formation and the arrangement panels slide in and out.
+    void mostrar_botondesel();
+    void quitar_botondesel();
+    void mostrar_controldivision();
+    void quitar_controldivision();
+    void mostrar_controldivisiones();
+    void quitar_controldivisiones();
+    // Highlights of the formation buttons (by formation code 2 to 6) and the arrangement
+    // buttons.
+    void show_formation_highlight(int codigo);
+    void hide_formation_highlights();
+    void hide_arrangement_highlights();
+    // The black cover lifting once a battle has loaded.
+    void FadeImageinicio();
+    // White (FadeImage) and black (FadeImage2) fades of `img`, away or in, over 1 second.
+    void FadeImage(bool fadeAway, plat::image& img);
+    void FadeImage2(bool fadeAway, plat::image& img);
+    void ayudamostrar(const std::string& text);
+    void ayudaquitar();
+    // The name bar of player slot `player` (its victory count `fraccion`, its win streak
+    // `victorias`); `soyyo` for the local player.
+    void meterdatosbarras(int player, const std::string& nombre, int fraccion, int victorias,
+                          bool soyyo);
+    void verconfig();
+    void verconfiguracion();
+    void quitarconfiguracion();
+    void cambiarsonido();
+    void cambiarvibrar();
+    void cambiarcalidad();
+    void abrirtutorial();
+    void cerrartutorial();
+    void mostrar_salir();
+    void quitar_salir();
+    void salirbueno();
+    // Ends the battle in this scene and removes the battle scene's objects; `Reset` does
+    // the removal after `Count` seconds. Other scenes' objects, the app manager's among
+    // them, stay.
+    void salir();
+    void limpiarsalir();
+    void Reset(float Count);
+    // A control swallows the touch: the camera stops its gesture and ignores the touch
+    // until it is released.
+    void controltoque();
+    void nada();
+    // The formation buttons (codes 2 to 6) and the arrangement buttons (2 and 3).
+    void cambiartipomover(int tipmov);
+    void cambiartiposmover(int tipmov);
+
+    // ================================================================ battle intro
+    // battle/control: intro.cpp (the shots and the hand-over), intro_shots.cpp (where the
+    // camera goes), camara::intro in intro_flight.cpp.
+    bool finrungame = false;         // the intro has been started
+    bool haciendointro = true;       // an intro is running
+    bool primerointrocamara = true;  // the next shot is the first
+    int contplayers = -1;            // the player slot being shown
+    int fingirar = 20;               // frames of a turn
+    // Offline: one second after the battle has loaded, the intro begins.
+    void finrungamef();
+    void empezarintro();
+    void empezarintro2();
+    // The end of the intro: the HUD shows, the markers come one after another and the
+    // battle is live.
+    void finintro();
 
 private:
     // Tick driver internals (battle/sim/tick_driver.cpp).

@@ -86,6 +86,14 @@ public:
     float factordy = 0.0f;      // whole-number screen width / height
     float mindista = 0.0f;      // pixels a finger moves before the touch pans: height / 30
     float auypm = 1.0f;         // screen height / 720
+    float posrcaux = 0.0f;      // the yaw the twist counts from once the intro has ended
+    float camzaux = 0.0f;       // where the intro's last flight starts along z
+
+    // ---------------------------------------------------------------- intro flight
+    // battle/control/intro_flight.cpp
+    // The intro's last move: from where the camera stands, 25 units on along its view to
+    // 10 units over the ground, turning to `posrcaux`; then the battle's `finintro`.
+    void intro();
 
     // Scene start: the screen's factors, the pose from the camera, the opponent's clock.
     // It runs when the component wakes, after the scene has set its references.

@@ -19,8 +19,6 @@
 #include <utility>
 #include <vector>
 
-class camara;
-
 // The battle's drawing state, owned by the battle manager (`soldados::drawing`) and made
 // on first use: the caches of shared content, the drawing records of divisions and
 // soldiers, the terrain, and the scene's shared meshes, materials and render settings.
@@ -49,7 +47,6 @@ struct battle_drawing {
     std::shared_ptr<plat::audio_clip> pisada;  // the map's footstep clip
 
     // ---------------------------------------------------------------- scene and shared
-    camara* playero = nullptr;  // the main camera's battle camera
     std::shared_ptr<plat::mesh> sombramesh;
     std::shared_ptr<plat::mesh> flechamesh;
     std::shared_ptr<plat::mesh> bandera;  // destination indicators' mesh

@@ -16,6 +16,12 @@
 // come) at consecutive division indexes; the soldiers of one division are one index run.
 namespace sim {
 
+// What the battle scene's start gives the simulation before any battle is loaded: empty
+// target and contact grids (a contact cell's occupant array is made on first use), an
+// order queue of 100 free slots, no special troops counted and no soldier or division
+// followed by the intro camera. Needs nothing of the scene.
+void preparar_escena(soldados& batalla);
+
 struct division_inicial {
     int player = 0;
     int fraccion = 1;

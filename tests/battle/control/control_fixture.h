@@ -9,6 +9,7 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "battle/control/battle_draws.h"
@@ -48,19 +49,24 @@ inline void draw_leaders(soldados& b, int division, vec3 lider, vec3 referencia)
     b.soldiers[d.soldado2].posicionesimpbuena = referencia;
 }
 
-// A deployed battle of the divisions in the given order, each then standing at its `en`.
-inline std::unique_ptr<soldados> battle_of(std::initializer_list<fuerza> fuerzas,
-                                           int jugadores = 2) {
-    auto b = std::make_unique<soldados>();
+// Deploys the divisions in the given order into the battle, each then standing at its `en`.
+inline void deploy(soldados& b, std::span<const fuerza> fuerzas, int jugadores = 2) {
     std::vector<sim::division_inicial> divisiones;
     for (const fuerza& f : fuerzas) {
         divisiones.push_back({f.player, 1, f.tipo, f.rey ? 1 : f.modo, f.rey ? 1 : f.cantidad, f.en,
                          f.rey});
     }
-    sim::preparar_batalla(*b, jugadores, divisiones);
-    sim::desplegar_batalla(*b);
+    sim::preparar_batalla(b, jugadores, divisiones);
+    sim::desplegar_batalla(b);
     int k = 0;
-    for (const fuerza& f : fuerzas) stand(*b, k++, f.en);
+    for (const fuerza& f : fuerzas) stand(b, k++, f.en);
+}
+
+// A deployed battle of the divisions in the given order, each then standing at its `en`.
+inline std::unique_ptr<soldados> battle_of(std::initializer_list<fuerza> fuerzas,
+                                           int jugadores = 2) {
+    auto b = std::make_unique<soldados>();
+    deploy(*b, std::span<const fuerza>(fuerzas.begin(), fuerzas.size()), jugadores);
     return b;
 }
 

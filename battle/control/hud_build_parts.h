@@ -1,0 +1,25 @@
+#pragma once
+
+// The parts of the battle's HUD, each built under the HUD's canvas by its own file.
+class soldados;
+
+namespace plat {
+class scene_object;
+}
+
+namespace control {
+
+class battle_hud;
+
+// What the player plays with: formation, arrangement and deselect panels, name and life
+// bars, the markers' bar, the box-selection and settings buttons, the centre banner.
+void build_play_hud(plat::scene_object& canvas, battle_hud& h, soldados& b);
+// Panels opened over the battle: settings, tutorial, exit, help box, and the results'
+// statistics, ranking and unlock panels with their buttons.
+void build_hud_panels(plat::scene_object& canvas, battle_hud& h, soldados& b);
+// What covers the battle while it loads and opens: the letterbox with its caption, the
+// black cover of the intro's cuts, the start picture, the loading panel and bar, the
+// black cover of the loading.
+void build_hud_covers(plat::scene_object& canvas, battle_hud& h, soldados& b);
+
+}  // namespace control

@@ -1,0 +1,142 @@
+#include <algorithm>
+
+#include "battle/control/battle_controls.h"
+#include "battle/control/battle_hud.h"
+#include "battle/sim/battle_setup.h"
+#include "battle/sim/detmath.h"
+#include "battle/soldados.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/render/line_strip.h"
+#include "platform/render/screen.h"
+#include "store/preference_keys.h"
+
+namespace {
+
+// Above this victory count the unlock dialog is no longer offered.
+constexpr int dialog_victory_limit = 90;
+
+constexpr const char* narration[] = {
+    "Prepare for battle. An enemy army is fearlessly heading towards your troops.",
+    "The battle is about to begin. The enemy is heading towards your troops to fight.",
+    "The enemy has fierce and brave troops.",
+    "Your enemy has well-trained and formed troops.",
+    "His soldiers will do whatever it takes to defeat you.",
+    "Rival soldiers will fight to the death to defeat you.",
+    "Your army forms in front of the enemy and prepares for battle.",
+    "Your soldiers position themselves and prepare for the fight.",
+    "Manage your troops with skill and fight for victory.",
+    "Demonstrate your skills and guide your troops to victory.",
+};
+
+void scale_and_place(const control::rect_ref& r, float escala, plat::vec2 en) {
+    plat::rect_transform* rt = r.get();
+    if (rt == nullptr) return;
+    rt->transform().set_local_scale({escala, escala, 1.0f});
+    rt->set_anchored_position(en);
+}
+
+void scale(const control::rect_ref& r, float escala) {
+    if (plat::rect_transform* rt = r.get()) rt->transform().set_local_scale({escala, escala, 1.0f});
+}
+
+// Reference pixels times the height scale.
+void lay_out_hud(control::battle_hud& h, float s) {
+    scale_and_place(h.dialogo, s, plat::vec2(-250.0f, 325.0f) * s);
+    scale(h.configuracion, s / 1.5f);
+    scale_and_place(h.onlinebattle, s / 1.5f, plat::vec2(0.0f, 75.0f) * s);
+    scale_and_place(h.pestadisticas, s, plat::vec2(0.0f, 50.0f) * s);
+    for (const control::sliding_panel* p : {&h.controldivision, &h.controldivisiones, &h.botondesel}) {
+        scale_and_place(p->rect, s, {-58.0f * s, 0.0f});
+    }
+    scale_and_place(h.ayuda1, 0.8f * s, plat::vec2(-400.0f, 230.0f) * 0.8f * s);
+}
+
+// The letterbox bars cover 90 reference pixels each, their caption sized to the screen.
+void lay_out_letterbox(control::battle_hud& h, float auxpmnn, float auypmnn) {
+    for (const auto& [bar, y] : {std::pair{h.cinema1, -45.0f}, std::pair{h.cinema2, 45.0f}}) {
+        if (plat::rect_transform* rt = bar.get()) {
+            rt->set_height(90.0f);
+            rt->set_anchored_position({rt->anchored_position().x, y});
+        }
+    }
+    if (plat::text* t = h.cinematext.get()) {
+        t->set_font_size(sim::round_to_int(30.0f * std::min(auxpmnn, auypmnn)));
+    }
+}
+
+// The circle a ground pick draws, flat on the ground.
+void make_pick_circle(soldados& b, control::battle_hud& h) {
+    plat::scene* escena = h.object().scene();
+    if (escena == nullptr) return;
+    plat::scene_object& circulo = escena->create_object("circleline");
+    circulo.transform().set_local_rotation(plat::euler_degrees({90.0f, 0.0f, 0.0f}));
+    plat::line_strip& linea = circulo.add_component<plat::line_strip>();
+    linea.alignment = plat::line_alignment::transform_z;
+    linea.start_width = linea.end_width = 0.5f;
+    control::battle_controls& c = b.controls();
+    c.circleline = circulo;
+    c.circleRenderer = linea;
+}
+
+// Sources of their own for the three loops, beside the one-shot source.
+void start_sound(soldados& b, control::battle_hud& h) {
+    const plat::handle<plat::audio_source>& propia = b.controls().source;
+    plat::scene_object& donde = propia ? propia->object() : h.object();
+    const auto loop = [&](const std::shared_ptr<const plat::audio_clip>& clip, float volumen) {
+        plat::audio_source& s = donde.add_component<plat::audio_source>();
+        s.set_clip(clip);
+        s.set_volume(volumen);
+        s.set_loop(true);
+        return plat::handle<plat::audio_source>(s);
+    };
+    h.source1 = loop(h.stepSound4, 0.0f);
+    h.source2 = loop(h.attack1, 0.0f);
+    h.source3 = loop(h.music4, 0.2f);
+    for (const auto& ambiente : {h.source1, h.source2}) {
+        ambiente->play();
+        if (!b.sonidos) ambiente->pause();
+    }
+}
+
+}  // namespace
+
+void soldados::scene_start() {
+    sim::preparar_escena(*this);
+    // The intro's shot kinds are presentation: the app's generator draws them.
+    tipointro1 = plat::random::app().range(0, 2);
+    tipointro2 = plat::random::app().range(0, 2);
+    std::copy(std::begin(narration), std::end(narration), frasesnarracion.begin());
+    anadirorowin = 150;
+    anadirorolost = 20;
+    mapagirado = false;
+    mediosegundo = 0.5f;
+    tresdecimas = 0.3f;
+    unadecima = 0.15f;
+    unsegundo = 1.0f;
+    sietesegundos = 7.0f;
+    dossegundos = 2.0f;
+    if (prefs != nullptr) {
+        if (pref::read(*prefs, pref::sonidos) == 0) sonidos = false;
+        // As the menus do: a player who turned vibration off there feels none in battle.
+        if (pref::read(*prefs, pref::vibracion) == 0) vibracion = false;
+        if (pref::read(*prefs, pref::fraccion) > dialog_victory_limit) dialogoactivo = false;
+    }
+    const float ancho = static_cast<float>(plat::screen::width());
+    const float alto = static_cast<float>(plat::screen::height());
+    auypmnn = alto / 720.0f;
+    auxpmnn = ancho / 1280.0f;
+
+    control::battle_hud* h = hud.get();
+    if (h == nullptr) return;
+    make_pick_circle(*this, *h);
+    hide_formation_highlights();
+    scale(h->imageninicio, std::max(alto / 438.0f, ancho / 1024.0f));
+    lay_out_hud(*h, auypmnn);
+    lay_out_letterbox(*h, auxpmnn, auypmnn);
+    for (const control::object_ref& o : {h->bestadistica, h->branking, h->bodialogo}) {
+        control::set_shown(o, false);
+    }
+    start_sound(*this, *h);
+}
