@@ -7,7 +7,6 @@
 #include "platform/core/handle.h"
 #include "platform/core/object_template.h"
 #include "platform/core/scene_object.h"
-#include "platform/render/line_strip.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/render_params.h"
@@ -59,7 +58,6 @@ struct battle_drawing {
     std::shared_ptr<plat::material> materialseleccion2;
     std::shared_ptr<plat::material> circulo1;
     std::shared_ptr<plat::material> circulo2;
-    plat::handle<plat::line_strip> circleRenderer;  // the pick circle
     plat::render_params rpsombra;
     plat::render_params rpseleccionar;
     plat::render_params rpseleccionar2;

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "battle/render/battle_drawing.h"
 #include "hud_fixture.h"
+#include "platform/render/line_strip.h"
 #include "store/preference_keys.h"
 
 namespace {
@@ -83,6 +85,27 @@ TEST(SceneStart, LeavesHighlightsAndResultsHiddenAndTheAmbienceSilent) {
     EXPECT_EQ(s.hud->source3->volume(), 0.2f);
     EXPECT_EQ(s.batalla->frasesnarracion[9], "Demonstrate your skills and guide your troops to victory.");
     EXPECT_TRUE(s.batalla->frasesnarracion[10].empty());
+}
+
+// The animation tables, the shared shadow, arrow and destination pieces and the pick
+// circle are there before any battle is loaded.
+TEST(SceneStart, MakesTheTablesAndSharedPiecesTheLoadingUses) {
+    hud_scene s;
+    s.start();
+    soldados& b = *s.batalla;
+    EXPECT_EQ(b.asociacionlistas.size(), 100u);
+    EXPECT_EQ(b.estadostransicion.size(), 90u);
+    EXPECT_EQ(b.estadostransicion.at({soldados::walk, soldados::run}), 10);
+    EXPECT_EQ(b.estadostransicion.at({soldados::entrada3, soldados::entrada1}), 99);
+    const battle_drawing& d = b.drawing();
+    EXPECT_NE(d.sombramesh, nullptr);
+    EXPECT_NE(d.flechamesh, nullptr);
+    EXPECT_NE(d.materialsombra, nullptr);
+    EXPECT_NE(d.bandera, nullptr);
+    EXPECT_NE(d.banderamat, nullptr);
+    ASSERT_TRUE(b.controls().circleRenderer);
+    EXPECT_EQ(b.controls().circleRenderer->start_width, 0.5f);
+    EXPECT_EQ(b.controls().circleRenderer->alignment, plat::line_alignment::transform_z);
 }
 
 }  // namespace
