@@ -52,6 +52,10 @@ public:
     int PlayerId = -1;    // online: this peer's lobby slot; -1 offline
     int Playerjugar = 0;  // offline: the slot the local player commands
     bool jugar = false;   // offline, or an online battle gone over to the machine
+    // Battle loading's reading of the mode: `jugar2` marks a battle that is not against
+    // the machine although `jugar` is set; loading then sets `partidaonline`.
+    bool jugar2 = false;
+    bool partidaonline = false;
     enum class slot_field {
         playerid,   // soldados.playerid: 0 offline, the lobby slot online
         PlayerId,   // camara.PlayerId

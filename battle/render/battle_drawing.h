@@ -3,6 +3,7 @@
 #include "battle/render/bake_set.h"
 #include "battle/render/division_drawing.h"
 #include "battle/render/soldier_drawing.h"
+#include "battle/sim/battle_setup.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/handle.h"
 #include "platform/core/object_template.h"
@@ -12,7 +13,10 @@
 #include "platform/render/render_params.h"
 #include "platform/terrain/terrain.h"
 
+#include <functional>
 #include <map>
+#include <set>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,6 +38,17 @@ struct battle_drawing {
     std::vector<std::string> materialesnombre;
     // Baked sets by (faction, troop type).
     std::map<std::pair<int, int>, std::unique_ptr<bake_set>> horneados;
+
+    // ---------------------------------------------------------------- loads
+    // Every asset the battle's loads took, held until the battle closes.
+    std::vector<std::shared_ptr<const void>> held_content;
+    // Frames each load waits before it starts; tests vary it to prove loading the same
+    // armies gives the same battle whatever the loads take.
+    std::function<int(std::string_view key)> frames_before_load;
+    // Divisions decoded so far, in division order; loading creates them in the battle.
+    std::vector<sim::division_inicial> decoded;
+    // HUD pieces found missing, each reported once.
+    std::set<std::string, std::less<>> missing_hud;
 
     // ---------------------------------------------------------------- records
     std::vector<division_drawing> divisiones;  // at the division indices

@@ -2,4 +2,4 @@
 
 #include "battle/render/bake_set.h"
 
-bool division_drawing::eligible() const { return baked != nullptr && baked->complete(); }
+bool division_drawing::eligible() const { return baked != nullptr && baked->complete() && rp.has_value(); }

@@ -63,7 +63,7 @@ struct division_drawing {
     plat::handle<plat::scene_object> linerendererobjeto, linerendererobjeto2;
     plat::handle<plat::line_strip> lineRenderer, lineRenderer2;
 
-    // Drawn in the middle, far and very far bands from the baked set; otherwise every
-    // visible soldier is near.
+    // Drawn in the middle, far and very far bands from a complete baked set with its team
+    // material; otherwise every visible soldier is near.
     bool eligible() const;
 };
