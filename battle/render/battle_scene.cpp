@@ -12,8 +12,8 @@
 namespace {
 
 // The field seen from behind slot 0's side, high enough for both armies.
-constexpr plat::vec3 camera_position{300.0f, 190.0f, -40.0f};
-constexpr plat::vec3 camera_target{300.0f, 0.0f, 300.0f};
+constexpr plat::vec3 camera_position{300.0f, 380.0f, -120.0f};
+constexpr plat::vec3 camera_target{300.0f, 0.0f, 330.0f};
 
 std::shared_ptr<plat::material> first_material(const plat::scene_object& o) {
     const auto* r = o.get_component_in_children<plat::renderer>(true);

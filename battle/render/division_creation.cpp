@@ -148,6 +148,7 @@ plat::task<> make_division(division_context& c) {
     const float factor = c.player == 1 ? c.b.multcant2 : c.b.multcant;
     c.cantsols = c.rec.rey ? 1 : loading_rules::soldier_count(c.row.cantdivision, factor);
     if (c.rec.rey) show_king_faction(c);
+    c.punto = place(c);
     auto modelo = model_of(c);
     c.dibujo.objeto = co_await modelo;
     auto materiales = take_team_materials(c);
@@ -177,8 +178,7 @@ plat::task<> soldados::crearejercitodivision(std::string ejercitotxt, int player
                            player, static_cast<int>(d.decoded.size()), static_cast<int>(k)};
         auto hecha = make_division(c);
         co_await hecha;
-        const sim::vec3 punto = place(c);
-        d.decoded.push_back({player, rec.fraccion, c.tipo(), rec.modo, c.cantsols, punto, rec.rey});
+        d.decoded.push_back({player, rec.fraccion, c.tipo(), rec.modo, c.cantsols, c.punto, rec.rey});
         d.divisiones[static_cast<std::size_t>(c.indice)] = std::move(c.dibujo);
     }
 }

@@ -5,6 +5,7 @@
 #include "battle/render/division_drawing.h"
 #include "battle/sim/game_codes.h"
 #include "battle/sim/listasoldados.h"
+#include "battle/sim/vec3.h"
 #include "platform/core/engine.h"
 #include "platform/core/task.h"
 
@@ -23,6 +24,7 @@ struct division_context {
     int indice = 0;     // division index
     int en_cadena = 0;  // the record's place in its string, 0 for the king
     int cantsols = 1;
+    sim::vec3 punto;  // the placement point, world units
     division_drawing dibujo;
 
     int tipo() const { return rec.rey ? sim::troop::king_division : rec.tipo; }

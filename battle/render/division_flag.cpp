@@ -25,6 +25,13 @@ plat::task<> keep_texture(division_context& c, std::string key, std::shared_ptr<
     if (t) into = std::move(t);
 }
 
+// Until the frame step carries them with the division, flags stand on its placement point.
+void stand_on_point(const division_context& c, plat::scene_object& o) {
+    const plat::terrain* t = c.d.terreno.get();
+    const float suelo = t ? t->height_at(c.punto.x, c.punto.z) : 0.0f;
+    o.transform().set_position({c.punto.x, suelo, c.punto.z});
+}
+
 void put_main_texture(plat::scene_object* part, const std::shared_ptr<plat::texture>& t) {
     if (!part || !t) return;
     if (auto* r = part->get_component<plat::renderer>()) {
@@ -45,7 +52,9 @@ bool carries_pennant(const division_context& c) {
 
 plat::task<> make_pennant(division_context& c) {
     if (!c.d.banderamarca2) co_return;
-    c.dibujo.banderanueva = c.e.instantiate(c.d.banderamarca2->root());
+    plat::scene_object& pennant = c.e.instantiate(c.d.banderamarca2->root());
+    stand_on_point(c, pennant);
+    c.dibujo.banderanueva = pennant;
     const int dibujo = c.rec.tipo < sim::troop::archers ? 1 : 2;
     auto load = texture(c, content::pennant_key(c.player, dibujo));
     const std::shared_ptr<plat::texture> t = co_await load;
@@ -69,7 +78,9 @@ plat::task<> make_flag(division_context& c) {
     const std::string_view color = content::team_letters[c.player];
     if (!c.d.banderamarca) co_return;
     division_drawing& dib = c.dibujo;
-    dib.bandera = c.e.instantiate(c.d.banderamarca->root());
+    plat::scene_object& bandera = c.e.instantiate(c.d.banderamarca->root());
+    stand_on_point(c, bandera);
+    dib.bandera = bandera;
     auto tex = keep_texture(c, content::flag_key(c.tipo(), color), dib.tex);
     co_await tex;
     if (c.rec.rey) {
@@ -82,10 +93,10 @@ plat::task<> make_flag(division_context& c) {
         auto pennant = make_pennant(c);
         co_await pennant;
     }
-    plat::scene_object* bandera = dib.bandera.get();
-    if (!bandera) co_return;
-    if (plat::scene_object* pole = bandera->find_child(pole_of(c))) pole->set_active(true);
-    dib.barravida = bandera->find_child("barravida");
+    plat::scene_object* flag = dib.bandera.get();
+    if (!flag) co_return;
+    if (plat::scene_object* pole = flag->find_child(pole_of(c))) pole->set_active(true);
+    dib.barravida = flag->find_child("barravida");
     auto life = colour_life_bar(c);
     co_await life;
     if (plat::scene_object* tela = dib.bandera2.get()) {

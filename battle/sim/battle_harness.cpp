@@ -217,22 +217,9 @@ void battle_harness::run_tick(const std::function<void()>& between_steps) {
     }
 }
 
-int battle_harness::live_soldiers(int player) const {
-    int vivos = 0;
-    for (const soldados::soldado& s : batalla_->soldiers) {
-        if (s.variable.fijo != nullptr && s.variable.fijo->player == player && s.variable.vivo)
-            ++vivos;
-    }
-    return vivos;
-}
+int battle_harness::live_soldiers(int player) const { return sim::live_soldiers(*batalla_, player); }
 
-bool battle_harness::finished() const {
-    int con_vivos = 0;
-    for (int p = 0; p < batalla_->Playerss; ++p) {
-        if (live_soldiers(p) > 0) ++con_vivos;
-    }
-    return con_vivos <= 1;
-}
+bool battle_harness::finished() const { return one_side_left(*batalla_); }
 
 battle_result battle_harness::run(int tick_limit, const hash_observer& observer) {
     if (observer && batalla_->tiempobucle % hash_period == 0) {
@@ -247,19 +234,38 @@ battle_result battle_harness::run(int tick_limit, const hash_observer& observer)
     return result();
 }
 
-battle_result battle_harness::result() const {
+battle_result battle_harness::result() const { return result_of(*batalla_); }
+
+int live_soldiers(const soldados& batalla, int player) {
+    int vivos = 0;
+    for (const soldados::soldado& s : batalla.soldiers) {
+        if (s.variable.fijo != nullptr && s.variable.fijo->player == player && s.variable.vivo)
+            ++vivos;
+    }
+    return vivos;
+}
+
+bool one_side_left(const soldados& batalla) {
+    int con_vivos = 0;
+    for (int p = 0; p < batalla.Playerss; ++p) {
+        if (live_soldiers(batalla, p) > 0) ++con_vivos;
+    }
+    return con_vivos <= 1;
+}
+
+battle_result result_of(const soldados& batalla) {
     battle_result r;
     int con_vivos = 0;
-    for (int p = 0; p < batalla_->Playerss; ++p) {
-        r.supervivientes[p] = live_soldiers(p);
+    for (int p = 0; p < batalla.Playerss; ++p) {
+        r.supervivientes[p] = live_soldiers(batalla, p);
         if (r.supervivientes[p] > 0) {
             ++con_vivos;
             r.ganador = p;
         }
     }
     if (con_vivos != 1) r.ganador = -1;
-    r.ticks = batalla_->tiempobucle;
-    r.hash = batalla_->state_hash();
+    r.ticks = batalla.tiempobucle;
+    r.hash = batalla.state_hash();
     return r;
 }
 

@@ -67,6 +67,13 @@ struct battle_result {
     std::uint64_t hash = 0;
 };
 
+// Live soldiers of a player slot, counted from the soldiers themselves.
+int live_soldiers(const soldados& batalla, int player);
+// At most one player slot still has a live soldier.
+bool one_side_left(const soldados& batalla);
+// The battle as it stands: survivors, the only slot left (else -1), ticks, state hash.
+battle_result result_of(const soldados& batalla);
+
 // Called with the tick number and the state hash before tick 0 and after every tick that
 // leaves `tiempobucle` at a multiple of 23.
 using hash_observer = std::function<void(int tick, std::uint64_t hash)>;
