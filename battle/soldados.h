@@ -32,6 +32,7 @@
 #include "battle/sim/vec3.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/core/huge_page_allocator.h"
 #include "platform/core/random.h"
 #include "platform/core/routine.h"
 #include "platform/core/task.h"
@@ -371,7 +372,7 @@ public:
     ~soldados();
 
     // ================================================================ simulation fields
-    std::vector<soldado> soldiers;
+    std::vector<soldado, plat::huge_page_allocator<soldado>> soldiers;
     std::vector<tipo_division> divisioneslista;
     std::vector<soldadofijo> fijos;  // one per division, made by deployment
     int divisioncont = 0;
@@ -473,7 +474,9 @@ public:
     // Target grid [x cell][z cell], 2000 mm cells, one core per cell.
     std::vector<std::array<soldadovar*, limitpos>> posiciones;
     // Contact grid [x cell][z cell], 800 mm cells; an occupant array is made lazily.
-    std::vector<std::array<celdaocupantes*, celdasposiciones2>> posiciones2;
+    std::vector<std::array<celdaocupantes*, celdasposiciones2>,
+                plat::huge_page_allocator<std::array<celdaocupantes*, celdasposiciones2>>>
+        posiciones2;
     // Spare occupant arrays, a stack whose top index is `contadorbufferposiciones2`.
     std::array<celdaocupantes*, tamanobuffer2> bufferposiciones2{};
     int contadorbufferposiciones2 = -1;
@@ -1124,7 +1127,10 @@ private:
     // ---------------------------------------------------------------- private: grids
     // Occupant arrays beyond the spare stack and every array ever made, so none is lost.
     std::vector<celdaocupantes*> arreglos_apartados_;
-    std::vector<celdaocupantes*> arreglos_hechos_;
+    std::vector<celdaocupantes*> arreglos_hechos_;  // made one by one, inside ticks
+    // Made ahead at loading, side by side on huge pages.
+    std::vector<std::vector<celdaocupantes, plat::huge_page_allocator<celdaocupantes>>>
+        bloques_de_arreglos_;
     // The code of the first tree; the others count down from it.
     std::int32_t primer_arbol_ = -2;
 };

@@ -30,6 +30,13 @@ ormgard_library(ormgard_sim DIRS battle/sim DEPS ormgard_store ormgard_core)
 # Every simulation quantity is a binary32 float: a silent widening to double or a narrowing
 # back would compute other bits than a peer built another way.
 target_compile_options(ormgard_sim PRIVATE -Wdouble-promotion -Wfloat-conversion -Werror)
+# The battle's hot loops call small functions across files: link-time optimisation inlines
+# them in Release builds. It changes no result (no contraction, no reassociation).
+include(CheckIPOSupported)
+check_ipo_supported(RESULT sim_ipo LANGUAGES CXX)
+if(sim_ipo)
+  set_property(TARGET ormgard_sim PROPERTY INTERPROCEDURAL_OPTIMIZATION_RELEASE TRUE)
+endif()
 # Debug and test builds stop at the first tick run in another floating-point environment.
 target_compile_definitions(ormgard_sim PRIVATE
   $<$<OR:$<CONFIG:Debug>,$<BOOL:${ORMGARD_TESTS}>>:ORMGARD_CHECK_FP_ENVIRONMENT>)

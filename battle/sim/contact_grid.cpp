@@ -100,13 +100,14 @@ soldados::tablahuella soldados::posiciones2pos(const soldadovar& core) const {
 }
 
 void soldados::prepare_occupant_arrays(int cantidad) {
-    const std::size_t total = arreglos_hechos_.size() + static_cast<std::size_t>(cantidad);
+    if (cantidad <= 0) return;
+    std::size_t total = arreglos_hechos_.size();
+    for (const auto& bloque : bloques_de_arreglos_) total += bloque.size();
+    total += static_cast<std::size_t>(cantidad);
     arreglos_hechos_.reserve(2 * total);
     arreglos_apartados_.reserve(2 * total);
-    for (int k = 0; k < cantidad; ++k) {
-        auto* arreglo = new celdaocupantes;
-        arreglo->fill(libre);
-        arreglos_hechos_.push_back(arreglo);
-        arreglos_apartados_.push_back(arreglo);
-    }
+    celdaocupantes vacio;
+    vacio.fill(libre);
+    auto& bloque = bloques_de_arreglos_.emplace_back(static_cast<std::size_t>(cantidad), vacio);
+    for (celdaocupantes& arreglo : bloque) arreglos_apartados_.push_back(&arreglo);
 }
