@@ -47,10 +47,12 @@ struct vecino {
 struct escaneo {
     soldados& b;
     soldado& s;
+    sim::step_memo& memo;
     const soldados::soldadofijo& f;
     vec3 p;                  // its position
     resultado_contacto r;
     vec3 dir;
+    float dir2 = 0.0f;       // |dir|^2, for the angles of every occupant
     bool marchando = false;  // more than 2 x `colision` from its `destinos2`
     int colision = 0;
     int k = 0;
@@ -64,7 +66,8 @@ struct escaneo {
 // The heading and what depends on it; a slot swap in the scan changes them.
 void set_heading(escaneo& e) {
     const vec3 destino = e.s.variable.destinos2;
-    e.dir = sim::unit(destino - e.p);
+    e.dir = e.memo.direction(e.s);
+    e.dir2 = sim::length_squared(e.dir);
     e.marchando = sim::distance(destino, e.p) > 2.0f * e.colision;
 }
 
@@ -102,13 +105,24 @@ bool stuck(const soldadovar& o) {
     return o.parado || o.luchando || o.tipomov == soldados::mov_backing_off || (o.combate && o.tiempos == 0);
 }
 
+// The side count counts a stuck friend only when the soldier itself neither backs off nor
+// charges, the friend does not charge, and it is of the soldier's division or not ranged.
+bool may_count_on_a_side(const escaneo& e, const soldadovar& o) {
+    const soldadovar& v = e.s.variable;
+    if (!stuck(o) || v.tipomov == soldados::mov_backing_off || v.carga || o.carga) return false;
+    return o.fijo->division == v.fijo->division || !sim::is_ranged(o.fijo->tipo);
+}
+
 // Whether a rule may read the neighbour's heading: charging into an enemy and the
-// may-arrive test read it of an overlapping neighbour, the slot swap and the side count
-// of a friend ahead that the soldier is re-placed past or that is stuck.
+// may-arrive test read it of an overlapping neighbour; of a friend ahead that does not
+// overlap, the slot swap of a re-placed soldier, and the side count when that friend is
+// not fighting.
 bool heading_needed(const escaneo& e, const vecino& n) {
     if (!n.delante()) return false;
     if (n.g < 0.0f) return true;
-    return n.amigo && (e.s.recolocar || stuck(n.sold->variable));
+    if (!n.amigo) return false;
+    const soldadovar& o = n.sold->variable;
+    return e.s.recolocar || (!o.luchando && may_count_on_a_side(e, o));
 }
 
 // `sold` is the occupant's soldier, null for an obstacle.
@@ -119,7 +133,7 @@ vecino measure(const escaneo& e, const soldadovar& ocupante, soldado* sold) {
     n.rel = ocupante.posiciones - e.p;
     const float rel2 = sim::length_squared(n.rel);
     if (n.obstaculo()) {
-        n.a = sim::angle_between(e.dir, n.rel);
+        n.a = sim::angle_between(e.dir, e.dir2, n.rel, rel2);
         n.g = std::sqrt(rel2) - static_cast<float>(e.colision);
         return n;
     }
@@ -128,8 +142,8 @@ vecino measure(const escaneo& e, const soldadovar& ocupante, soldado* sold) {
     const int limite = n.amigo ? friend_limit(e, *o.fijo) : 0;
     if (n.amigo && !may_overlap(rel2, limite)) {
         // Such a friend matters only ahead, to the slot swap of a re-placed soldier and
-        // to the side count when it is stuck; most friends in a cell are neither.
-        n.inerte = !e.s.recolocar && !stuck(o);
+        // to the side count; most friends in a cell are read by neither.
+        n.inerte = !e.s.recolocar && !may_count_on_a_side(e, o);
         if (n.inerte) return n;
         n.g = sin_solape;
     } else {
@@ -137,7 +151,7 @@ vecino measure(const escaneo& e, const soldadovar& ocupante, soldado* sold) {
         n.g = n.amigo ? friend_gap(e, n.d, limite)
                       : static_cast<float>(n.d - sim::stand_off(e.f.tipo, o.fijo->tipo));
     }
-    n.a = sim::angle_between(e.dir, n.rel);
+    n.a = sim::angle_between(e.dir, e.dir2, n.rel, rel2);
     if (heading_needed(e, n)) n.h = sim::dot(e.dir, sim::unit(o.destinos2 - o.posiciones));
     return n;
 }
@@ -230,11 +244,8 @@ void swap_slots(escaneo& e, const vecino& n) {
 
 // Stuck friends ahead on both sides make the soldier stop.
 void count_side(escaneo& e, vecino& n) {
-    const soldadovar& v = e.s.variable;
     const soldadovar& o = n.sold->variable;
-    if (!n.amigo || !n.a.below(cos60) || !stuck(o)) return;
-    if (v.tipomov == soldados::mov_backing_off || v.carga || o.carga) return;
-    if (o.fijo->division != v.fijo->division && sim::is_ranged(o.fijo->tipo)) return;
+    if (!n.amigo || !n.a.below(cos60) || !may_count_on_a_side(e, o)) return;
     if (!o.luchando && !(n.h > 0.0f)) return;
     if (soldados::AngleDir(e.dir, n.hacia(), arriba) == 1) {
         ++e.derecha;
@@ -409,9 +420,10 @@ int soldados::AngleDir(vec3 fwd, vec3 targetDir, vec3 up) {
 
 namespace sim {
 
-resultado_contacto contact_scan(soldados& batalla, soldados::soldado& sold, bool llegada) {
+resultado_contacto contact_scan(soldados& batalla, soldados::soldado& sold, bool llegada,
+                                step_memo& memo) {
     const soldadovar& v = sold.variable;
-    escaneo e{batalla, sold, *v.fijo, v.posiciones, {}, {}};
+    escaneo e{batalla, sold, memo, *v.fijo, v.posiciones, {}, {}};
     e.colision = v.fijo->colision;
     set_heading(e);
     e.k = batalla.recorrido.aceleracion;

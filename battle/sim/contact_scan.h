@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "battle/sim/division_run.h"
 #include "battle/soldados.h"
 
@@ -20,8 +23,53 @@ struct resultado_contacto {
     bool puedellegar = true;     // nothing crowds it from behind or head-on for its spot
 };
 
+// What the steps of one soldier's move ask for more than once: the unit direction to its
+// `destinos2` and the distance to its rival, each worked out again only when the point or
+// the rival moved (compared bit for bit). The soldier itself does not move before its
+// step, which ends the memo's use.
+class step_memo {
+public:
+    vec3 direction(const soldados::soldado& s) {
+        const vec3 destino = s.variable.destinos2;
+        if (!con_dir_ || !same_bits(destino, hacia_)) {
+            dir_ = unit(destino - s.variable.posiciones);
+            hacia_ = destino;
+            con_dir_ = true;
+        }
+        return dir_;
+    }
+    // The soldier has a rival (`has_rival`).
+    float rival_distance(const soldados& b, const soldados::soldado& s) {
+        const vec3 r = b.soldiers[static_cast<std::size_t>(s.rival)].variable.posiciones;
+        if (rival_ != s.rival || !same_bits(r, rival_en_)) {
+            distancia_ = distance(r, s.variable.posiciones);
+            rival_ = s.rival;
+            rival_en_ = r;
+        }
+        return distancia_;
+    }
+
+private:
+    static bool same_bits(vec3 a, vec3 b) {
+        return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+               std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+               std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+    }
+    vec3 hacia_;
+    vec3 dir_;
+    bool con_dir_ = false;
+    int rival_ = -1;
+    vec3 rival_en_;
+    float distancia_ = 0.0f;
+};
+
 // `llegada` is the final approach flag this tick's closing on the rival set.
-resultado_contacto contact_scan(soldados& batalla, soldados::soldado& sold, bool llegada);
+resultado_contacto contact_scan(soldados& batalla, soldados::soldado& sold, bool llegada,
+                                step_memo& memo);
+inline resultado_contacto contact_scan(soldados& batalla, soldados::soldado& sold, bool llegada) {
+    step_memo memo;
+    return contact_scan(batalla, sold, llegada, memo);
+}
 
 // The soldier an occupant code stands for; null for obstacles (and for a code that names
 // no soldier), so no soldier field is ever read from a tree. Inline with the two below:

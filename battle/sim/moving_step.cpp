@@ -62,13 +62,13 @@ encuentro meet_on_the_way(soldados& b, soldado& s, const mirada_adelante& m,
 
 // Enemies met on the way: the cells 800 and 2400 mm ahead. Returns whether a charging friend
 // of the division was met there.
-bool pick_up_on_the_way(soldados& b, soldado& s) {
+bool pick_up_on_the_way(soldados& b, soldado& s, sim::step_memo& memo) {
     soldadovar& v = s.variable;
     if (v.carga || s.llegaralfin || s.recolocar) return false;
     mirada_adelante m;
     m.con_rival = sim::has_rival(b, s);
-    if (m.con_rival) m.hasta_rival = distance_to_rival(b, s);
-    const vec3 dir = sim::unit(v.destinos2 - v.posiciones);
+    if (m.con_rival) m.hasta_rival = memo.rival_distance(b, s);
+    const vec3 dir = memo.direction(s);
     for (const float adelante : {800.0f, 2400.0f}) {
         const vec3 q = v.posiciones + dir * adelante;
         const soldados::celdaocupantes* celda =
@@ -89,32 +89,31 @@ vec3 clamped_rounded(const soldados& b, vec3 t) {
 }
 
 // Cavalry close to its rival, or behind a charging friend, charges when fast.
-void start_charge(soldados& b, soldado& s, bool amigo_cargando) {
+void start_charge(soldados& b, soldado& s, bool amigo_cargando, sim::step_memo& memo) {
     soldadovar& v = s.variable;
     if (!sim::is_cavalry(v.fijo->tipo) || v.carga || s.fincarga || v.tipomov == soldados::mov_backing_off || s.recolocar) return;
     const soldadovar* rival = rival_core(b, s);
     if (rival == nullptr) return;
-    const bool cerca =
-        rival->vivo && sim::distance(rival->posiciones, v.posiciones) < alcance_carga;
+    const bool cerca = rival->vivo && memo.rival_distance(b, s) < alcance_carga;
     if (!(amigo_cargando || cerca) || s.fvelreal <= 2 * v.fijo->speed) return;
     v.carga = true;
     s.fincarga = true;
     const vec3 p = v.posiciones;
-    v.destinos2 = clamped_rounded(b, p + sim::unit(v.destinos2 - p) * largo_carga);
+    v.destinos2 = clamped_rounded(b, p + memo.direction(s) * largo_carga);
     soldados::start_leg(s, v.destinos2, soldados::mov_plain);
     s.tiempomover = -1;
 }
 
 // A soldier near its rival heads for the stand-off point. Returns the final
 // approach flag of this tick.
-bool close_on_rival(soldados& b, soldado& s) {
+bool close_on_rival(soldados& b, soldado& s, sim::step_memo& memo) {
     soldadovar& v = s.variable;
     if (v.tipomov == soldados::mov_backing_off || v.carga || s.fincarga || s.recolocar) return false;
     const soldadovar* rival = rival_core(b, s);
     if (rival == nullptr) return false;
     const vec3 p = v.posiciones;
     const vec3 r = rival->posiciones;
-    const float distancia = sim::distance(r, p);
+    const float distancia = memo.rival_distance(b, s);
     if (!(distancia < cierre_rival)) return false;
     const int separacion = sim::stand_off(v.fijo->tipo, rival->fijo->tipo);
     const vec3 w = sim::unit(r - p);
@@ -131,7 +130,7 @@ bool close_on_rival(soldados& b, soldado& s) {
                distancia < static_cast<float>(v.fijo->distancia)) {
         llegada = true;
     }
-    s.targetdir = sim::unit(v.destinos2 - p);
+    s.targetdir = memo.direction(s);
     return llegada;
 }
 
@@ -156,11 +155,11 @@ void note_straggling(soldado& s) {
     if (s.contadort > 0) --s.contadort;
 }
 
-int speed_factor(const soldados& b, const soldado& s) {
+int speed_factor(const soldados& b, const soldado& s, sim::step_memo& memo) {
     const soldadovar& v = s.variable;
     const vec3 p = v.posiciones;
     if (s.fincarga || s.tiempomover != -1 || s.contadort > 0) return 1;
-    if (sim::has_rival(b, s) && !s.recolocar && distance_to_rival(b, s) < lejos_del_rival) {
+    if (sim::has_rival(b, s) && !s.recolocar && memo.rival_distance(b, s) < lejos_del_rival) {
         return 3;
     }
     if ((s.recolocar && sim::distance(v.destinos2, p) < freno_recolocar) ||
@@ -172,7 +171,7 @@ int speed_factor(const soldados& b, const soldado& s) {
 }
 
 // The wanted speed.
-void choose_speed(const soldados& b, soldado& s) {
+void choose_speed(const soldados& b, soldado& s, sim::step_memo& memo) {
     const soldadovar& v = s.variable;
     const int speed = v.fijo->speed;
     if (v.tipomov == soldados::mov_backing_off) {
@@ -186,7 +185,7 @@ void choose_speed(const soldados& b, soldado& s) {
         }
         return;
     }
-    s.velocidad = speed_factor(b, s);
+    s.velocidad = speed_factor(b, s, memo);
     s.fvel = speed * s.velocidad;
 }
 
@@ -314,15 +313,16 @@ void come_to_stand(soldados& b, soldado& s) {
 
 void soldados::move_step(soldado& sold) {
     soldadovar& v = sold.variable;
-    const bool amigo_cargando = pick_up_on_the_way(*this, sold);
-    start_charge(*this, sold, amigo_cargando);
-    const bool llegada = close_on_rival(*this, sold);
+    sim::step_memo memo;
+    const bool amigo_cargando = pick_up_on_the_way(*this, sold, memo);
+    start_charge(*this, sold, amigo_cargando, memo);
+    const bool llegada = close_on_rival(*this, sold, memo);
     press_on(sold);
     note_straggling(sold);
-    const sim::resultado_contacto contacto = sim::contact_scan(*this, sold, llegada);
-    sim::steer(*this, sold, contacto);
+    const sim::resultado_contacto contacto = sim::contact_scan(*this, sold, llegada, memo);
+    sim::steer(*this, sold, contacto, memo);
     if (v.tiempos != 0) {
-        choose_speed(*this, sold);
+        choose_speed(*this, sold, memo);
         take_step(*this, sold);
         arrive_or_go_on(*this, sold, contacto.puedellegar);
     }

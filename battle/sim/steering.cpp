@@ -106,10 +106,10 @@ bool stop_soldier(soldados& b, soldado& s) {
     return llega;
 }
 
-void steer(soldados& b, soldado& s, const resultado_contacto& c) {
+void steer(soldados& b, soldado& s, const resultado_contacto& c, step_memo& memo) {
     soldados::soldadovar& v = s.variable;
     const vec3 p = v.posiciones;
-    const vec3 d = unit(v.destinos2 - p);
+    const vec3 d = memo.direction(s);
     const bool bloqueado = c.bloqueo != -1 && c.bloqueo != v.soy;
     const bool para = c.debeparar || v.tipomov == soldados::mov_backing_off;
     if (bloqueado && para) {

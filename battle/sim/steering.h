@@ -11,6 +11,7 @@ namespace sim {
 bool stop_soldier(soldados& batalla, soldados::soldado& sold);
 
 // Turns the scan's push, blocker and must-stop condition into a new leg or a stop.
-void steer(soldados& batalla, soldados::soldado& sold, const resultado_contacto& contacto);
+void steer(soldados& batalla, soldados::soldado& sold, const resultado_contacto& contacto,
+           step_memo& memo);
 
 }  // namespace sim

@@ -49,10 +49,14 @@ struct angle {
     float cosine = 1.0f;
     bool below(float cosine_of_limit) const { return cosine > cosine_of_limit; }
 };
-inline angle angle_between(vec3 a, vec3 b) {
-    const float denominator = std::sqrt(length_squared(a) * length_squared(b));
+// The same with both squared lengths already known (one vector met against many).
+inline angle angle_between(vec3 a, float a_length_squared, vec3 b, float b_length_squared) {
+    const float denominator = std::sqrt(a_length_squared * b_length_squared);
     if (denominator < 1e-15f) return {};
     return {dot(a, b) / denominator};
+}
+inline angle angle_between(vec3 a, vec3 b) {
+    return angle_between(a, length_squared(a), b, length_squared(b));
 }
 
 }  // namespace sim
