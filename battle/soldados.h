@@ -717,7 +717,6 @@ public:
     int totaldivp = 0;  // HUD markers of the local player's divisions
     float puntoxmin0 = 0.0f, puntozmin0 = 0.0f, puntoxmin1 = 0.0f, puntozmin1 = 0.0f;
     std::vector<int> sizepor;  // per slot, two thirds of its soldiers
-    int vic1 = 0, vic2 = 0;    // win streaks of slots 0 and 1 shown in the name bars
     void rungame();
     void configurarcalidad();
     plat::routine materialesinicio();

@@ -53,12 +53,12 @@ void take_the_camera(soldados& b, battle_drawing& d) {
     b.tiempoinicio = e.time().real_time_since_startup();
     b.real_clock = [&e] { return e.time().real_time_since_startup(); };
     plat::camera* principal = plat::camera::main(e);
-    d.playero = principal ? principal->object().get_component<camara>() : nullptr;
-    if (!d.playero) {
+    b.playero = principal ? principal->object().get_component<camara>() : nullptr;
+    if (!b.playero) {
         plat::log_warning("battle loading: the main camera has no battle camera");
         return;
     }
-    if (b.modocuatro) d.playero->tamanomapa = 1200;
+    if (b.modocuatro) b.playero->tamanomapa = 1200;
 }
 
 // A battle starts with the win streak set aside; the end of the battle restores or raises it.
@@ -69,9 +69,9 @@ void set_streaks_aside(soldados& b, battle_drawing& d) {
         pref::write(p, pref::vicaux, pref::read(p, pref::vic));
         pref::write(p, pref::vic, 0);
     }
-    const bool contra_maquina = d.playero && d.playero->jugar && !d.playero->jugar2;
+    const bool contra_maquina = b.playero && b.playero->jugar && !b.playero->jugar2;
     if (!contra_maquina) {
-        if (d.playero) d.playero->partidaonline = true;
+        if (b.playero) b.playero->partidaonline = true;
     } else {
         b.vic1 = pref::read(p, pref::vicaux);
         b.vic2 = pref::read(p, pref::vicm);

@@ -1,3 +1,4 @@
+#include "battle/control/battle_controls.h"
 #include "battle/render/battle_loads.h"
 #include "content/content_keys.h"
 #include "platform/render/line_strip.h"
@@ -30,7 +31,7 @@ plat::task<> load_shared_materials(soldados& b) {
     std::shared_ptr<plat::material> circulo3;
     auto pick = keep_material(b, d, "Materials/circulo3", circulo3);
     co_await pick;
-    if (plat::line_strip* circulo = d.circleRenderer.get(); circulo && circulo3) {
+    if (plat::line_strip* circulo = b.controls().circleRenderer.get(); circulo && circulo3) {
         circulo->set_shared_material(circulo3, 0);
     }
     auto uno = keep_material(b, d, "Materials/circulo", d.circulo1);
