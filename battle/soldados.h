@@ -1003,6 +1003,8 @@ public:
     int fingirar = 20;               // frames of a turn
     // Offline: one second after the battle has loaded, the intro begins.
     void finrungamef();
+    // Online: as offline, once the battle has loaded (`todocargado`).
+    void finrungamefonline();
     void empezarintro();
     void empezarintro2();
     // The end of the intro: the HUD shows, the markers come one after another and the

@@ -20,7 +20,6 @@ namespace {
 using hud_widgets::placement;
 using plat::vec2;
 
-constexpr vec2 left_middle{0.0f, 0.5f};
 constexpr vec2 bottom_left{0.0f, 0.0f};
 constexpr vec2 bottom_right{1.0f, 0.0f};
 constexpr vec2 bottom_middle{0.5f, 0.0f};
@@ -60,7 +59,7 @@ void highlighted_button(plat::scene_object& panel_object, const std::string& nam
 }
 
 sliding_panel formation_panel(plat::scene_object& canvas, battle_hud& h, soldados& b) {
-    plat::image& fondo = panel(canvas, "controldivision", {left_middle, {-58.0f, 0.0f}, {108.0f, 316.0f}}, b);
+    plat::image& fondo = panel(canvas, "controldivision", {{0.0f, 0.245f}, {-58.0f, 0.0f}, {108.0f, 316.0f}}, b);
     struct boton {
         const char* name;
         const char* caption;
@@ -79,7 +78,7 @@ sliding_panel formation_panel(plat::scene_object& canvas, battle_hud& h, soldado
 }
 
 sliding_panel arrangement_panel(plat::scene_object& canvas, battle_hud& h, soldados& b) {
-    plat::image& fondo = panel(canvas, "controldivisiones", {{0.0f, 0.84f}, {-58.0f, 0.0f}, {108.0f, 130.0f}}, b);
+    plat::image& fondo = panel(canvas, "controldivisiones", {{0.0f, 0.565f}, {-58.0f, 0.0f}, {108.0f, 130.0f}}, b);
     highlighted_button(fondo.object(), "cuadrado", 31.0f, "SIDE BY\nSIDE", [&b] { b.cambiartiposmover(2); },
                        h.controldivisionesbanselec[0], h.controldivisionesbanimg[0], b);
     highlighted_button(fondo.object(), "ancho", -31.0f, "ONE\nBEHIND", [&b] { b.cambiartiposmover(3); },
@@ -89,7 +88,7 @@ sliding_panel arrangement_panel(plat::scene_object& canvas, battle_hud& h, solda
 }
 
 sliding_panel deselect_panel(plat::scene_object& canvas, soldados& b) {
-    plat::button& boton = hud_widgets::button(canvas, "botondesel", {{0.0f, 0.2f}, {-58.0f, 0.0f}, {108.0f, 52.0f}},
+    plat::button& boton = hud_widgets::button(canvas, "botondesel", {{0.0f, 0.73f}, {-58.0f, 0.0f}, {108.0f, 52.0f}},
                                               "DESELECT", [&b] { b.controltoque(); },
                                               [&b] { b.deseleccionartodos(); }, 15);
     boton.object().set_active(false);
@@ -147,24 +146,25 @@ void player_bars(plat::scene_object& canvas, battle_hud& h) {
     barra.object().get_component<plat::rect_transform>()->set_pivot({0.0f, 0.5f});
 }
 
-// The small settings menu, a column over its button: sound, vibration, the settings panel
-// and the exit.
+// The small settings menu over its button: sound and vibration in the column the battle's
+// layout places, the settings panel and the exit beside them on the menu's own picture,
+// so that they scale and move with it.
 void settings_menu(plat::scene_object& canvas, battle_hud& h, soldados& b) {
     const auto press = [&b] { b.controltoque(); };
     h.bconfig = hud_widgets::button(canvas, "bconfig", {bottom_right, {-60.0f, 150.0f}, {64.0f, 64.0f}}, "MENU",
                                     press, [&b] { b.verconfig(); }, 15).object();
     plat::scene_object& menu = hud_widgets::node(canvas, "menuconfig", {bottom_right, {-132.0f, 150.0f}, {0.0f, 0.0f}}).object();
-    plat::image& fondo = panel(menu, "imagenfmenu", {{0.5f, 0.5f}, {72.0f, 60.0f}, {140.0f, 470.0f}, {0.5f, 0.0f}}, b);
+    plat::image& fondo = panel(menu, "imagenfmenu", {{0.5f, 0.5f}, {72.0f, 60.0f}, {280.0f, 280.0f}, {0.75f, 0.0f}}, b);
     h.imagenfmenu = fondo.object();
-    const auto item = [&](const char* name, float y, const char* caption, std::function<void()> on_click) {
-        plat::button& boton =
-            hud_widgets::button(menu, name, {{0.5f, 0.5f}, {72.0f, y}, {124.0f, 70.0f}}, caption, press, std::move(on_click), 15);
-        return &boton.object();
+    const auto item = [&](plat::scene_object& parent, const char* name, placement p, const char* caption,
+                          std::function<void()> on_click) {
+        p.size = {124.0f, 70.0f};
+        return &hud_widgets::button(parent, name, p, caption, press, std::move(on_click), 15).object();
     };
-    h.botvolumen = item("volumen", 180.0f, "SOUND ON", [&b] { b.cambiarsonido(); });
-    h.botvibrar = item("vibrar", 280.0f, "VIBRATION\nON", [&b] { b.cambiarvibrar(); });
-    h.botajustes = item("ajustes", 380.0f, "SETTINGS", [&b] { b.verconfiguracion(); });
-    h.botsalir = item("botsalir", 480.0f, "EXIT", [&b] { b.mostrar_salir(); });
+    h.botajustes = item(fondo.object(), "ajustes", {{0.0f, 0.0f}, {70.0f, 220.0f}}, "SETTINGS", [&b] { b.verconfiguracion(); });
+    h.botsalir = item(fondo.object(), "botsalir", {{0.0f, 0.0f}, {70.0f, 120.0f}}, "EXIT", [&b] { b.mostrar_salir(); });
+    h.botvolumen = item(menu, "volumen", {{0.5f, 0.5f}, {72.0f, 180.0f}}, "SOUND ON", [&b] { b.cambiarsonido(); });
+    h.botvibrar = item(menu, "vibrar", {{0.5f, 0.5f}, {72.0f, 280.0f}}, "VIBRATION\nON", [&b] { b.cambiarvibrar(); });
     h.textovolumen = h.botvolumen->find_child("label")->get_component<plat::text>();
     h.textovibrar = h.botvibrar->find_child("label")->get_component<plat::text>();
     for (const object_ref& o : {h.bconfig, h.imagenfmenu, h.botvolumen, h.botvibrar, h.botajustes, h.botsalir}) {

@@ -19,13 +19,13 @@ constexpr vec2 centre{0.5f, 0.5f};
 constexpr vec2 bottom_right{1.0f, 0.0f};
 
 constexpr const char* tutorial_text =
-    "Tap one of your divisions to select it, and tap others to add them.\n"
-    "Tap the ground, or drag from where you touch, to send the selection there.\n"
-    "Tap an enemy division to attack it.\n"
+    "Tap one of your divisions to select it, and tap others to add them.\n\n"
+    "Tap the ground, or drag from where you touch, to send the selection there.\n\n"
+    "Tap an enemy division to attack it.\n\n"
     "Drag the field to move the camera, pinch to come closer or go higher, twist two "
-    "fingers to turn.\n"
+    "fingers to turn.\n\n"
     "The buttons on the left change the formation of the selected divisions and line "
-    "several up side by side or one behind another.\n"
+    "several up side by side or one behind another.\n\n"
     "With a mouse, the left button is a finger, the wheel zooms and the right button "
     "twists.";
 
@@ -47,31 +47,33 @@ std::function<void()> take(soldados& b) {
 
 // A switch with its caption on the left and its mark ("Checkmark") on the right.
 plat::toggle& switch_row(plat::scene_object& parent, const std::string& name, float y, const std::string& caption) {
-    plat::image& fila = hud_widgets::box(parent, name, {centre, {0.0f, y}, {460.0f, 64.0f}}, hud_widgets::button_colour);
+    plat::image& fila = hud_widgets::box(parent, name, {centre, {0.0f, y}, {690.0f, 96.0f}}, hud_widgets::button_colour);
     plat::toggle& t = fila.object().add_component<plat::toggle>();
-    hud_widgets::label(fila.object(), "label", caption, 24, plat::text_alignment::middle_left);
-    hud_widgets::box(fila.object(), "Checkmark", {{1.0f, 0.5f}, {-36.0f, 0.0f}, {36.0f, 36.0f}}, hud_widgets::highlight_colour,
+    titled(fila.object(), "label", {{0.0f, 0.5f}, {24.0f, 0.0f}, {520.0f, 96.0f}, {0.0f, 0.5f}}, caption, 36,
+           plat::text_alignment::middle_left);
+    hud_widgets::box(fila.object(), "Checkmark", {{1.0f, 0.5f}, {-54.0f, 0.0f}, {54.0f, 54.0f}}, hud_widgets::highlight_colour,
                      false);
     return t;
 }
 
+// Drawn at two thirds of its size (the layout scales it so), so built half as large again.
 void settings_panel(plat::scene_object& canvas, battle_hud& h, soldados& b) {
-    plat::image& fondo = panel(canvas, "configuracion", {centre, {0.0f, 0.0f}, {620.0f, 560.0f}}, b);
+    plat::image& fondo = panel(canvas, "configuracion", {centre, {0.0f, 0.0f}, {840.0f, 780.0f}}, b);
     plat::scene_object& p = fondo.object();
     h.configuracion = p.get_component<plat::rect_transform>();
-    titled(p, "titulo", {{0.5f, 1.0f}, {0.0f, -44.0f}, {560.0f, 56.0f}}, "SETTINGS", 34);
-    h.sonidoconf = switch_row(p, "sonidoconf", 150.0f, "Sound");
-    h.vibracionconf = switch_row(p, "vibracionconf", 72.0f, "Vibration");
-    titled(p, "textocalidad", {centre, {0.0f, 4.0f}, {460.0f, 40.0f}}, "Quality: more detail near the camera", 20,
+    titled(p, "titulo", {{0.5f, 1.0f}, {0.0f, -70.0f}, {760.0f, 80.0f}}, "SETTINGS", 52);
+    h.sonidoconf = switch_row(p, "sonidoconf", 210.0f, "Sound");
+    h.vibracionconf = switch_row(p, "vibracionconf", 96.0f, "Vibration");
+    titled(p, "textocalidad", {centre, {0.0f, -10.0f}, {690.0f, 60.0f}}, "Quality: more detail near the camera", 30,
            plat::text_alignment::middle_left);
-    plat::image& carril = hud_widgets::box(p, "calidad", {centre, {0.0f, -44.0f}, {460.0f, 28.0f}}, {0.0f, 0.0f, 0.0f, 0.5f});
+    plat::image& carril = hud_widgets::box(p, "calidad", {centre, {0.0f, -80.0f}, {690.0f, 42.0f}}, {0.0f, 0.0f, 0.0f, 0.5f});
     hud_widgets::box(carril.object(), "Fill", {centre, {0.0f, 0.0f}, {0.0f, 0.0f}}, hud_widgets::highlight_colour, false);
-    hud_widgets::box(carril.object(), "Handle", {centre, {0.0f, 0.0f}, {20.0f, 44.0f}}, hud_widgets::text_colour, false);
+    hud_widgets::box(carril.object(), "Handle", {centre, {0.0f, 0.0f}, {30.0f, 66.0f}}, hud_widgets::text_colour, false);
     h.calidad = carril.object().add_component<plat::slider>();
-    hud_widgets::button(p, "abrirtutorial", {centre, {-120.0f, -160.0f}, {200.0f, 64.0f}}, "HOW TO PLAY", take(b),
-                        [&b] { b.abrirtutorial(); }, 20);
-    hud_widgets::button(p, "cerrar", {centre, {120.0f, -160.0f}, {200.0f, 64.0f}}, "CLOSE", take(b),
-                        [&b] { b.quitarconfiguracion(); }, 20);
+    hud_widgets::button(p, "abrirtutorial", {centre, {-180.0f, -250.0f}, {300.0f, 96.0f}}, "HOW TO PLAY", take(b),
+                        [&b] { b.abrirtutorial(); }, 30);
+    hud_widgets::button(p, "cerrar", {centre, {180.0f, -250.0f}, {300.0f, 96.0f}}, "CLOSE", take(b),
+                        [&b] { b.quitarconfiguracion(); }, 30);
     p.set_active(false);
 }
 
@@ -101,7 +103,7 @@ void help_box(plat::scene_object& canvas, battle_hud& h, soldados& b) {
     plat::image& fondo = panel(canvas, "ayuda1", {centre, {-320.0f, 184.0f}, {600.0f, 170.0f}, {0.0f, 1.0f}}, b);
     plat::scene_object& p = fondo.object();
     h.ayuda1 = p.get_component<plat::rect_transform>();
-    h.ayudatext = titled(p, "ayudatext", {centre, {-20.0f, 0.0f}, {520.0f, 150.0f}}, "", 20, plat::text_alignment::middle_left);
+    h.ayudatext = titled(p, "ayudatext", {centre, {-20.0f, 0.0f}, {520.0f, 150.0f}}, "", 24, plat::text_alignment::middle_left);
     hud_widgets::button(p, "cerrar", {{1.0f, 1.0f}, {-28.0f, -28.0f}, {44.0f, 44.0f}}, "X", take(b),
                         [&b] { b.ayudaquitar(); }, 22);
     p.set_active(false);

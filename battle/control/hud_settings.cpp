@@ -37,7 +37,7 @@ void show_settings(soldados& b) {
     control::battle_hud* h = b.hud.get();
     if (h == nullptr) return;
     set_label(h->textovolumen, b.sonidos ? "SOUND ON" : "SOUND OFF");
-    set_label(h->textovibrar, b.vibracion ? "VIBRATION ON" : "VIBRATION OFF");
+    set_label(h->textovibrar, b.vibracion ? "VIBRATION\nON" : "VIBRATION\nOFF");
     if (plat::toggle* t = h->sonidoconf.get()) {
         t->remove_all_listeners();
         t->set_is_on(b.sonidos);

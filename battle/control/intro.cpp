@@ -297,6 +297,11 @@ plat::routine finrungamef_rut(soldados& b) {
     b.empezarintro();
 }
 
+plat::routine finrungamefonline_rut(soldados& b) {
+    co_await plat::wait_until([&b] { return b.todocargado; });
+    b.finrungamef();
+}
+
 // The name bars of a battle against the machine: the local player and the rival, with
 // their factions' clan icons; a custom rival has no name.
 void offline_name_bars(soldados& b, battle_hud& h) {
@@ -324,6 +329,10 @@ void offline_name_bars(soldados& b, battle_hud& h) {
 
 void soldados::finrungamef() {
     if (control::battle_hud* h = hud.get()) h->start_routine(finrungamef_rut(*this));
+}
+
+void soldados::finrungamefonline() {
+    if (control::battle_hud* h = hud.get()) h->start_routine(finrungamefonline_rut(*this));
 }
 
 void soldados::empezarintro() {

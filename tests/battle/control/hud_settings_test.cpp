@@ -109,7 +109,7 @@ TEST(HudSettings, TheSmallMenuTogglesAndReadsTheStoredSettings) {
     EXPECT_TRUE(s.batalla->configseve);
     EXPECT_TRUE(s.hud->botvolumen->active_self());
     EXPECT_FALSE(s.batalla->vibracion);
-    EXPECT_EQ(s.hud->textovibrar->content(), "VIBRATION OFF");
+    EXPECT_EQ(s.hud->textovibrar->content(), "VIBRATION\nOFF");
     EXPECT_EQ(s.hud->textovolumen->content(), "SOUND ON");
     ASSERT_TRUE(s.ui.tap("Canvas/bconfig"));
     EXPECT_FALSE(s.batalla->configseve);

@@ -105,6 +105,20 @@ TEST(Intro, TheBattleRunsFromTheFirstShotAndIsPlayedFromTheLastStep) {
     }
 }
 
+// Online the intro waits for the battle to have loaded, then begins a second later.
+TEST(Intro, OnlineItWaitsForTheBattleToHaveLoaded) {
+    hud_scene s;
+    s.start();
+    s.batalla->finrungamefonline();
+    s.frames(200);
+    EXPECT_FALSE(s.batalla->finrungame);
+    s.batalla->todocargado = true;
+    s.frames(40);
+    EXPECT_FALSE(s.batalla->finrungame);
+    s.frames(1);
+    EXPECT_TRUE(s.batalla->finrungame);
+}
+
 // The final flight leaves the camera 10 over the ground for the gestures and for the
 // frame step alike, resting where it ended, turned to the local army's side.
 TEST(Intro, TheFinalFlightHandsItsPoseToTheCamera) {
