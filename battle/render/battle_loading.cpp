@@ -48,7 +48,7 @@ void allocate_records(soldados& b, battle_drawing& d) {
     for (const char* pieza : {"image10", "image11", "vsmar1", "vsmar2"}) hud_pieces::hide(e, d, pieza);
 }
 
-void take_the_camera(soldados& b, battle_drawing& d) {
+void take_the_camera(soldados& b) {
     plat::engine& e = b.engine();
     b.tiempoinicio = e.time().real_time_since_startup();
     b.real_clock = [&e] { return e.time().real_time_since_startup(); };
@@ -62,7 +62,7 @@ void take_the_camera(soldados& b, battle_drawing& d) {
 }
 
 // A battle starts with the win streak set aside; the end of the battle restores or raises it.
-void set_streaks_aside(soldados& b, battle_drawing& d) {
+void set_streaks_aside(soldados& b) {
     if (!b.prefs) return;
     plat::prefs_store& p = *b.prefs;
     if (!b.modocustom) {
@@ -148,8 +148,8 @@ plat::task<> load_steps(soldados& b) {
     auto terreno = load_terrain(b, d);
     co_await terreno;
     allocate_records(b, d);
-    take_the_camera(b, d);
-    set_streaks_aside(b, d);
+    take_the_camera(b);
+    set_streaks_aside(b);
     lay_out_hud(b, d);
     auto limites = draw_limits_line(b, d);
     co_await limites;
