@@ -1,6 +1,14 @@
 #include "battle/control/battle_controls.h"
 
+#include "battle/control/order_sink.h"
 #include "battle/soldados.h"
+
+namespace control {
+
+battle_controls::battle_controls() = default;
+battle_controls::~battle_controls() = default;
+
+}  // namespace control
 
 namespace {
 

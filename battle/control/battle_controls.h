@@ -9,13 +9,22 @@
 #include "platform/core/scene_object.h"
 #include "platform/render/line_strip.h"
 
-// What the battle manager's selection and order code holds of the scene: the pick's
-// trigger box and circle, the one-shot sound source and its clips, the box-mode icons.
+namespace control {
+class order_sink;
+}
+
+// What the battle manager's selection and order code holds of the scene: the road its
+// orders leave by, the pick's trigger box and circle, the one-shot sound source and its
+// clips, the box-mode icons.
 // Every reference may be empty (a headless battle has none of them); whoever uses one
 // tests it first.
 namespace control {
 
 struct battle_controls {
+    battle_controls();
+    ~battle_controls();
+    // The road the camera's orders take, when the battle's set-up made it.
+    std::unique_ptr<order_sink> ordenes;
     // The pick's trigger box: placed on each candidate soldier in turn and ray-tested
     // alone. Made by the first pick.
     plat::handle<plat::scene_object> caja;

@@ -1,8 +1,8 @@
 #pragma once
 
 // A battle under the camera for the gesture tests: a flat 600-unit field, a deployed battle
-// whose fixed steps run in the loop, the main camera with its `camara` component reading
-// touches injected frame by frame, and the battle's orders going to its own queue.
+// whose fixed steps run in the loop, and the main camera readied as an offline battle
+// readies it, reading touches injected frame by frame.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle/control/battle_camera_setup.h"
 #include "battle/control/camara.h"
-#include "battle/control/order_sink.h"
 #include "battle/control/world_vectors.h"
 #include "battle/sim/battle_setup.h"
 #include "battle/soldados.h"
@@ -82,7 +82,7 @@ public:
 
     explicit gesture_rig(std::initializer_list<sim::division_inicial> divisiones,
                          camera_pose pose = {})
-        : b(standing_battle(divisiones)), ordenes(*b) {
+        : b(standing_battle(divisiones)) {
         plat::screen::set_size(1280, 720);
         plat::engine& e = runner.engine();
         e.on_input([this] { toques.sample(); });
@@ -96,18 +96,8 @@ public:
         cam = &o.add_component<plat::camera>();
         cam->is_main = true;
         c = &o.add_component<camara>();
-        c->soldadossript = b.get();
-        c->ordenes = &ordenes;
-        c->toques = &toques;
-        c->camera = cam;
-        c->terreno = terreno;
-        c->jugar = true;
-        c->scene_start();
-        c->posyc = c->posyc2 = pose.position.y;
-        b->posyc = c->posyc;
-        c->start = true;
-        c->moverya = true;
-        b->playero = c;
+        control::ready_offline_camera(*c, *b, {&toques, terreno, nullptr});
+        control::start_controls(*c);
         b->poscamara = control::to_sim(pose.position);
     }
 
@@ -148,7 +138,6 @@ public:
     plat::headless_runner runner;
     plat::input toques;
     std::unique_ptr<soldados> b;
-    control::offline_orders ordenes;
     plat::terrain* terreno = nullptr;
     plat::camera* cam = nullptr;
     camara* c = nullptr;

@@ -1,0 +1,30 @@
+#pragma once
+
+class camara;
+class soldados;
+
+namespace plat {
+class input;
+class prefs_store;
+class terrain;
+}  // namespace plat
+
+// The battle camera readied for an offline battle against the machine.
+namespace control {
+
+struct camera_inputs {
+    plat::input* toques = nullptr;  // none: nobody touches the battle, the machine plays both
+    plat::terrain* terreno = nullptr;
+    const plat::prefs_store* prefs = nullptr;
+};
+
+// Readies the battle camera on the scene's main camera object: its touches, ground and
+// stored settings, orders into the battle's own queue, the computer opponent for slot 1,
+// and slot 0 for the local player when there are touches, else for the machine as well.
+void ready_offline_camera(camara& c, soldados& batalla, const camera_inputs& entradas);
+
+// The battle's controls go live from the camera's pose: its height over the ground
+// (within the camera's limits), the opponent's turns and the touches.
+void start_controls(camara& c);
+
+}  // namespace control

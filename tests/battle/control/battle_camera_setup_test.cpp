@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/control/battle_camera_setup.h"
+#include "battle/control/camara.h"
+#include "control_fixture.h"
+#include "platform/core/headless_runner.h"
+#include "platform/core/transform.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+
+namespace {
+
+using control_test::battle_of;
+using control_test::scripted_draws;
+
+// The slots the computer opponent serves over 20.5 seconds, a turn each 5.
+std::vector<int> machine_slots(camara& c, scripted_draws& azar) {
+    std::vector<int> servidos;
+    for (int k = 1; k <= 164; ++k) {
+        const int antes = azar.hechos;
+        c.run_opponent_timer(static_cast<float>(k) * 0.125f);
+        if (azar.hechos != antes) servidos.push_back(c.playerenemigo);
+    }
+    return servidos;
+}
+
+TEST(BattleCameraSetup, ThePlayerWithTouchesCommandsSlotZeroElseTheMachinePlaysBoth) {
+    struct caso {
+        const char* nombre;
+        bool toques;
+        std::vector<int> servidos;
+    };
+    const std::vector<caso> casos = {
+        {"a window's player against the machine", true, {1, 1, 1, 1}},
+        {"nobody touching: machine against machine", false, {0, 1, 0, 1}},
+    };
+    for (const caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        auto b = battle_of({{0, 4, {300, 0, 100}, 1, true}, {1, 4, {300, 0, 500}, 1, true}});
+        plat::headless_runner runner;
+        plat::input toques;
+        plat::scene_object& o = runner.engine().create_object("Main Camera");
+        o.transform().set_position({300, 55, 20});
+        o.add_component<plat::camera>().is_main = true;
+        camara& c = o.add_component<camara>();
+        control::ready_offline_camera(c, *b, {k.toques ? &toques : nullptr, nullptr, nullptr});
+        scripted_draws azar;
+        azar.enteros.assign(8, 1);
+        c.sorteos = &azar;
+        EXPECT_EQ(c.local_slot(camara::slot_field::commanded), 0);
+        EXPECT_EQ(b->playero, &c);
+        EXPECT_NE(c.ordenes, nullptr);
+        EXPECT_EQ(machine_slots(c, azar), k.servidos);
+
+        control::start_controls(c);
+        EXPECT_TRUE(c.start && c.moverya);
+        EXPECT_FLOAT_EQ(c.posyc, camara::alturamaxima) << "a camera higher than the limit comes down to it";
+        EXPECT_FLOAT_EQ(o.transform().position().y, camara::alturamaxima);
+    }
+}
+
+}  // namespace
