@@ -2,6 +2,7 @@
 
 #include "battle/control/battle_controls.h"
 #include "battle/control/battle_hud.h"
+#include "battle/control/scene_pieces.h"
 #include "battle/render/battle_drawing.h"
 #include "battle/sim/battle_setup.h"
 #include "battle/sim/detmath.h"
@@ -70,26 +71,6 @@ void lay_out_letterbox(control::battle_hud& h, float auxpmnn, float auypmnn) {
     }
 }
 
-// The shadow under every soldier, the arrow archers shoot and the destination mark, from
-// the built-in pieces of the battle scene. Meshes need no upload: drawing sends them to
-// the graphics device on first use.
-void take_shared_pieces(soldados& b, plat::content_registry& registro) {
-    battle_drawing& d = b.drawing();
-    d.sombramesh = registro.builtin<plat::mesh>("sombramesh");
-    d.flechamesh = registro.builtin<plat::mesh>("flechamesh");
-    if (const auto sombra = registro.builtin<plat::object_template>("sombra")) {
-        if (const auto* r = sombra->root().get_component_in_children<plat::mesh_renderer>(true)) {
-            d.materialsombra = r->shared_material();
-        }
-    }
-    const auto indicador = registro.builtin<plat::object_template>("indicador");
-    plat::scene_object* marca = indicador ? indicador->root().find_child("marca") : nullptr;
-    if (const auto* r = marca != nullptr ? marca->get_component<plat::mesh_renderer>() : nullptr) {
-        d.bandera = r->shared_mesh();
-        d.banderamat = r->shared_material();
-    }
-}
-
 // The circle a ground pick draws, flat on the ground.
 void make_pick_circle(soldados& b, control::battle_hud& h) {
     plat::scene* escena = h.object().scene();
@@ -126,6 +107,28 @@ void start_sound(soldados& b, control::battle_hud& h) {
 
 }  // namespace
 
+namespace control {
+
+// Meshes need no upload: drawing sends them to the graphics device on first use.
+void take_shared_pieces(soldados& b, plat::content_registry& registro) {
+    battle_drawing& d = b.drawing();
+    d.sombramesh = registro.builtin<plat::mesh>("sombramesh");
+    d.flechamesh = registro.builtin<plat::mesh>("flechamesh");
+    if (const auto sombra = registro.builtin<plat::object_template>("sombra")) {
+        if (const auto* r = sombra->root().get_component_in_children<plat::mesh_renderer>(true)) {
+            d.materialsombra = r->shared_material();
+        }
+    }
+    const auto indicador = registro.builtin<plat::object_template>("indicador");
+    plat::scene_object* marca = indicador ? indicador->root().find_child("marca") : nullptr;
+    if (const auto* r = marca != nullptr ? marca->get_component<plat::mesh_renderer>() : nullptr) {
+        d.bandera = r->shared_mesh();
+        d.banderamat = r->shared_material();
+    }
+}
+
+}  // namespace control
+
 void soldados::scene_start() {
     sim::preparar_escena(*this);
     build_animation_tables();
@@ -155,7 +158,7 @@ void soldados::scene_start() {
 
     control::battle_hud* h = hud.get();
     if (h == nullptr) return;
-    take_shared_pieces(*this, h->engine().content());
+    control::take_shared_pieces(*this, h->engine().content());
     make_pick_circle(*this, *h);
     hide_formation_highlights();
     scale(h->imageninicio, std::max(alto / 438.0f, ancho / 1024.0f));

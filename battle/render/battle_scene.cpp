@@ -1,12 +1,11 @@
 #include "battle/render/battle_scene.h"
 
 #include "battle/control/camara.h"
+#include "battle/control/scene_pieces.h"
 #include "battle/render/battle_drawing.h"
 #include "platform/core/object_template.h"
 #include "platform/core/waits.h"
 #include "platform/render/camera.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/render/renderer.h"
 #include "store/preference_keys.h"
 
 namespace {
@@ -15,32 +14,12 @@ namespace {
 constexpr plat::vec3 camera_position{300.0f, 380.0f, -120.0f};
 constexpr plat::vec3 camera_target{300.0f, 0.0f, 330.0f};
 
-std::shared_ptr<plat::material> first_material(const plat::scene_object& o) {
-    const auto* r = o.get_component_in_children<plat::renderer>(true);
-    return r ? r->shared_material(0) : nullptr;
-}
-
-void take_scene_content(plat::engine& e, battle_drawing& d) {
+// What the battle scene holds in its own fields: the flag templates and the arrow's look.
+void take_scene_fields(plat::engine& e, battle_drawing& d) {
     plat::content_registry& c = e.content();
-    d.sombramesh = c.builtin<plat::mesh>("sombramesh");
-    d.flechamesh = c.builtin<plat::mesh>("flechamesh");
     d.materialflecha = c.builtin<plat::material>("materialflecha");
     d.banderamarca = c.builtin<plat::object_template>("banderamarca");
     d.banderamarca2 = c.builtin<plat::object_template>("banderamarca2");
-    for (const auto& mesh : {d.sombramesh, d.flechamesh}) {
-        if (mesh) mesh->upload(true);
-    }
-    if (const auto sombra = c.builtin<plat::object_template>("sombra")) {
-        d.materialsombra = first_material(sombra->root());
-    }
-    if (const auto indicador = c.builtin<plat::object_template>("indicador")) {
-        if (const plat::scene_object* marca = indicador->root().find_child("marca")) {
-            if (const auto* r = marca->get_component<plat::mesh_renderer>()) {
-                d.bandera = r->shared_mesh();
-                d.banderamat = r->shared_material(0);
-            }
-        }
-    }
 }
 
 camara& fixed_camera(plat::engine& e, soldados& batalla) {
@@ -62,10 +41,11 @@ battle_scene build_battle_scene(plat::engine& e, plat::prefs_store& prefs, const
     auto& batalla = e.create_object("soldados").add_component<soldados>();
     batalla.prefs = &prefs;
     batalla.listasoldado = &catalogo;
-    batalla.build_animation_tables();
-    batalla.configurarcalidad();
-    take_scene_content(e, batalla.drawing());
     camara& c = fixed_camera(e, batalla);
+    batalla.scene_start();
+    control::take_shared_pieces(batalla, e.content());
+    take_scene_fields(e, batalla.drawing());
+    batalla.configurarcalidad();
     batalla.start_routine(batalla.materialesinicio());
     return {batalla, c};
 }

@@ -7,10 +7,10 @@
 
 class camara;
 
-// The battle scene's start until the scene's own arrives: the least battle loading needs.
-// The object "soldados" with the battle manager (its animation tables, quality distances,
-// the scene's shared meshes, templates and materials, then the routine that loads the
-// shared materials) and the main camera with its battle camera, fixed over the field.
+// A battle scene without its HUD, the least battle loading needs: the object "soldados"
+// with the battle manager and its scene start (grids, queue, animation tables), the
+// scene's shared pieces and templates, the quality distances and the routine that loads
+// the shared materials; and the main camera with its battle camera, fixed over the field.
 struct battle_scene {
     soldados& batalla;
     camara& camara_batalla;
