@@ -2,7 +2,7 @@
 
 #include "battle/render/battle_loads.h"
 #include "battle/render/hud_pieces.h"
-#include "battle/render/loading_rules.h"
+#include "battle/sim/battle_setup.h"
 #include "battle/render/team_material.h"
 #include "battle/sim/battle_harness.h"
 #include "content/content_keys.h"
@@ -146,7 +146,7 @@ void still_model(plat::scene_object& objeto) {
 plat::task<> make_division(division_context& c) {
     c.b.listasolda = c.row;
     const float factor = c.player == 1 ? c.b.multcant2 : c.b.multcant;
-    c.cantsols = c.rec.rey ? 1 : loading_rules::soldier_count(c.row.cantdivision, factor);
+    c.cantsols = c.rec.rey ? 1 : sim::soldier_count(c.row.cantdivision, factor);
     if (c.rec.rey) show_king_faction(c);
     c.punto = place(c);
     auto modelo = model_of(c);

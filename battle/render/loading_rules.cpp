@@ -47,11 +47,6 @@ std::array<sim::vec3, limits_points> limits_line_ground() {
     return p;
 }
 
-int soldier_count(int cantdivision, float factor) {
-    const int n = sim::to_int(static_cast<float>(cantdivision) * factor);
-    return n <= 1 ? 1 : n;
-}
-
 int sizepor_of(int soldiers) { return sim::round_to_int(static_cast<float>(soldiers) * 0.66f); }
 
 }  // namespace loading_rules

@@ -37,10 +37,6 @@ quality_distances distances_of(float calidad);
 inline constexpr int limits_points = 400;
 std::array<sim::vec3, limits_points> limits_line_ground();
 
-// Soldiers of a division: the row's count times the slot's factor cut to a whole number,
-// at least 1 (an infinite product too).
-int soldier_count(int cantdivision, float factor);
-
 // Two thirds of a slot's soldiers, half to even.
 int sizepor_of(int soldiers);
 

@@ -14,14 +14,10 @@ namespace sim {
 
 namespace {
 
-// The soldiers of a division: the row's count times the slot's factor, cut to a whole
-// number; 1 or less (an infinite product too) gives 1. The king is always alone.
+// The king is always alone.
 int division_size(const listasoldados& catalogo, const division_record& r, float factor) {
     if (r.tipo == troop::king) return 1;
-    const float n =
-        static_cast<float>(catalogo.devolver_soldado(r.tipo, r.fraccion).cantdivision) * factor;
-    const int cantidad = to_int(n);
-    return cantidad <= 1 ? 1 : cantidad;
+    return soldier_count(catalogo.devolver_soldado(r.tipo, r.fraccion).cantdivision, factor);
 }
 
 std::vector<division_inicial> divisions_of(const battle_config& config,

@@ -96,6 +96,11 @@ void share_out_life(soldados& b, int jugadores) {
 
 }  // namespace
 
+int soldier_count(int cantdivision, float factor) {
+    const int n = to_int(static_cast<float>(cantdivision) * factor);
+    return n <= 1 ? 1 : n;
+}
+
 void preparar_batalla(soldados& b, int jugadores, std::span<const division_inicial> divisiones,
                       const listasoldados* catalogo) {
     if (jugadores < 2) jugadores = 2;

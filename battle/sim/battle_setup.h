@@ -32,6 +32,10 @@ struct division_inicial {
     bool soyrey = false;
 };
 
+// Soldiers of a division of a catalogue row: its count times the slot's factor, cut to a
+// whole number; 1 or less (an infinite product too) gives 1.
+int soldier_count(int cantdivision, float factor);
+
 // Allocates soldiers, divisions, shared stats and the per-player arrays once; after it no
 // array of the battle grows. `catalogo` may be null: every division then takes the
 // default catalogue row.

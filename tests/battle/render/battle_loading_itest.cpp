@@ -1,10 +1,16 @@
+#include "battle/control/hud_build.h"
 #include "battle/render/army_records.h"
 #include "battle/render/loading_rules.h"
 #include "battle/render/support/battle_loading_fixture.h"
 #include "battle/sim/battle_harness.h"
 #include "content/content_keys.h"
 #include "platform/core/random.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 #include "platform/terrain/terrain.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "store/preference_keys.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +67,19 @@ TEST_F(loading, ClosingTheManagerWhileLoadingCancelsTheLoading) {
     EXPECT_EQ(e().find_object("soldados", true), nullptr);
 }
 
+TEST_F(loading, ClosingTheManagerFreesTheBakedMeshesOnce) {
+    ASSERT_TRUE(load_default());
+    std::vector<std::weak_ptr<plat::mesh>> baked;
+    for (const auto& [clave, set] : d().horneados) {
+        for (const auto& m : {set->muylejos, set->muylejoscombate, set->messdeathsuelo}) baked.push_back(m);
+    }
+    ASSERT_FALSE(baked.empty());
+    e().destroy(b().object());
+    batalla = nullptr;
+    runner.run_frames(2, 0.02);
+    for (const auto& m : baked) EXPECT_TRUE(m.expired());
+}
+
 TEST_F(loading, BuildingsAndTreesOfTheMapBecomeObstacles) {
     ASSERT_TRUE(load_default(2));
     ASSERT_TRUE(b().todocargado);
@@ -114,6 +133,30 @@ TEST_F(loading, TreesInsideTheFieldOfTheKindsTheMapCountsAreObstacles) {
             EXPECT_FLOAT_EQ(f.b().arboles[n].posiciones.x, c.x_counted[n] * 1000.0f) << n;
         }
     }
+}
+
+TEST_F(loading, WithTheBattlesHudLoadingLaysItOutAndShowsTheArmies) {
+    control::build_battle_hud(*e().active_scene(), b(), b().object());
+    ASSERT_TRUE(load(army, "601587199612100300"));
+    ASSERT_TRUE(b().todocargado);
+    const float auxpm = static_cast<float>(plat::screen::width()) / 1500.0f;
+    const plat::scene_object* volumen = e().find_object("volumen", true);
+    ASSERT_NE(volumen, nullptr);
+    EXPECT_FALSE(volumen->active_self()) << "the table's buttons start hidden";
+    EXPECT_FLOAT_EQ(volumen->transform().local_scale().x, auxpm);
+    const plat::vec2 at = volumen->get_component<plat::rect_transform>()->anchored_position();
+    EXPECT_FLOAT_EQ(at.x, 72.0f * auxpm);
+    EXPECT_FLOAT_EQ(at.y, 180.0f * auxpm);
+    EXPECT_FALSE(e().find_object("infointro", true)->active_self());
+    const auto text_of = [this](const char* name) {
+        return e().find_object(name, true)->get_component_in_children<plat::text>(true)->content();
+    };
+    EXPECT_EQ(text_of("vidsold1"), "100");
+    EXPECT_EQ(text_of("vidsold2a"), std::to_string(b().Sizes[1]));
+    EXPECT_EQ(b().fraccionrival2, 6);
+    const plat::image* icono = e().find_object("image8", true)->get_component<plat::image>();
+    ASSERT_NE(icono->sprite(), nullptr);
+    EXPECT_EQ(icono->sprite(), e().content().builtin<plat::sprite>(content::clan_sprite_name(6)));
 }
 
 TEST_F(loading, AStoryBattleSetsTheStreaksAsideAndACustomOneLeavesThem) {

@@ -1,4 +1,5 @@
 #include "battle/render/loading_rules.h"
+#include "battle/sim/battle_setup.h"
 #include "battle/soldados.h"
 #include "platform/prefs/prefs_store.h"
 #include "store/preference_keys.h"
@@ -71,10 +72,10 @@ TEST(LoadingRules, TheLimitsLineGoesRoundTheFieldAndClosesNearItsStart) {
 }
 
 TEST(LoadingRules, SoldierCountsAndTwoThirds) {
-    EXPECT_EQ(loading_rules::soldier_count(75, 1.5f), 112);
-    EXPECT_EQ(loading_rules::soldier_count(1, 1.5f), 1);
-    EXPECT_EQ(loading_rules::soldier_count(4, 0.25f), 1);
-    EXPECT_EQ(loading_rules::soldier_count(200, 1.0f), 200);
+    EXPECT_EQ(sim::soldier_count(75, 1.5f), 112);
+    EXPECT_EQ(sim::soldier_count(1, 1.5f), 1);
+    EXPECT_EQ(sim::soldier_count(4, 0.25f), 1);
+    EXPECT_EQ(sim::soldier_count(200, 1.0f), 200);
     struct sizepor_case {
         int soldiers, sizepor;
     };

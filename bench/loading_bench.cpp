@@ -1,0 +1,50 @@
+// Loading a battle headless: content made on first load, the scene without a HUD, the
+// shared materials, then rungame from the terrain to the placing orders, every load one
+// frame of the loop on a virtual clock. Two armies (the default army against its
+// generated opponent, about 3,000 soldiers) and four default armies (about 6,400). The
+// goal is under 2 s a battle. ORMGARD_BENCH_SMALL loads a king and two divisions a side.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "battle/render/battle_scene.h"
+#include "battle/render/opponent_army.h"
+#include "content/register_content.h"
+#include "platform/core/headless_runner.h"
+#include "platform/prefs/prefs_store.h"
+#include "store/preference_keys.h"
+
+namespace {
+
+bool small() { return std::getenv("ORMGARD_BENCH_SMALL") != nullptr; }
+
+std::string army() { return small() ? "101587199112100300133200300" : std::string(default_army); }
+
+void BM_LoadBattle(benchmark::State& state) {
+    const int jugadores = static_cast<int>(state.range(0));
+    int frames = 0;
+    int soldiers = 0;
+    for (auto _ : state) {
+        plat::headless_runner runner;
+        content::register_content(runner.engine().content());
+        plat::prefs_store prefs;
+        const listasoldados catalogo(prefs);
+        const battle_scene escena = build_battle_scene(runner.engine(), prefs, catalogo);
+        soldados& b = escena.batalla;
+        b.Playerss = jugadores;
+        b.ejercito3 = b.ejercito4 = army();
+        load_battle_when_ready(b, army(), generated_opponent(army(), catalogo), 1);
+        frames = 0;
+        runner.run_until([&] { return ++frames, b.loading_over(); }, 0.02, 100000);
+        if (!b.todocargado) state.SkipWithError("the battle did not load");
+        soldiers = b.playersize;
+    }
+    state.counters["frames"] = frames;
+    state.counters["soldiers"] = soldiers;
+}
+BENCHMARK(BM_LoadBattle)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
