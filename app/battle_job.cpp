@@ -3,8 +3,9 @@
 #include "app/battle_steps.h"
 #include "app/display.h"
 #include "app/picture_output.h"
+#include "battle/control/battle_camera_setup.h"
 #include "battle/control/camara.h"
-#include "battle/control/order_sink.h"
+#include "battle/render/battle_drawing.h"
 #include "battle/render/battle_scene.h"
 #include "battle/render/opponent_army.h"
 #include "content/register_content.h"
@@ -92,17 +93,25 @@ int run_battle_job(const launch_options& options, plat::prefs_store& prefs, std:
     const listasoldados catalogo(prefs);
     const battle_scene escena = build_battle_scene(e, prefs, catalogo);
     const std::string propio = stored_army(prefs);
-    out << "Ormgard Online: your army against the computer on map 1, the computer opponent "
-           "commanding both sides\n";
+    out << "Ormgard Online: your army against the computer on map 1, "
+        << (shown.window() ? "commanded by you with the mouse or touch"
+                           : "the computer opponent commanding both sides")
+        << "\n";
     load_battle_when_ready(escena.batalla, propio, generated_opponent(propio, catalogo), 1);
     frame_pacer pacer(runner, shown.window() != nullptr);
     if (!load(escena.batalla, pacer, shown, err)) return 2;
 
     soldados& batalla = escena.batalla;
-    // The intro would start the battle; until it exists the battle starts once loaded.
+    // The intro would start the battle; until it runs here the battle starts once loaded.
     batalla.empezada = true;
-    control::offline_orders ordenes(batalla);
-    machine_on_both_sides(escena.camara_batalla, batalla, ordenes, turn_seconds);
+    // In a window the player takes over slot 0 by mouse or touch; elsewhere the machine
+    // plays both sides.
+    plat::window* ventana = shown.window();
+    control::ready_offline_camera(escena.camara_batalla, batalla,
+                                  {ventana ? &input.touches : nullptr, batalla.drawing().terreno.get(), &prefs});
+    escena.camara_batalla.tiemposumaord = turn_seconds;
+    if (ventana) control::look_over_own_army(escena.camara_batalla);
+    control::start_controls(escena.camara_batalla);
     const sim::hash_observer sin_observador;
     auto& steps = e.create_object("battle steps")
                       .add_component<battle_steps>(batalla, tick_limit, out, progress_ticks, sin_observador);

@@ -23,8 +23,13 @@ struct camera_inputs {
 // and slot 0 for the local player when there are touches, else for the machine as well.
 void ready_offline_camera(camara& c, soldados& batalla, const camera_inputs& entradas);
 
-// The battle's controls go live from the camera's pose: its height over the ground
-// (within the camera's limits), the opponent's turns and the touches.
+// The camera behind the middle of the local player's army, facing the middle of the
+// others, at a playing height: where the player takes over until the intro hands over.
+void look_over_own_army(camara& c);
+
+// The battle's controls go live from the camera's pose: its height over the ground,
+// within the camera's limits, is where the gestures take it from; the opponent's turns
+// and the touches begin.
 void start_controls(camara& c);
 
 }  // namespace control

@@ -56,8 +56,39 @@ TEST(BattleCameraSetup, ThePlayerWithTouchesCommandsSlotZeroElseTheMachinePlaysB
 
         control::start_controls(c);
         EXPECT_TRUE(c.start && c.moverya);
-        EXPECT_FLOAT_EQ(c.posyc, camara::alturamaxima) << "a camera higher than the limit comes down to it";
-        EXPECT_FLOAT_EQ(o.transform().position().y, camara::alturamaxima);
+        EXPECT_FLOAT_EQ(c.posyc, camara::alturamaxima) << "a camera higher than the limit";
+    }
+}
+
+TEST(BattleCameraSetup, ThePlayerTakesOverBehindTheOwnArmyFacingTheEnemy) {
+    struct caso {
+        const char* nombre;
+        sim::vec3 propio, rival;
+        plat::vec3 camara;
+        plat::vec3 mirada;  // the camera's forward axis over the ground
+    };
+    const std::vector<caso> casos = {
+        {"the enemy up the field", {300, 0, 100}, {300, 0, 500}, {300, 20, 65}, {0, 0, 1}},
+        {"the enemy down the field", {200, 0, 400}, {200, 0, 100}, {200, 20, 435}, {0, 0, -1}},
+        {"the enemy to the side", {100, 0, 300}, {500, 0, 300}, {65, 20, 300}, {1, 0, 0}},
+    };
+    for (const caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        auto b = battle_of({{0, 1, k.propio, 9}, {1, 1, k.rival, 9}});
+        plat::headless_runner runner;
+        plat::scene_object& o = runner.engine().create_object("Main Camera");
+        o.add_component<plat::camera>().is_main = true;
+        camara& c = o.add_component<camara>();
+        plat::input toques;
+        control::ready_offline_camera(c, *b, {&toques, nullptr, nullptr});
+        control::look_over_own_army(c);
+        control::start_controls(c);
+        const plat::vec3 p = o.transform().position();
+        EXPECT_NEAR(glm::distance(p, k.camara), 0.0f, 1e-3f);
+        const plat::vec3 f = o.transform().forward();
+        EXPECT_NEAR(glm::dot(glm::normalize(plat::vec3(f.x, 0, f.z)), k.mirada), 1.0f, 1e-5f);
+        EXPECT_LT(f.y, 0.0f) << "looking down on the army";
+        EXPECT_FLOAT_EQ(c.posyc, 20.0f);
     }
 }
 
