@@ -155,6 +155,9 @@ TEST_F(decoding, EveryFactionsArmiesLoad) {
             const bool drawn_near = dv.soyrey || sim::is_large(dv.tipo);
             EXPECT_EQ(f.d().divisiones[i].eligible(), !drawn_near) << "division " << i;
             EXPECT_TRUE(f.d().divisiones[i].bandera) << "division " << i;
+            if (dv.tipo == sim::troop::giant) {
+                EXPECT_FALSE(f.d().divisiones[i].rp.has_value()) << "one model a colour, no team material";
+            }
         }
     }
 }
