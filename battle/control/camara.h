@@ -89,7 +89,6 @@ public:
     float multmovex = 0.0f;     // 1200 / screen width: world units of pan per pixel
     float factordy = 0.0f;      // whole-number screen width / height
     float mindista = 0.0f;      // pixels a finger moves before the touch pans: height / 30
-    float auypm = 1.0f;         // screen height / 720
     float posrcaux = 0.0f;      // the yaw the twist counts from once the intro has ended
     float camzaux = 0.0f;       // where the intro's last flight starts along z
 
@@ -145,7 +144,6 @@ public:
     // arrangement_rows.cpp
     int ultimotiempo = -1;      // execution tick of the last order this player issued
     int tocadoaux = -1;         // the selection's current leader soldier, -1 for none
-    int tocado = -1;            // the same, as the selection code keeps it
     int auxtocado = -1;         // the soldier this touch picked; an enemy makes an attack
     bool esdivisionaux = true;  // the division flag of formation orders
     bool mostrarbanderas = false;

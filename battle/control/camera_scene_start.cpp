@@ -17,7 +17,6 @@ namespace {
 constexpr float pan_units_per_screen = 1200.0f;
 // A finger that moves a thirtieth of the screen height pans.
 constexpr float pan_start_share = 30.0f;
-constexpr float reference_height = 720.0f;
 
 float per_pixel(float unidades, int pixeles) {
     return pixeles > 0 ? unidades / static_cast<float>(pixeles) : 0.0f;
@@ -37,7 +36,6 @@ void camara::scene_start() {
     const int alto = plat::screen::height();
     factordy = alto > 0 ? static_cast<float>(ancho / alto) : 0.0f;
     mindista = static_cast<float>(alto) / pan_start_share;
-    auypm = static_cast<float>(alto) / reference_height;
     posyc = alturaminima;
     if (soldadossript != nullptr) soldadossript->posyc = posyc;
     if (camera != nullptr) {

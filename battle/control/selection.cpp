@@ -66,7 +66,6 @@ void start_afresh(soldados& b, int seleccionado) {
     while (!b.amigosseleccionados.empty()) b.deseleccionar(b.amigosseleccionados.front());
     c.accionhecha = false;
     c.tocadoaux = seleccionado;
-    c.tocado = seleccionado;
     b.noquitarcontroles = false;
 }
 
@@ -157,7 +156,6 @@ void soldados::deseleccionar(int divdeselec) {
     anteriordivision = -1;
     if (playero != nullptr) {
         playero->tocadoaux = -1;
-        playero->tocado = -1;
     }
     if (!noquitarcontroles) quitar_botondesel();
 }
@@ -173,5 +171,4 @@ void soldados::acciondeseleccionar() {
     control::take_touch_for_control(*this);
     if (playero == nullptr) return;
     playero->tocadoaux = -1;
-    playero->tocado = -1;
 }

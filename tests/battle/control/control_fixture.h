@@ -70,6 +70,15 @@ inline std::unique_ptr<soldados> battle_of(std::initializer_list<fuerza> fuerzas
     return b;
 }
 
+// The orders waiting in the queue, in slot order.
+inline std::vector<const soldados::tipo_mover*> queued(const soldados& b) {
+    std::vector<const soldados::tipo_mover*> q;
+    for (const soldados::tipo_mover& m : b.movimientos) {
+        if (m.activo) q.push_back(&m);
+    }
+    return q;
+}
+
 inline void empty_division(soldados& b, int division) {
     soldados::tipo_division& d = b.divisioneslista[division];
     for (int i = d.primero; i <= d.ultimo; ++i) b.soldiers[i].variable.vivo = false;

@@ -9,17 +9,10 @@
 
 namespace {
 
+using control_test::queued;
 using control::row_axis;
 using control_test::battle_of;
 using vec3 = sim::vec3;
-
-std::vector<const soldados::tipo_mover*> queued(const soldados& b) {
-    std::vector<const soldados::tipo_mover*> q;
-    for (const soldados::tipo_mover& m : b.movimientos) {
-        if (m.activo) q.push_back(&m);
-    }
-    return q;
-}
 
 TEST(FormationOrders, AFormationButtonReformsEverySelectedDivisionByTheStampingRule) {
     auto b = battle_of({{0, 1, {250, 0, 150}}, {0, 1, {300, 0, 150}}, {0, 1, {350, 0, 150}},

@@ -122,19 +122,16 @@ public:
         up(p);
         frames();
     }
-    // A finger held still past a quick tap at `from`, then dragged to `to` in `steps`
-    // frames, and lifted there.
-    void press_and_drag(plat::vec2 from, plat::vec2 to, int steps = 6) {
-        down(from);
-        frames(6);
-        for (int k = 1; k <= steps; ++k) {
-            move(from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps)));
-            frames();
-        }
-        up(to);
+    // The mouse's button held down at `from`, moved to `to` and let go there.
+    void mouse_drag(plat::mouse_button boton, plat::vec2 from, plat::vec2 to) {
+        toques.inject_mouse_move(from);
+        toques.inject_mouse_button(boton, true);
+        frames();
+        toques.inject_mouse_move(to);
+        frames(8);
+        toques.inject_mouse_button(boton, false);
         frames();
     }
-
     plat::headless_runner runner;
     plat::input toques;
     std::unique_ptr<soldados> b;
@@ -142,5 +139,16 @@ public:
     plat::camera* cam = nullptr;
     camara* c = nullptr;
 };
+
+// Two own divisions of nine side by side in front of the camera, 20 units up, and an enemy
+// division beyond them.
+inline gesture_rig two_and_an_enemy() {
+    return gesture_rig({{0, 1, 1, 2, 9, {300, 0, 150}},
+                        {0, 1, 1, 2, 9, {285, 0, 150}},
+                        {1, 1, 1, 2, 9, {300, 0, 185}}},
+                       {{300.0f, 20.0f, 110.0f}, 30.0f, 0.0f});
+}
+
+inline int leader(const soldados& b, int division) { return b.divisioneslista[division].soldado; }
 
 }  // namespace control_test

@@ -16,28 +16,13 @@
 
 namespace {
 
+using control_test::queued;
 using control_test::gesture_rig;
 using plat::vec2;
 using vec3 = sim::vec3;
 
-// Two own divisions side by side in front of the camera and an enemy beyond them.
-gesture_rig two_against_one() {
-    return gesture_rig({{0, 1, 1, 2, 9, {300, 0, 150}},
-                        {0, 1, 1, 2, 9, {285, 0, 150}},
-                        {1, 1, 1, 2, 9, {300, 0, 185}}},
-                       {{300.0f, 20.0f, 110.0f}, 30.0f, 0.0f});
-}
-
-std::vector<const soldados::tipo_mover*> queued(const soldados& b) {
-    std::vector<const soldados::tipo_mover*> q;
-    for (const soldados::tipo_mover& m : b.movimientos) {
-        if (m.activo) q.push_back(&m);
-    }
-    return q;
-}
-
 TEST(ScriptedGesture, TapsSelectAndAPressedDragMovesTheSelectionAtStampedTicks) {
-    gesture_rig r = two_against_one();
+    gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
     const int a = b.divisioneslista[0].soldado;
     const int c = b.divisioneslista[1].soldado;
@@ -81,7 +66,7 @@ TEST(ScriptedGesture, TapsSelectAndAPressedDragMovesTheSelectionAtStampedTicks) 
 }
 
 TEST(ScriptedGesture, ATapOnAnEnemyAttacksWithTheWholeSelection) {
-    gesture_rig r = two_against_one();
+    gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
     r.tap(r.screen_of_soldier(b.divisioneslista[0].soldado));
     r.tap(r.screen_of_soldier(b.divisioneslista[1].soldado));
@@ -117,7 +102,7 @@ void apply_box(gesture_rig& r) {
 }
 
 TEST(ScriptedGesture, ABoxDrawnInBoxModeSelectsTheOwnDivisionsInsideIt) {
-    gesture_rig r = two_against_one();
+    gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
     b.controlhacercuadro();  // the HUD's box button, as its touch ends
     b.accionando = false;
@@ -141,7 +126,7 @@ TEST(ScriptedGesture, ABoxDrawnInBoxModeSelectsTheOwnDivisionsInsideIt) {
 }
 
 TEST(ScriptedGesture, TheMouseWheelPinchesTheRightButtonTwistsAndTheLeftPans) {
-    gesture_rig r = two_against_one();
+    gesture_rig r = control_test::two_and_an_enemy();
     const vec2 centro{640, 360};
     r.toques.inject_mouse_move(centro);
     r.toques.inject_mouse_wheel(3.0f);
@@ -150,28 +135,18 @@ TEST(ScriptedGesture, TheMouseWheelPinchesTheRightButtonTwistsAndTheLeftPans) {
     EXPECT_NEAR(r.cam->transform().position().y, r.c->posyc, 1e-3f);
     EXPECT_FALSE(r.c->isrotar) << "the pinch's fingers have lifted";
 
-    r.toques.inject_mouse_button(plat::mouse_button::right, true);
-    r.frames();
-    r.toques.inject_mouse_move(centro + vec2{40, 0});
-    r.frames(8);
-    r.toques.inject_mouse_button(plat::mouse_button::right, false);
-    r.frames();
+    r.mouse_drag(plat::mouse_button::right, centro, centro + vec2{40, 0});
     EXPECT_GT(std::abs(r.c->posrc), 5.0f);
     EXPECT_NEAR(plat::to_euler_degrees(r.cam->transform().rotation()).y, r.c->posrc, 1e-3f);
 
     const plat::vec3 antes = r.cam->transform().position();
-    r.toques.inject_mouse_button(plat::mouse_button::left, true);
-    r.frames();
-    r.toques.inject_mouse_move(centro + vec2{160, 0});
-    r.frames(8);
-    r.toques.inject_mouse_button(plat::mouse_button::left, false);
-    r.frames();
+    r.mouse_drag(plat::mouse_button::left, centro, centro + vec2{160, 0});
     EXPECT_GT(glm::distance(r.cam->transform().position(), antes), 5.0f);
     EXPECT_TRUE(r.b->amigosseleccionados.empty()) << "no gesture touched a soldier";
 }
 
 TEST(ScriptedGesture, AHudButtonKeepsItsTouchFromTheCamera) {
-    gesture_rig r = two_against_one();
+    gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
     plat::ui_system ui(r.runner.engine());
     ui.attach(r.toques);

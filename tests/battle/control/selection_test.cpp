@@ -9,17 +9,8 @@
 namespace {
 
 using control_test::gesture_rig;
+using control_test::leader;
 using vec3 = sim::vec3;
-
-// Two own divisions side by side and an enemy beyond them, under a camera 20 up.
-gesture_rig selection_battle() {
-    return gesture_rig({{0, 1, 1, 2, 9, {300, 0, 150}},
-                        {0, 1, 1, 2, 9, {285, 0, 150}},
-                        {1, 1, 1, 2, 9, {300, 0, 185}}},
-                       {{300.0f, 20.0f, 110.0f}, 30.0f, 0.0f});
-}
-
-int leader(const soldados& b, int division) { return b.divisioneslista[division].soldado; }
 
 void tap_division(gesture_rig& r, int division) { r.tap(r.screen_of_soldier(leader(*r.b, division))); }
 
@@ -41,7 +32,7 @@ TEST(Selection, ATapOnAnOwnDivisionSelectsOrDropsItByTheSelectionAndTheLastOrder
     };
     for (const caso_toque& c : casos) {
         SCOPED_TRACE(c.nombre);
-        gesture_rig r = selection_battle();
+        gesture_rig r = control_test::two_and_an_enemy();
         for (const int d : c.antes) tap_division(r, d);
         r.c->accionhecha = c.accionhecha;
         tap_division(r, c.tocada);
@@ -55,7 +46,7 @@ TEST(Selection, ATapOnAnOwnDivisionSelectsOrDropsItByTheSelectionAndTheLastOrder
 // Selecting the division dropped last again used to leave the order's division flag clear,
 // so every later move of the selection was queued and then ignored.
 TEST(Selection, ReselectingTheDivisionDroppedLastStillMovesTheWholeSelection) {
-    gesture_rig r = selection_battle();
+    gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
     tap_division(r, 0);
     tap_division(r, 1);
@@ -77,7 +68,7 @@ float scale_of(const soldados::mat4& m) {
 }
 
 TEST(Selection, ASelectedDivisionShowsAnIndicatorPerLiveSoldierParkedOnceItHasArrived) {
-    gesture_rig r = selection_battle();
+    gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
     const soldados::tipo_division& d = b.divisioneslista[0];
     // Soldier 1 still walks to its slot; soldier 2 stands there but is drawn higher,
@@ -102,7 +93,7 @@ TEST(Selection, ASelectedDivisionShowsAnIndicatorPerLiveSoldierParkedOnceItHasAr
 }
 
 TEST(Selection, DeselectingEverythingClearsTheLeaderTheIndicatorsAndTakesTheTouch) {
-    gesture_rig r = selection_battle();
+    gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
     tap_division(r, 0);
     tap_division(r, 1);
@@ -118,7 +109,7 @@ TEST(Selection, DeselectingEverythingClearsTheLeaderTheIndicatorsAndTakesTheTouc
 }
 
 TEST(Selection, TheSelectionsTargetsAreListedOnceAndItsMeanPointKept) {
-    gesture_rig r = selection_battle();
+    gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
     b.amigosseleccionados = {0, 1};
     b.divisioneslista[0].divisionefutura = 2;
@@ -130,7 +121,7 @@ TEST(Selection, TheSelectionsTargetsAreListedOnceAndItsMeanPointKept) {
 }
 
 TEST(Selection, RemovingAnIndicatorKeepsInsideTheList) {
-    gesture_rig r = selection_battle();
+    gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
     r.c->borrar_un_indicador(0, 0);  // an empty list
     for (int k = 0; k < 3; ++k) r.c->crear_indicador({100.0f + static_cast<float>(k), 0, 100}, 0);

@@ -7,26 +7,11 @@
 
 namespace {
 
+using control_test::queued;
 using control_test::gesture_rig;
+using control_test::leader;
 using plat::vec2;
 using vec3 = sim::vec3;
-
-gesture_rig order_battle() {
-    return gesture_rig({{0, 1, 1, 2, 9, {300, 0, 150}},
-                        {0, 1, 1, 2, 9, {285, 0, 150}},
-                        {1, 1, 1, 2, 9, {300, 0, 185}}},
-                       {{300.0f, 20.0f, 110.0f}, 30.0f, 0.0f});
-}
-
-int leader(const soldados& b, int division) { return b.divisioneslista[division].soldado; }
-
-std::vector<const soldados::tipo_mover*> queued(const soldados& b) {
-    std::vector<const soldados::tipo_mover*> q;
-    for (const soldados::tipo_mover& m : b.movimientos) {
-        if (m.activo) q.push_back(&m);
-    }
-    return q;
-}
 
 // Where the camera's ray through a screen point meets the flat ground, and how far.
 struct suelo {
@@ -42,7 +27,7 @@ suelo ground_under(const gesture_rig& r, vec2 p) {
 TEST(TouchOrders, ADraggedDestinationIsPushedAheadOfAndBesideTheFinger) {
     for (const vec2 dedo : {vec2{640, 300}, vec2{900, 250}, vec2{350, 200}}) {
         SCOPED_TRACE(dedo.x);
-        gesture_rig r = order_battle();
+        gesture_rig r = control_test::two_and_an_enemy();
         r.tap(r.screen_of_soldier(leader(*r.b, 0)));
         r.down(dedo);
         r.frames(6);
@@ -59,7 +44,7 @@ TEST(TouchOrders, ADraggedDestinationIsPushedAheadOfAndBesideTheFinger) {
 }
 
 TEST(TouchOrders, AQuickTapOnTheGroundMovesToTheTappedPointItself) {
-    gesture_rig r = order_battle();
+    gesture_rig r = control_test::two_and_an_enemy();
     r.tap(r.screen_of_soldier(leader(*r.b, 0)));
     const vec2 dedo{700, 330};
     r.tap(dedo);
@@ -90,7 +75,7 @@ TEST(TouchOrders, TheDestinationKeepsTheSelectionInsideThePlayableSquare) {
 }
 
 TEST(TouchOrders, TheDragPreviewShowsWhereEachSoldierWillStand) {
-    gesture_rig r = order_battle();
+    gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
     r.tap(r.screen_of_soldier(leader(b, 0)));
     r.tap(r.screen_of_soldier(leader(b, 1)));
@@ -111,7 +96,7 @@ TEST(TouchOrders, TheDragPreviewShowsWhereEachSoldierWillStand) {
 }
 
 TEST(TouchOrders, AQuickTapOnAnEnemyAttacksItsDivision) {
-    gesture_rig r = order_battle();
+    gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
     r.tap(r.screen_of_soldier(leader(b, 0)));
     r.tap(r.screen_of_soldier(leader(b, 1)));
@@ -133,7 +118,7 @@ TEST(TouchOrders, AQuickTapOnAnEnemyAttacksItsDivision) {
 }
 
 TEST(TouchOrders, AnOrderTheQueueRefusesIsNotConfirmed) {
-    gesture_rig r = order_battle();
+    gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
     r.tap(r.screen_of_soldier(leader(b, 0)));
     r.c->accionhecha = false;
@@ -154,7 +139,7 @@ TEST(TouchOrders, AnOrderTheQueueRefusesIsNotConfirmed) {
 // A drag that starts on a freshly selected division restarts its order every frame the
 // finger moves: the order leads from the destination of the frame before the last move.
 TEST(TouchOrders, ADragFromASelectedDivisionLeadsFromThePreviousFramesDestination) {
-    gesture_rig r = order_battle();
+    gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
     const vec2 desde = r.screen_of_soldier(leader(b, 0));
     r.down(desde);
