@@ -724,6 +724,16 @@ public:
     // The drawing state, made on first use and freed with the manager.
     battle_drawing& drawing();
 
+    // ================================================================ frame step
+    // battle/render/frame_step.cpp and the files it names: once a frame the battle's state
+    // becomes its picture. Its own state is `drawing().frame`; what the controls read of it
+    // is with the selection's fields above.
+    int divenemiga = -1;  // the enemy division the local player chose, -1 none (the controls)
+    // Run each frame by the `frame_stepper` component on the manager's object
+    // (battle/render/frame_stepper.h): the manager's own update is the simulation
+    // library's, which links no drawing.
+    void frame_step();
+
     // ================================================================ order bookkeeping
     // battle/control/order_count.cpp
     // One more order given to the division of soldier `soldado`; nothing for -1.

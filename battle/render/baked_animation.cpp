@@ -1,5 +1,6 @@
 #include "battle/render/baked_animation.h"
 
+#include "battle/render/baked_draw.h"
 #include "battle/sim/detmath.h"
 #include "platform/anim/skinning.h"
 #include "platform/core/log.h"
@@ -9,20 +10,6 @@
 #include <string>
 
 namespace {
-
-// Draws one baked mesh over a list: two sub-meshes with two settings on a two-material
-// model, else sub-mesh 0 with the first. A second material the division lacks draws
-// nothing rather than the mount in the rider's colours.
-void draw_baked(plat::graphics& g, const plat::mesh& mes, bool materialauxiliar,
-                std::span<const plat::mat4> list, const plat::render_params& rp,
-                const plat::render_params* rpb) {
-    if (!materialauxiliar) {
-        g.draw_mesh_instanced(mes, 0, rp, list);
-        return;
-    }
-    g.draw_mesh_instanced(mes, 1, rp, list);
-    if (rpb) g.draw_mesh_instanced(mes, 0, *rpb, list);
-}
 
 float phase_of(int contframe, int frames) {
     return static_cast<float>(contframe % frames) / static_cast<float>(frames);

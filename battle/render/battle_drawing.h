@@ -2,6 +2,7 @@
 
 #include "battle/render/bake_set.h"
 #include "battle/render/division_drawing.h"
+#include "battle/render/frame_state.h"
 #include "battle/render/soldier_drawing.h"
 #include "battle/sim/battle_setup.h"
 #include "platform/audio/audio_clip.h"
@@ -78,4 +79,8 @@ struct battle_drawing {
     plat::render_params rpseleccionar2;
     plat::render_params rpbandera;  // layer 9
     plat::render_params rpflecha;   // layer 8
+
+    // ---------------------------------------------------------------- frame step
+    // battle/render/frame_step.cpp and the files it names.
+    crowd::estado_frame frame;
 };

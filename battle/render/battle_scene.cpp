@@ -3,6 +3,7 @@
 #include "battle/control/camara.h"
 #include "battle/control/scene_pieces.h"
 #include "battle/render/battle_drawing.h"
+#include "battle/render/frame_stepper.h"
 #include "platform/core/object_template.h"
 #include "platform/core/waits.h"
 #include "platform/render/camera.h"
@@ -39,6 +40,7 @@ camara& fixed_camera(plat::engine& e, soldados& batalla) {
 
 battle_scene build_battle_scene(plat::engine& e, plat::prefs_store& prefs, const listasoldados& catalogo) {
     auto& batalla = e.create_object("soldados").add_component<soldados>();
+    batalla.object().add_component<frame_stepper>(batalla);
     batalla.prefs = &prefs;
     batalla.listasoldado = &catalogo;
     camara& c = fixed_camera(e, batalla);

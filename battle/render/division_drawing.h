@@ -1,6 +1,8 @@
 #pragma once
 
+#include "battle/render/instance_lists.h"
 #include "battle/soldados.h"
+#include "platform/anim/animator.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/core/scene_object.h"
@@ -19,6 +21,10 @@
 #include <vector>
 
 struct bake_set;
+
+namespace plat {
+class graphics;
+}
 
 // The drawing part of one division, at its division index (the simulation part is
 // `soldados::tipo_division`): model, team materials and render settings, the shared baked
@@ -42,9 +48,16 @@ struct division_drawing {
     // ---------------------------------------------------------------- baked animation
     // Null for kings, dragons and giants, which are always drawn with animated objects.
     bake_set* baked = nullptr;
-    // Middle and far band instance lists, one per animation state index.
-    std::array<std::vector<plat::mat4>, soldados::cantestados> transformListCerca;
-    std::array<std::vector<plat::mat4>, soldados::cantestados> transformListCerca2;
+
+    // ---------------------------------------------------------------- frame step
+    // The instance lists (battle/render/instance_lists.h), kept by the frame step, and the
+    // pool of inactive animated objects that near soldiers take and give back
+    // (battle/render/near_pool.cpp).
+    crowd::listas_division listas;
+    std::vector<plat::handle<plat::scene_object>> buffer;
+    std::vector<plat::handle<plat::animator>> bufferanim;
+    // Draws the very far, middle and far lists, baking what they need (crowd_drawing.cpp).
+    void imprimir_meshes(plat::graphics& g, int contframe, int contframe2) const;
 
     // ---------------------------------------------------------------- flag and life bar
     plat::handle<plat::scene_object> bandera;       // the floating flag

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/render/instance_lists.h"
 #include "platform/anim/animator.h"
 #include "platform/core/handle.h"
 #include "platform/core/scene_object.h"
@@ -9,4 +10,9 @@
 struct soldier_drawing {
     plat::handle<plat::scene_object> objeto;
     plat::handle<plat::animator> anim;
+
+    // The frame step's bookkeeping: where its instance matrix is listed, and whether its
+    // shadow is.
+    crowd::lugar listado;
+    bool sombra = false;
 };
