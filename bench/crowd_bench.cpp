@@ -1,0 +1,323 @@
+// Cost of the crowd's frame: the frame step's walk over every soldier with its list upkeep
+// and the bakes its lists ask for, per frame, in the thread's processor time, on loaded
+// battles of about 1,000, 4,000, 8,400 and 13,400 soldiers in the middle of their fight
+// (the computer commands every side), the camera over the fighting at heights 2, 15 and 40,
+// resting or moving. Drawing goes to the recording backend. Reported: mean and 99th
+// percentile per frame, draw calls and bakes per frame, bakes a second of game time, the
+// baked meshes alive, and the soldiers visible and near. Offscreen: the wall time of a
+// whole 1280 x 720 frame (frame step and GL drawing, the battle held still) at 4,000 and
+// 8,400 soldiers. ORMGARD_BENCH_SMALL=1 loads a few dozen soldiers and measures a few frames.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/control/battle_camera_setup.h"
+#include "battle/control/camara.h"
+#include "battle/render/bake_set.h"
+#include "battle/render/battle_drawing.h"
+#include "battle/render/battle_scene.h"
+#include "battle/render/frame_stepper.h"
+#include "battle/render/opponent_army.h"
+#include "content/register_content.h"
+#include "platform/core/headless_runner.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl_backend.h"
+#include "platform/render/graphics.h"
+#include "platform/render/offscreen_context.h"
+#include "platform/render/recording_backend.h"
+#include "store/preference_keys.h"
+
+namespace {
+
+bool small_run() { return std::getenv("ORMGARD_BENCH_SMALL") != nullptr; }
+
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+constexpr double frame_seconds = 1.0 / 30.0;
+
+// The battle's ticks in the loop's fixed steps; off, the battle holds still.
+class battle_ticks final : public plat::component {
+public:
+    explicit battle_ticks(soldados& b) : b_(b) {}
+
+protected:
+    void fixed_update() override { b_.fixed_step(); }
+
+private:
+    soldados& b_;
+};
+
+// A loaded battle of about `soldados` soldiers: two armies up to 4,000, four beyond,
+// the default army and its generated opponents scaled to the size.
+struct loaded_battle {
+    plat::headless_runner runner;
+    plat::prefs_store prefs;
+    std::unique_ptr<listasoldados> catalogo;
+    std::unique_ptr<plat::graphics> graphics;
+    soldados* b = nullptr;
+    camara* c = nullptr;
+    battle_ticks* ticks = nullptr;
+
+    plat::engine& e() { return runner.engine(); }
+};
+
+std::string small_army() { return "101587199112100300133200300"; }
+
+// Soldiers of the default army and its opponents at factor 1.
+constexpr float two_army_soldiers = 3190.0f;
+constexpr float four_army_soldiers = 6380.0f;
+
+std::unique_ptr<loaded_battle> load_battle(int soldados_buscados,
+                                           std::unique_ptr<plat::render_backend> backend) {
+    auto l = std::make_unique<loaded_battle>();
+    content::register_content(l->e().content());
+    l->catalogo = std::make_unique<listasoldados>(l->prefs);
+    l->graphics = std::make_unique<plat::graphics>(l->e(), std::move(backend));
+    const battle_scene escena = build_battle_scene(l->e(), l->prefs, *l->catalogo);
+    soldados& b = escena.batalla;
+    const std::string propio = small_run() ? small_army() : std::string(default_army);
+    const std::string rival = generated_opponent(propio, *l->catalogo);
+    const bool cuatro = soldados_buscados > 4500 && !small_run();
+    b.Playerss = cuatro ? 4 : 2;
+    b.ejercito3 = rival;
+    b.ejercito4 = propio;
+    const float factor = static_cast<float>(soldados_buscados) /
+                         (cuatro ? four_army_soldiers : two_army_soldiers);
+    b.multcant = b.multcant2 = small_run() ? 1.0f : factor;
+    load_battle_when_ready(b, propio, rival, 1);
+    l->runner.run_until([&] { return b.loading_over(); }, 0.02, 100000);
+    if (!b.todocargado) return nullptr;
+    l->b = &b;
+    l->c = &escena.camara_batalla;
+    control::ready_offline_camera(*l->c, b, {nullptr, b.drawing().terreno.get(), &l->prefs});
+    l->c->enemigos = {0, 1, 2, 3};
+    l->c->cantenemigos = b.Playerss;
+    control::start_controls(*l->c);
+    l->ticks = &l->e().create_object("ticks").add_component<battle_ticks>(b);
+    b.empezada = true;
+    return l;
+}
+
+int dead(const soldados& b) {
+    return static_cast<int>(std::count_if(b.soldiers.begin(), b.soldiers.end(),
+                                          [](const soldados::soldado& s) { return !s.variable.vivo; }));
+}
+
+// Fights undrawn until a twentieth of the soldiers has fallen.
+void fight_to_mid_battle(loaded_battle& l) {
+    frame_stepper* paso = l.b->object().get_component<frame_stepper>();
+    paso->set_enabled(false);
+    const int meta = small_run() ? 1 : static_cast<int>(l.b->soldiers.size()) / 20;
+    const int limite = small_run() ? 200 : 8000;
+    while (dead(*l.b) < meta && l.b->tiempobucle < limite) l.runner.run_frames(1, 0.1);
+}
+
+// Where soldiers are fighting, else the middle of all of them.
+plat::vec3 fight_centre(const soldados& b) {
+    plat::vec3 suma{0.0f};
+    int n = 0;
+    for (const soldados::soldado& s : b.soldiers) {
+        if (s.variable.vivo && s.variable.luchando) {
+            suma += plat::vec3(s.posicionesimp.x, 0.0f, s.posicionesimp.z);
+            ++n;
+        }
+    }
+    if (n > 0) return suma / static_cast<float>(n);
+    for (const soldados::soldado& s : b.soldiers) suma += plat::vec3(s.posicionesimp.x, 0.0f, s.posicionesimp.z);
+    return suma / static_cast<float>(std::max<std::size_t>(b.soldiers.size(), 1));
+}
+
+// The camera `altura` over the ground, looking down at `hacia` from behind.
+void look_at(loaded_battle& l, plat::vec3 hacia, float altura) {
+    plat::camera* vista = plat::camera::main(l.e());
+    const plat::vec3 desde = hacia + plat::vec3(0.0f, altura, -1.2f * altura - 3.0f);
+    vista->object().transform().set_position(desde);
+    vista->object().transform().set_rotation(plat::look_rotation(hacia - desde));
+    l.b->posyc = altura;
+}
+
+// The baked frames each record holds, to count the bakes a frame made.
+struct baked_frames {
+    std::vector<int> frames;
+    int live = 0;
+};
+
+void add_state(baked_frames& f, const soldados::animacion_estado& r) {
+    f.frames.push_back(r.frameactual);
+    f.live += r.mes != nullptr;
+}
+
+void add_transitions(baked_frames& f, const soldados::animacion_estado_trans& t) {
+    for (std::size_t k = 0; k < t.frameactual.size(); ++k) {
+        f.frames.push_back(t.frameactual[k]);
+        f.live += t.mes[k] != nullptr;
+    }
+}
+
+baked_frames baked_now(soldados& b) {
+    baked_frames f;
+    for (const auto& [clave, set] : b.drawing().horneados) {
+        for (const auto& r : set->animaciones) add_state(f, r);
+        for (const auto& r : set->animacioneslejos) add_state(f, r);
+        for (const auto* r : {&set->danimacion1, &set->danimacion2, &set->danimacion3}) {
+            if (*r) add_state(f, **r);
+        }
+        add_transitions(f, set->animacionestrans);
+        add_transitions(f, set->animacionestranslejos);
+    }
+    return f;
+}
+
+int bakes_between(const baked_frames& antes, const baked_frames& despues) {
+    int n = 0;
+    for (std::size_t k = 0; k < antes.frames.size() && k < despues.frames.size(); ++k) {
+        n += despues.frames[k] != antes.frames[k] && despues.frames[k] != -1;
+    }
+    return n;
+}
+
+loaded_battle* battle_of(int soldados_buscados) {
+    static std::map<int, std::unique_ptr<loaded_battle>> cargadas;
+    auto& l = cargadas[soldados_buscados];
+    if (!l) {
+        l = load_battle(soldados_buscados, std::make_unique<plat::recording_backend>());
+        if (l) fight_to_mid_battle(*l);
+    }
+    return l.get();
+}
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const auto k = static_cast<std::size_t>(std::ceil(p * static_cast<double>(v.size()))) - 1;
+    return v[std::min(k, v.size() - 1)];
+}
+
+// One frame of the battle: its ticks and drawing, then the frame step measured alone.
+void BM_FrameStep(benchmark::State& state) {
+    const int soldados_buscados = static_cast<int>(state.range(0));
+    const float altura = static_cast<float>(state.range(1));
+    const bool moviendo = state.range(2) != 0;
+    loaded_battle* l = battle_of(soldados_buscados);
+    if (l == nullptr) {
+        state.SkipWithError("the battle did not load");
+        return;
+    }
+    soldados& b = *l->b;
+    const plat::vec3 centro = fight_centre(b);
+    const int calentamiento = small_run() ? 2 : 60;
+    std::vector<double> tiempos;
+    double llamadas = 0.0;
+    double horneadas = 0.0;
+    int frame = 0;
+    for (auto _ : state) {
+        // While it moves the camera pans half a metre a frame across the fighting.
+        const float paso = moviendo ? 0.5f * static_cast<float>(frame % 240 - 120) : 0.0f;
+        l->runner.run_frames(1, frame_seconds);
+        look_at(*l, centro + plat::vec3(paso, 0.0f, 0.0f), altura);
+        b.startMoving = moviendo;
+        const baked_frames antes = baked_now(b);
+        const std::size_t enviadas = l->graphics->submitted().size();
+        const double inicio = thread_cpu_ms();
+        b.frame_step();
+        const double ms = thread_cpu_ms() - inicio;
+        state.SetIterationTime(ms / 1000.0);
+        if (frame++ < calentamiento) continue;
+        tiempos.push_back(ms);
+        llamadas += static_cast<double>(l->graphics->submitted().size() - enviadas);
+        horneadas += bakes_between(antes, baked_now(b));
+    }
+    const double medidos = std::max<double>(static_cast<double>(tiempos.size()), 1.0);
+    double suma = 0.0;
+    for (const double t : tiempos) suma += t;
+    int visibles = 0;
+    int cerca = 0;
+    for (const soldados::soldado& s : b.soldiers) {
+        visibles += s.visibles;
+        cerca += s.cerca;
+    }
+    state.counters["soldiers"] = static_cast<double>(b.soldiers.size());
+    state.counters["dead"] = dead(b);
+    state.counters["mean_ms"] = suma / medidos;
+    state.counters["p99_ms"] = percentile(tiempos, 0.99);
+    state.counters["draws"] = llamadas / medidos;
+    state.counters["bakes"] = horneadas / medidos;
+    state.counters["bakes_s"] = horneadas / (medidos * frame_seconds);
+    state.counters["live_meshes"] = baked_now(b).live;
+    state.counters["visible"] = visibles;
+    state.counters["near"] = cerca;
+}
+
+void frame_step_cases(benchmark::internal::Benchmark* b) {
+    const std::vector<int> sizes = small_run() ? std::vector<int>{60} : std::vector<int>{1000, 4000, 8400, 13400};
+    for (const int n : sizes) {
+        for (const int altura : {2, 15, 40}) {
+            for (const int moviendo : {0, 1}) b->Args({n, altura, moviendo});
+        }
+    }
+}
+BENCHMARK(BM_FrameStep)
+    ->Apply(frame_step_cases)
+    ->ArgNames({"soldiers", "height", "moving"})
+    ->UseManualTime()
+    ->Iterations(small_run() ? 6 : 360)
+    ->Unit(benchmark::kMillisecond);
+
+// A whole offscreen frame at 1280 x 720 over the fighting at height 15, the battle held
+// still: the frame step, the submission and llvmpipe's drawing.
+void BM_OffscreenFrame(benchmark::State& state) {
+    const int soldados_buscados = static_cast<int>(state.range(0));
+    std::string why_not;
+    auto context = plat::offscreen_context::create(small_run() ? 160 : 1280, small_run() ? 120 : 720, why_not);
+    if (!context) {
+        state.SkipWithError(("offscreen GL does not start: " + why_not).c_str());
+        return;
+    }
+    auto l = load_battle(soldados_buscados, std::make_unique<plat::gl_backend>(*context));
+    if (!l) {
+        state.SkipWithError("the battle did not load");
+        return;
+    }
+    fight_to_mid_battle(*l);
+    l->ticks->set_enabled(false);
+    l->b->object().get_component<frame_stepper>()->set_enabled(true);
+    look_at(*l, fight_centre(*l->b), 15.0f);
+    l->runner.run_frames(small_run() ? 2 : 30, frame_seconds);
+    std::vector<double> tiempos;
+    for (auto _ : state) {
+        const auto inicio = std::chrono::steady_clock::now();
+        l->runner.run_frames(1, frame_seconds);
+        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - inicio;
+        state.SetIterationTime(d.count());
+        tiempos.push_back(d.count() * 1000.0);
+    }
+    double suma = 0.0;
+    for (const double t : tiempos) suma += t;
+    state.counters["soldiers"] = static_cast<double>(l->b->soldiers.size());
+    state.counters["mean_ms"] = suma / std::max<double>(static_cast<double>(tiempos.size()), 1.0);
+    state.counters["p99_ms"] = percentile(tiempos, 0.99);
+    if (const auto gpu = l->graphics->last_frame_timing().gpu_ms) state.counters["gpu_ms"] = *gpu;
+}
+BENCHMARK(BM_OffscreenFrame)
+    ->Arg(small_run() ? 60 : 4000)
+    ->Arg(small_run() ? 60 : 8400)
+    ->ArgName("soldiers")
+    ->UseManualTime()
+    ->Iterations(small_run() ? 3 : 60)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
