@@ -3,16 +3,18 @@
 #include "app/battle_steps.h"
 #include "app/display.h"
 #include "app/picture_output.h"
+#include "battle/control/app_manager.h"
 #include "battle/control/battle_camera_setup.h"
+#include "battle/control/battle_scene.h"
 #include "battle/control/camara.h"
-#include "battle/render/battle_drawing.h"
-#include "battle/render/battle_scene.h"
+#include "battle/render/offline_battle.h"
 #include "battle/render/opponent_army.h"
 #include "content/register_content.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/headless_runner.h"
 #include "platform/device/app_quit.h"
 #include "platform/render/camera.h"
+#include "platform/ui/ui_system.h"
 
 #include <chrono>
 #include <memory>
@@ -48,6 +50,14 @@ private:
     plat::headless_runner& runner_;
     bool real_time_;
     std::chrono::steady_clock::time_point last_;
+};
+
+// The app manager the battle asks things of, until the menus bring it: there is no menu
+// music to fade out, and leaving the battle ends the game.
+class main_job_manager final : public control::app_manager {
+public:
+    void quitarsonido() override {}
+    void cargarescena1() override { plat::device::request_quit(); }
 };
 
 bool closed(display& shown) {
@@ -87,31 +97,38 @@ int run_battle_job(const launch_options& options, plat::prefs_store& prefs, std:
                                                                      : plat::audio_mode::device);
     window_input input;
     if (plat::window* w = shown.window()) input.attach(e, *w);
+    // The HUD hears the touches after the window's events have come in.
+    plat::ui_system ui(e);
+    ui.attach(input.touches);
     if (options.screenshot) shown.keep_pictures();
 
     content::register_content(e.content());
     const listasoldados catalogo(prefs);
-    const battle_scene escena = build_battle_scene(e, prefs, catalogo);
+    main_job_manager tienda;
+    control::register_battle_scene(e, {&prefs, &catalogo, &input.touches, &tienda});
+    e.load_scene(std::string(control::battle_scene_key));
+    frame_pacer pacer(runner, shown.window() != nullptr);
+    pacer.run_one();
+    soldados* cargada = control::battle_manager(e);
+    if (cargada == nullptr || cargada->playero == nullptr) {
+        err << "The battle scene could not be built\n";
+        return 2;
+    }
+    soldados& batalla = *cargada;
+    // In a window the player commands slot 0 by mouse or touch once the intro hands over;
+    // elsewhere the machine plays both sides. The intro gives the camera its ground.
+    const bool player = shown.window() != nullptr;
+    control::ready_offline_camera(*batalla.playero, batalla, {player ? &input.touches : nullptr, nullptr, &prefs});
+    batalla.playero->tiemposumaord = turn_seconds;
+
+    batalla.nombrerival = "COMPUTER";
     const std::string propio = stored_army(prefs);
     out << "Ormgard Online: your army against the computer on map 1, "
-        << (shown.window() ? "commanded by you with the mouse or touch"
-                           : "the computer opponent commanding both sides")
+        << (player ? "commanded by you with the mouse or touch" : "the computer opponent commanding both sides")
         << "\n";
-    load_battle_when_ready(escena.batalla, propio, generated_opponent(propio, catalogo), 1);
-    frame_pacer pacer(runner, shown.window() != nullptr);
-    if (!load(escena.batalla, pacer, shown, err)) return 2;
+    load_battle_when_ready(batalla, propio, generated_opponent(propio, catalogo), 1);
+    if (!load(batalla, pacer, shown, err)) return 2;
 
-    soldados& batalla = escena.batalla;
-    // The intro would start the battle; until it runs here the battle starts once loaded.
-    batalla.empezada = true;
-    // In a window the player takes over slot 0 by mouse or touch; elsewhere the machine
-    // plays both sides.
-    plat::window* ventana = shown.window();
-    control::ready_offline_camera(escena.camara_batalla, batalla,
-                                  {ventana ? &input.touches : nullptr, batalla.drawing().terreno.get(), &prefs});
-    escena.camara_batalla.tiemposumaord = turn_seconds;
-    if (ventana) control::look_over_own_army(escena.camara_batalla);
-    control::start_controls(escena.camara_batalla);
     const sim::hash_observer sin_observador;
     auto& steps = e.create_object("battle steps")
                       .add_component<battle_steps>(batalla, tick_limit, out, progress_ticks, sin_observador);
@@ -128,6 +145,7 @@ int run_battle_job(const launch_options& options, plat::prefs_store& prefs, std:
             if (options.screenshot) pictured = write_screenshot(*options.screenshot, shown, out, err);
             shown.graphics().backend().set_capture(false);
             if (plat::camera* vista = plat::camera::main(e)) vista->set_enabled(false);
+            if (plat::scene_object* hud = e.find_object("Canvas")) hud->set_active(false);
         }
         pacer.run_one();
         if (steps.over() && !reported) {

@@ -951,9 +951,10 @@ public:
     int anadirorowin = 150;  // gold for a win
     int anadirorolost = 20;  // gold for a loss
 
-    // Once when the scene starts, before any battle is loaded: the simulation's grids and
-    // queue, the intro's choices, the HUD's layout and highlights, the settings in force
-    // and the sound sources.
+    // Once as the battle scene starts, before any battle is loaded: the simulation's grids
+    // and queue, the shared pieces, the intro's choices, the HUD's layout and highlights,
+    // the settings in force, the sound sources, and the loading of the shared materials.
+    // The manager must be on its scene object.
     void scene_start();
     // The deselect button, the formation and the arrangement panels slide in and out.
     void mostrar_botondesel();

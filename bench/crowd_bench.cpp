@@ -19,11 +19,12 @@
 #include <vector>
 
 #include "battle/control/battle_camera_setup.h"
+#include "battle/control/battle_scene.h"
 #include "battle/control/camara.h"
 #include "battle/render/bake_set.h"
 #include "battle/render/battle_drawing.h"
-#include "battle/render/battle_scene.h"
 #include "battle/render/frame_stepper.h"
+#include "battle/render/offline_battle.h"
 #include "battle/render/opponent_army.h"
 #include "content/register_content.h"
 #include "platform/core/headless_runner.h"
@@ -85,8 +86,10 @@ std::unique_ptr<loaded_battle> load_battle(int soldados_buscados,
     content::register_content(l->e().content());
     l->catalogo = std::make_unique<listasoldados>(l->prefs);
     l->graphics = std::make_unique<plat::graphics>(l->e(), std::move(backend));
-    const battle_scene escena = build_battle_scene(l->e(), l->prefs, *l->catalogo);
-    soldados& b = escena.batalla;
+    control::register_battle_scene(l->e(), {.prefs = &l->prefs, .catalogo = l->catalogo.get(), .with_hud = false});
+    l->e().load_scene(std::string(control::battle_scene_key));
+    l->runner.run_frames(1, 0.02);
+    soldados& b = *control::battle_manager(l->e());
     const std::string propio = small_run() ? small_army() : std::string(default_army);
     const std::string rival = generated_opponent(propio, *l->catalogo);
     const bool cuatro = soldados_buscados > 4500 && !small_run();
@@ -100,7 +103,7 @@ std::unique_ptr<loaded_battle> load_battle(int soldados_buscados,
     l->runner.run_until([&] { return b.loading_over(); }, 0.02, 100000);
     if (!b.todocargado) return nullptr;
     l->b = &b;
-    l->c = &escena.camara_batalla;
+    l->c = b.playero;
     control::ready_offline_camera(*l->c, b, {nullptr, b.drawing().terreno.get(), &l->prefs});
     l->c->enemigos = {0, 1, 2, 3};
     l->c->cantenemigos = b.Playerss;

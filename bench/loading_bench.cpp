@@ -1,5 +1,5 @@
-// Loading a battle headless: content made on first load, the scene without a HUD, the
-// shared materials, then rungame from the terrain to the placing orders, every load one
+// Loading a battle headless: content made on first load, the battle scene with its HUD,
+// the shared materials, then rungame from the terrain to the placing orders, every load one
 // frame of the loop on a virtual clock. Two armies (the default army against its
 // generated opponent, about 3,000 soldiers) and four default armies (about 6,400). The
 // goal is under 2 s a battle. ORMGARD_BENCH_SMALL loads a king and two divisions a side.
@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "battle/render/battle_scene.h"
+#include "battle/control/battle_scene.h"
+#include "battle/render/offline_battle.h"
 #include "battle/render/opponent_army.h"
 #include "content/register_content.h"
 #include "platform/core/headless_runner.h"
@@ -30,8 +31,10 @@ void BM_LoadBattle(benchmark::State& state) {
         content::register_content(runner.engine().content());
         plat::prefs_store prefs;
         const listasoldados catalogo(prefs);
-        const battle_scene escena = build_battle_scene(runner.engine(), prefs, catalogo);
-        soldados& b = escena.batalla;
+        control::register_battle_scene(runner.engine(), {&prefs, &catalogo});
+        runner.engine().load_scene(std::string(control::battle_scene_key));
+        runner.run_frames(1, 0.02);
+        soldados& b = *control::battle_manager(runner.engine());
         b.Playerss = jugadores;
         b.ejercito3 = b.ejercito4 = army();
         load_battle_when_ready(b, army(), generated_opponent(army(), catalogo), 1);

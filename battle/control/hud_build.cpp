@@ -10,6 +10,7 @@
 #include "battle/soldados.h"
 #include "content/content_keys.h"
 #include "platform/core/engine.h"
+#include "platform/core/object_template.h"
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
 
@@ -174,7 +175,9 @@ void settings_menu(plat::scene_object& canvas, battle_hud& h, soldados& b) {
 
 void play_controls(plat::scene_object& canvas, battle_hud& h, soldados& b) {
     const auto press = [&b] { b.controltoque(); };
-    plat::rect_transform& barras = hud_widgets::node(canvas, "barras", {bottom_left, {0.0f, 0.0f}, {1280.0f, 140.0f}, {0.0f, 0.0f}});
+    // The strip behind the markers; the layout shrinks it to about 0.6 of this.
+    plat::image& barras = hud_widgets::box(canvas, "barras", {bottom_left, {150.0f, 0.0f}, {1800.0f, 170.0f}, {0.0f, 0.0f}},
+                                           {0.0f, 0.0f, 0.0f, 0.35f}, false);
     h.barras = barras.object();
     h.bocultarbarra = hud_widgets::button(canvas, "bocultarbarra", {bottom_right, {-60.0f, 60.0f}, {64.0f, 64.0f}},
                                           "HIDE", press, {}, 15).object();
@@ -200,6 +203,17 @@ void play_controls(plat::scene_object& canvas, battle_hud& h, soldados& b) {
 }
 
 // The battle manager's own source plays the one-shot effects of the HUD and the controls.
+// Where battle loading puts each local division's marker: the screen, with the marker
+// template "division" the markers copy, itself never shown.
+void marker_places(plat::scene_object& canvas) {
+    hud_widgets::filler(canvas, "Pantalla");
+    const auto plantilla = canvas.engine()->content().builtin<plat::object_template>("division");
+    if (!plantilla) return;
+    plat::scene_object& division = canvas.engine()->instantiate(plantilla->root(), &canvas);
+    division.set_name("division");
+    division.set_active(false);
+}
+
 void sound_sources(battle_hud& h, battle_controls& c, plat::scene_object& sonido) {
     plat::content_registry& registro = sonido.engine()->content();
     const auto clip = [&registro](const char* campo) {
@@ -227,6 +241,7 @@ void sound_sources(battle_hud& h, battle_controls& c, plat::scene_object& sonido
 void build_play_hud(plat::scene_object& canvas, battle_hud& h, soldados& b) {
     player_bars(canvas, h);
     play_controls(canvas, h, b);
+    marker_places(canvas);
     h.controldivision = formation_panel(canvas, h, b);
     h.controldivisiones = arrangement_panel(canvas, h, b);
     h.botondesel = deselect_panel(canvas, b);

@@ -8,6 +8,7 @@
 #include "battle/control/camara.h"
 #include "battle/control/intro_motion.h"
 #include "battle/control/intro_shots.h"
+#include "battle/render/battle_drawing.h"
 #include "battle/sim/detmath.h"
 #include "battle/sim/division_run.h"
 #include "battle/soldados.h"
@@ -338,6 +339,7 @@ void soldados::finrungamefonline() {
 void soldados::empezarintro() {
     control::battle_hud* h = hud.get();
     if (h == nullptr) return;
+    if (playero != nullptr) playero->terreno = drawing().terreno.get();
     contplayers = local_slot(*this);
     const float dt = h->engine().time().delta_time();
     fingirar = dt > 0.0f ? std::max(5, sim::round_to_int(0.5f / dt)) : 5;

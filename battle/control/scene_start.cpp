@@ -2,7 +2,6 @@
 
 #include "battle/control/battle_controls.h"
 #include "battle/control/battle_hud.h"
-#include "battle/control/scene_pieces.h"
 #include "battle/render/battle_drawing.h"
 #include "battle/sim/battle_setup.h"
 #include "battle/sim/detmath.h"
@@ -72,8 +71,8 @@ void lay_out_letterbox(control::battle_hud& h, float auxpmnn, float auypmnn) {
 }
 
 // The circle a ground pick draws, flat on the ground.
-void make_pick_circle(soldados& b, control::battle_hud& h) {
-    plat::scene* escena = h.object().scene();
+void make_pick_circle(soldados& b) {
+    plat::scene* escena = b.object().scene();
     if (escena == nullptr) return;
     plat::scene_object& circulo = escena->create_object("circleline");
     circulo.transform().set_local_rotation(plat::euler_degrees({90.0f, 0.0f, 0.0f}));
@@ -105,15 +104,32 @@ void start_sound(soldados& b, control::battle_hud& h) {
     }
 }
 
-}  // namespace
+// The HUD as the screen's size wants it, its highlights and results put away, its sound
+// sources made.
+void set_up_hud(soldados& b, control::battle_hud& h, float ancho, float alto) {
+    b.hide_formation_highlights();
+    scale(h.imageninicio, std::max(alto / 438.0f, ancho / 1024.0f));
+    lay_out_hud(h, b.auypmnn);
+    lay_out_letterbox(h, b.auxpmnn, b.auypmnn);
+    for (const control::object_ref& o : {h.bestadistica, h.branking, h.bodialogo}) {
+        control::set_shown(o, false);
+    }
+    start_sound(b, h);
+}
 
-namespace control {
-
-// Meshes need no upload: drawing sends them to the graphics device on first use.
+// The shadow under every soldier, the arrow archers shoot, the destination mark and the
+// division flags, from the built-in pieces of the battle scene. The shadow and arrow
+// meshes go to the graphics device for good.
 void take_shared_pieces(soldados& b, plat::content_registry& registro) {
     battle_drawing& d = b.drawing();
     d.sombramesh = registro.builtin<plat::mesh>("sombramesh");
     d.flechamesh = registro.builtin<plat::mesh>("flechamesh");
+    for (const auto& malla : {d.sombramesh, d.flechamesh}) {
+        if (malla) malla->upload(true);
+    }
+    d.materialflecha = registro.builtin<plat::material>("materialflecha");
+    d.banderamarca = registro.builtin<plat::object_template>("banderamarca");
+    d.banderamarca2 = registro.builtin<plat::object_template>("banderamarca2");
     if (const auto sombra = registro.builtin<plat::object_template>("sombra")) {
         if (const auto* r = sombra->root().get_component_in_children<plat::mesh_renderer>(true)) {
             d.materialsombra = r->shared_material();
@@ -127,17 +143,20 @@ void take_shared_pieces(soldados& b, plat::content_registry& registro) {
     }
 }
 
-}  // namespace control
+}  // namespace
 
 void soldados::scene_start() {
     sim::preparar_escena(*this);
-    build_animation_tables();
+    take_shared_pieces(*this, engine().content());
     // The intro's shot kinds are presentation: the app's generator draws them.
     tipointro1 = plat::random::app().range(0, 2);
     tipointro2 = plat::random::app().range(0, 2);
+    make_pick_circle(*this);
     std::copy(std::begin(narration), std::end(narration), frasesnarracion.begin());
+    build_animation_tables();
     anadirorowin = 150;
     anadirorolost = 20;
+    configurarcalidad();
     mapagirado = false;
     mediosegundo = 0.5f;
     tresdecimas = 0.3f;
@@ -155,17 +174,7 @@ void soldados::scene_start() {
     const float alto = static_cast<float>(plat::screen::height());
     auypmnn = alto / 720.0f;
     auxpmnn = ancho / 1280.0f;
-
-    control::battle_hud* h = hud.get();
-    if (h == nullptr) return;
-    control::take_shared_pieces(*this, h->engine().content());
-    make_pick_circle(*this, *h);
-    hide_formation_highlights();
-    scale(h->imageninicio, std::max(alto / 438.0f, ancho / 1024.0f));
-    lay_out_hud(*h, auypmnn);
-    lay_out_letterbox(*h, auxpmnn, auypmnn);
-    for (const control::object_ref& o : {h->bestadistica, h->branking, h->bodialogo}) {
-        control::set_shown(o, false);
-    }
-    start_sound(*this, *h);
+    if (control::battle_hud* h = hud.get()) set_up_hud(*this, *h, ancho, alto);
+    // The shared materials load as the battle scene's own routine.
+    start_routine(materialesinicio());
 }

@@ -45,16 +45,17 @@ public:
     // The armies are deployed at the scene start, once the scene has made its grids.
     explicit hud_scene(std::vector<fuerza> armies = two_armies(), int players = 2, int width = 1280,
                        int height = 720)
-        : batalla(std::make_unique<soldados>()), ui(runner.engine()), armies_(std::move(armies)),
-          players_(players) {
+        : ui(runner.engine()), armies_(std::move(armies)), players_(players) {
         plat::screen::set_size(width, height);
         plat::engine& e = runner.engine();
         content::register_content(e.content());
         e.on_input([this] { touches.sample(); });
         ui.attach(touches);
+        manager_object = &e.create_object("soldados");
+        batalla = &manager_object->add_component<soldados>();
         plat::scene_object& objeto_camara = e.create_object("Main Camera");
         camera = &objeto_camara.add_component<camara>();
-        camera->soldadossript = batalla.get();
+        camera->soldadossript = batalla;
         camera->ordenes = &sink;
         camera->Playerss = batalla->Playerss;
         camera->jugar = true;
@@ -62,7 +63,6 @@ public:
         batalla->playero = camera;
         batalla->prefs = &prefs;
         batalla->tienda = &app;
-        manager_object = &e.create_object("soldados");
         hud = &control::build_battle_hud(*e.active_scene(), *batalla, *manager_object);
     }
     ~hud_scene() { plat::screen::set_size(1280, 720); }
@@ -83,7 +83,7 @@ public:
     plat::prefs_store stored() const { return plat::prefs_store(prefs.file()); }
 
     plat::headless_runner runner;
-    std::unique_ptr<soldados> batalla;
+    soldados* batalla = nullptr;
     recording_sink sink;
     test_support::temp_directory folder;
     plat::prefs_store prefs{folder.path() / "preferences"};

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "battle/render/battle_scene.h"
+#include "battle/control/battle_scene.h"
 #include "battle/render/frame_stepper.h"
+#include "battle/render/offline_battle.h"
 #include "content/register_content.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
@@ -23,7 +24,10 @@ protected:
         resize(320, 240);
         content::register_content(engine().content());
         catalogo = std::make_unique<listasoldados>(prefs);
-        batalla = &build_battle_scene(engine(), prefs, *catalogo).batalla;
+        control::register_battle_scene(engine(), {.prefs = &prefs, .catalogo = catalogo.get(), .with_hud = false});
+        engine().load_scene(std::string(control::battle_scene_key));
+        ASSERT_TRUE(runner.run_until([this] { return control::battle_manager(engine()) != nullptr; }, 0.02, 10));
+        batalla = control::battle_manager(engine());
         load_battle_when_ready(*batalla, ejercito_a, ejercito_b, 1);
         ASSERT_TRUE(runner.run_until([this] { return batalla->loading_over(); }, 0.02, 5000));
         ASSERT_TRUE(batalla->todocargado);

@@ -1,12 +1,17 @@
 #include "battle/render/support/battle_loading_fixture.h"
 
+#include "battle/control/battle_scene.h"
 #include "content/register_content.h"
 
 namespace test_support {
 
 battle_loading_fixture::battle_loading_fixture() : catalogo(std::make_unique<listasoldados>(prefs)) {
-    content::register_content(runner.engine().content());
-    batalla = &build_battle_scene(runner.engine(), prefs, *catalogo).batalla;
+    plat::engine& e = runner.engine();
+    content::register_content(e.content());
+    control::register_battle_scene(e, {&prefs, catalogo.get()});
+    e.load_scene(std::string(control::battle_scene_key));
+    run_until([&e] { return control::battle_manager(e) != nullptr; });
+    batalla = control::battle_manager(e);
     batalla->drawing().frames_before_load = [this](std::string_view key) {
         ++requested[std::string(key)];
         return delay ? delay(key) : 0;

@@ -2,7 +2,7 @@
 
 #include "battle/control/camara.h"
 #include "battle/render/battle_drawing.h"
-#include "battle/render/battle_scene.h"
+#include "battle/render/offline_battle.h"
 #include "platform/core/headless_runner.h"
 #include "platform/prefs/prefs_store.h"
 
@@ -13,8 +13,8 @@
 
 namespace test_support {
 
-// A headless engine with the game's generated content and the stand-in battle scene, to
-// load battles from army strings. Every key the loading asks for is counted.
+// A headless engine with the game's generated content and the battle scene, to load
+// battles from army strings. Every key the loading asks for is counted.
 struct battle_loading_fixture {
     battle_loading_fixture();
 
