@@ -879,12 +879,17 @@ public:
     // Tree cores, held here for the whole battle; entered once, never reallocated.
     std::vector<soldadovar> arboles;
 
-    // What a scan may know of a soldier by its index alone, without reading its record:
-    // its player slot and whether it is cavalry (the only troops that charge). Set at
-    // deployment; neither ever changes.
+    // What a scan or the walk may know of a soldier by its index alone, without reading
+    // its record: its player slot and whether it is cavalry (the only troops that charge),
+    // set at deployment and never changed; and whether its body has left the field, set
+    // once when it does (nothing is left for the walk to do with such a soldier).
     std::vector<std::uint8_t> soldier_tags;
     static constexpr std::uint8_t tag_player_bits = 0x3;
     static constexpr std::uint8_t tag_cavalry = 0x4;
+    static constexpr std::uint8_t tag_body_gone = 0x8;
+    bool body_gone(int i) const {
+        return (soldier_tags[static_cast<std::size_t>(i)] & tag_body_gone) != 0;
+    }
     static std::uint8_t tag_of(int player, int tipo) {
         return static_cast<std::uint8_t>((player & tag_player_bits) |
                                          (sim::is_cavalry(tipo) ? tag_cavalry : 0));

@@ -54,8 +54,6 @@ int aim_of(const soldados& b, const soldados::tipo_division& d) {
 
 bool valid_division(const soldados& b, int d) { return d >= 0 && d < b.divisioncont; }
 
-bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 // The computer opponent's moves carry 3 in the origin's x; the harness plays its part.
 constexpr vec3 computer_move_origin{3.0f, 0.0f, 0.0f};
 
@@ -73,7 +71,7 @@ std::optional<std::string> refusal(const battle_config& config) {
                    std::to_string(soldados::cantidaddivisiones);
         }
         for (std::size_t k = 0; k < ejercito.size(); ++k) {
-            if (!finite(ejercito[k].punto)) {
+            if (!is_finite(ejercito[k].punto)) {
                 return "division " + std::to_string(k) + " of player slot " + std::to_string(p) +
                        " has a placement point that is not a finite number";
             }

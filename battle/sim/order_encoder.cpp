@@ -13,8 +13,6 @@ namespace {
 
 constexpr int attack_mark = -2;
 
-bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 bool soldier_of_a_division(const soldados& batalla, int indice) {
     return valid_soldier(batalla, indice) &&
            division_of(batalla, batalla.soldiers[indice]) != nullptr;
@@ -88,7 +86,7 @@ int formation_code_of(const order_fields& campos) { return to_int(campos.touch.y
 int attack_target_of(const order_fields& campos) { return to_int(campos.touch2.z); }
 
 bool finite_order(const order_fields& campos, float tiempo) {
-    if (finite(campos.touch) && finite(campos.touch2) && std::isfinite(tiempo)) return true;
+    if (is_finite(campos.touch) && is_finite(campos.touch2) && std::isfinite(tiempo)) return true;
     refuse("its point, origin or tick is not a finite number");
     return false;
 }

@@ -77,7 +77,9 @@ void soldados::bucle_normal() {
     // The bound is read again after every soldier: opening a division may cut the third.
     const int fin_soldiers = static_cast<int>(soldiers.size());
     for (int i = iniciosupersegden; i < finalsupersegden && i < fin_soldiers; ++i) {
-        if (i + 2 < fin_soldiers) warm_cells(soldiers[i + 2]);
+        if (i + 2 < fin_soldiers && !body_gone(i + 2)) warm_cells(soldiers[i + 2]);
+        // Without reading its record: the walk has nothing left to do with such a soldier.
+        if (body_gone(i)) continue;
         walk_soldier(soldiers[i], i);
     }
     if (recorrido.division != -1) close_walk_division();
@@ -183,6 +185,7 @@ void soldados::walk_dead_soldier(soldado& sold) {
     remove_body(sold);
     free_body_slot(sold);
     sold.tiempomuerto = -1;
+    soldier_tags[static_cast<std::size_t>(sold.variable.soy)] |= tag_body_gone;
 }
 
 void soldados::end_of_third() {

@@ -24,6 +24,10 @@ inline vec3 operator/(vec3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
 inline vec3& operator+=(vec3& a, vec3 b) { return a = a + b; }
 inline vec3& operator-=(vec3& a, vec3 b) { return a = a - b; }
 
+inline bool is_finite(vec3 a) {
+    return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z);
+}
+
 inline float dot(vec3 a, vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline vec3 cross(vec3 a, vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};

@@ -90,7 +90,7 @@ TEST_F(Catalogue, RowsComeInFactionBlocksOfEightTroopTypesAndTheDragon) {
         EXPECT_EQ(t.desbloqueado, !bought);
         EXPECT_EQ(t.iddesbloqueo, bought ? std::to_string(i + 1) : "");
     }
-    // The Part's own examples of the result.
+    // A few results worked out by hand.
     EXPECT_EQ(cat.devolver_soldado(0, 3).vida, 9000);
     EXPECT_EQ(cat.devolver_soldado(1, 2).dano, 38);  // 35 x 1.1 = 38.5
     EXPECT_EQ(cat.devolver_soldado(4, 7).dano, 58);  // 45 x 1.3 = 58.5
