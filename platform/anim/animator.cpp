@@ -109,8 +109,6 @@ bool animator::add_graph_pose() {
     return graph && detail::add_output_pose(*graph, graph_output_, bones_, object());
 }
 
-void animator::awake() { map_bones_into(object()); }
-
 void animator::on_activate() {
     if (controller_) reset_playback(layer_, *controller_);
 }

@@ -28,9 +28,9 @@ enum class animator_culling {
 // skinned renderers below it into their posed meshes. A play or trigger takes effect at
 // the next update: call update(0) to pose at once. A clip-mixing graph bound to the
 // animator shows instead of the animator's own state while one of its mixer weights is
-// above 0. When a copy of a model wakes, its skinned renderers take its own bones. Each
-// time its object turns active again the animator starts over from the first state with
-// no trigger set, so a pooled model comes back without the state of its last use.
+// above 0. Each time its object turns active again the animator starts over from the
+// first state with no trigger set, so a pooled model comes back without the state of its
+// last use.
 class animator : public copyable_component<animator> {
 public:
     animator() = default;
@@ -86,7 +86,6 @@ public:
     void apply_pose();
 
 protected:
-    void awake() override;
     void on_activate() override;
     void late_update() override;
 

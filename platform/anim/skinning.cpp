@@ -1,6 +1,5 @@
 #include "platform/anim/skinning.h"
 
-#include "platform/anim/bone_lookup.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/mesh.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -184,19 +183,6 @@ void copy_unskinned(const mesh& shared, mesh& into) {
     into.set_bounds(shared.bounds());
 }
 
-bool names_outside(const skinned_mesh_renderer& skin, const scene_object& root) {
-    const auto outside = [&](const handle<scene_object>& h) {
-        const scene_object* at = h.get();
-        while (at && at != &root) at = at->parent();
-        return h.get() && !at;
-    };
-    return std::any_of(skin.bones.begin(), skin.bones.end(), outside) || outside(skin.root_bone);
-}
-
-handle<scene_object> same_name_below(scene_object& root, const handle<scene_object>& bone) {
-    return bone ? handle<scene_object>(find_bone(root, bone->name())) : bone;
-}
-
 }  // namespace
 
 void bake_mesh(const skinned_mesh_renderer& skin, mesh& into) {
@@ -222,16 +208,6 @@ void pose_renderer(skinned_mesh_renderer& skin) {
     if (!skin.shared_mesh()) return;
     if (!skin.posed_mesh()) skin.set_posed_mesh(std::make_shared<mesh>(skin.shared_mesh()->name()));
     bake_mesh(skin, *skin.posed_mesh());
-}
-
-void map_bones_into(scene_object& root) {
-    for (skinned_mesh_renderer* skin :
-         root.get_components_in_children<skinned_mesh_renderer>(true)) {
-        if (!names_outside(*skin, root)) continue;
-        for (auto& bone : skin->bones) bone = same_name_below(root, bone);
-        skin->root_bone = same_name_below(root, skin->root_bone);
-        skin->set_posed_mesh(nullptr);
-    }
 }
 
 }  // namespace plat

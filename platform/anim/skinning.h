@@ -5,7 +5,6 @@
 namespace plat {
 
 class mesh;
-class scene_object;
 class skinned_mesh_renderer;
 
 // Skins the renderer's shared mesh on the CPU with its bones as they stand now and writes
@@ -19,10 +18,5 @@ std::shared_ptr<mesh> bake_mesh(const skinned_mesh_renderer& skin);
 
 // Bakes into the renderer's posed mesh, made on first use, which it then draws.
 void pose_renderer(skinned_mesh_renderer& skin);
-
-// A copied model's skinned renderers still name the original's bones: each such bone
-// becomes the object of the same name below `root` (bone names are unique in a model),
-// and the renderer drops the posed mesh it shared with the original.
-void map_bones_into(scene_object& root);
 
 }  // namespace plat

@@ -10,6 +10,7 @@
 namespace plat {
 
 class engine;
+class object_copies;
 class scene_object;
 class transform;
 
@@ -57,6 +58,8 @@ protected:
     virtual void late_update() {}
     virtual void on_activate() {}
     virtual void on_destroy() {}
+    // Runs on a copy made by instantiate once the whole tree is copied, before awake.
+    virtual void on_copied(const object_copies&) {}
 
 private:
     friend class engine;
@@ -71,7 +74,8 @@ private:
 };
 
 // Base for components that instantiate may copy: the copy is made by Derived's copy
-// constructor. Handles in the copied fields still point at what the original's did.
+// constructor. Handles in the copied fields still point at what the original's did,
+// until on_copied moves them to the copies.
 template <class Derived>
 class copyable_component : public component {
 public:

@@ -6,6 +6,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/main_thread_queue.h"
 #include "platform/core/math.h"
+#include "platform/core/object_copies.h"
 #include "platform/core/pending.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene.h"
@@ -136,7 +137,8 @@ private:
     routine_handle start_owned_routine(routine r, component& owner);
 
     // Objects.
-    std::unique_ptr<scene_object> copy_tree(const scene_object& original) const;
+    std::unique_ptr<scene_object> copy_tree(const scene_object& original, object_copies& copies) const;
+    void tell_copies(scene_object& root, const object_copies& copies);
     void adopt_tree(scene_object& root, scene& into);
     void register_tree(scene_object& root, scene& into);
     std::unique_ptr<scene_object> take_from_owner(scene_object& object);

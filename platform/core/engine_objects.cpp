@@ -52,7 +52,9 @@ scene_object& engine::instantiate(const scene_object& original, scene_object* pa
         parent = nullptr;
     }
     build_scope scope(*this);
-    std::unique_ptr<scene_object> copy = copy_tree(original);
+    object_copies copies;
+    std::unique_ptr<scene_object> copy = copy_tree(original, copies);
+    tell_copies(*copy, copies);
     copy->name_ = original.name_ + "(Clone)";
     scene_object& ref = *copy;
     if (parent) {
@@ -79,8 +81,9 @@ scene_object& engine::instantiate(const scene_object& original, vec3 position, q
     return copy;
 }
 
-std::unique_ptr<scene_object> engine::copy_tree(const scene_object& original) const {
+std::unique_ptr<scene_object> engine::copy_tree(const scene_object& original, object_copies& copies) const {
     std::unique_ptr<scene_object> copy(new scene_object(original.name_, nullptr, nullptr));
+    copies.add(original, *copy);
     copy->active_self_ = original.active_self_;
     copy->transform_.copy_local(original.transform_);
     for (const auto& c : original.components_) {
@@ -94,12 +97,17 @@ std::unique_ptr<scene_object> engine::copy_tree(const scene_object& original) co
         copy->components_.push_back(std::move(cloned));
     }
     for (const auto& child : original.children_) {
-        std::unique_ptr<scene_object> child_copy = copy_tree(*child);
+        std::unique_ptr<scene_object> child_copy = copy_tree(*child, copies);
         child_copy->parent_ = copy.get();
         copy->children_.push_back(std::move(child_copy));
     }
     copy->refresh_active_in_hierarchy();
     return copy;
+}
+
+void engine::tell_copies(scene_object& root, const object_copies& copies) {
+    for (const auto& c : root.components_) c->on_copied(copies);
+    for (const auto& child : root.children_) tell_copies(*child, copies);
 }
 
 void engine::adopt_tree(scene_object& root, scene& into) {

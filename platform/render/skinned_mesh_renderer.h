@@ -17,13 +17,16 @@ namespace plat {
 class skinned_mesh_renderer : public renderer {
 public:
     skinned_mesh_renderer() = default;
-    skinned_mesh_renderer(const skinned_mesh_renderer&) = default;
+    // A copy shares the shared mesh and poses a copy of the posed one: posing either
+    // leaves the other as it was.
+    skinned_mesh_renderer(const skinned_mesh_renderer& other);
 
     const std::shared_ptr<mesh>& shared_mesh() const { return mesh_; }
     // Replacing the mesh drops the pose made for the old one.
     void set_shared_mesh(std::shared_ptr<mesh> m);
 
-    // Copies keep pointing at the original's bones; whoever copies a rig maps them.
+    // A copy made by instantiate moves on to the copies of the bones that were copied
+    // with it, and keeps the others.
     std::vector<handle<scene_object>> bones;
     handle<scene_object> root_bone;
 
@@ -34,6 +37,9 @@ public:
 
     plat::bounds world_bounds() const override;
     std::unique_ptr<component> clone() const override;
+
+protected:
+    void on_copied(const object_copies& copies) override;
 
 private:
     std::shared_ptr<mesh> mesh_;

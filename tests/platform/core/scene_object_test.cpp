@@ -16,6 +16,20 @@ using test_support::count_of;
 class marker : public plat::copyable_component<marker> {};
 class not_copyable : public plat::component {};
 
+// Names two objects, and moves each name to its copy when instantiate copied it.
+class pointer_pair : public plat::copyable_component<pointer_pair> {
+public:
+    plat::handle<plat::scene_object> first;
+    plat::handle<plat::scene_object> second;
+
+protected:
+    void on_copied(const plat::object_copies& copies) override {
+        for (auto* h : {&first, &second}) {
+            if (plat::scene_object* copied = copies.copy_of(h->get())) *h = *copied;
+        }
+    }
+};
+
 class self_destroyer : public plat::component {
 protected:
     void update() override { engine().destroy(object()); }
@@ -208,6 +222,24 @@ TEST(SceneObject, InstantiateCopiesTheTreeWithItsComponents) {
 
     plat::scene_object& placed = e.instantiate(t.root(), {0.0f, 5.0f, 0.0f}, plat::identity_rotation());
     EXPECT_EQ(placed.transform().position(), plat::vec3(0.0f, 5.0f, 0.0f));
+}
+
+TEST(SceneObject, ACopiedComponentFindsTheCopiesOfTheObjectsCopiedWithIt) {
+    plat::headless_runner runner;
+    plat::engine& e = runner.engine();
+    plat::scene_object& outside = e.create_object("outside");
+    plat::scene_object& model = e.create_object("model");
+    plat::scene_object& hand = model.create_child("arm").create_child("hand");
+    auto& names = model.add_component<pointer_pair>();
+    names.first = hand;
+    names.second = outside;
+
+    plat::scene_object& copy = e.instantiate(model);
+    const auto* copied = copy.get_component<pointer_pair>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->first.get(), copy.find_child("arm/hand"));
+    EXPECT_EQ(copied->second.get(), &outside) << "what was not copied stays named";
+    EXPECT_EQ(names.first.get(), &hand) << "the original is left as it was";
 }
 
 TEST(SceneObject, AnInactiveTemplateGivesAnInactiveCopyThatWakesOnActivation) {
