@@ -3,11 +3,14 @@
 // and draws them, with the recording backend and with the GL backend offscreen (GL time
 // counts only this thread: the driver's rasterising threads are apart). Frame: the wall
 // time of an offscreen 1280 x 720 frame of 8,400 instances of a 40-triangle and of a
-// 150-triangle mesh, until the picture is finished. ORMGARD_BENCH_SMALL=1 shrinks both.
+// 150-triangle mesh, until the picture is finished. Scene search: the search of the
+// scene tree for cameras, renderers and lights that each frame starts with, in a scene
+// of a battle's size. ORMGARD_BENCH_SMALL=1 shrinks all three.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -17,13 +20,20 @@
 
 #include "platform/core/headless_runner.h"
 #include "platform/core/math.h"
+#include "platform/anim/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_backend.h"
 #include "platform/render/graphics.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/offscreen_context.h"
 #include "platform/render/recording_backend.h"
+#include "platform/render/scene_walk.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace {
 
@@ -201,6 +211,108 @@ void BM_offscreen_frame(benchmark::State& state) {
     if (auto gpu = rig.graphics->last_frame_timing().gpu_ms) state.counters["gpu_ms"] = *gpu;
 }
 
+// A near soldier's model as the battle shows it: an animator on the root, a skeleton of
+// 25 bones (hips, a spine of four, two arms of five, two legs of four, two props) and
+// the skinned body.
+void add_near_soldier(plat::scene_object& parent, const std::shared_ptr<plat::mesh>& body,
+                      const std::shared_ptr<plat::material>& look) {
+    plat::scene_object& model = parent.create_child("soldier");
+    model.add_component<plat::animator>();
+    plat::scene_object& hips = model.create_child("hips");
+    const auto chain = [](plat::scene_object& from, int length) {
+        plat::scene_object* at = &from;
+        for (int i = 0; i < length; ++i) at = &at->create_child("bone");
+        return at;
+    };
+    plat::scene_object* chest = chain(hips, 4);
+    chain(*chest, 5);
+    chain(*chest, 5);
+    chain(hips, 4);
+    chain(hips, 4);
+    chain(*chest, 1);
+    chain(hips, 1);
+    auto& skin = model.create_child("mesh").add_component<plat::skinned_mesh_renderer>();
+    skin.set_shared_mesh(body);
+    skin.set_shared_materials({look});
+}
+
+void add_shown(plat::scene_object& o, const std::shared_ptr<plat::mesh>& m,
+               const std::shared_ptr<plat::material>& look) {
+    o.add_component<plat::mesh_renderer>(m).set_shared_materials({look});
+}
+
+// A flag or marker over a division: a pole, its cloth and the ring on the ground.
+void add_flag(plat::scene_object& parent, const std::shared_ptr<plat::mesh>& m,
+              const std::shared_ptr<plat::material>& look) {
+    plat::scene_object& flag = parent.create_child("flag");
+    for (const char* part : {"pole", "cloth", "ring"}) add_shown(flag.create_child(part), m, look);
+}
+
+// A canvas of `panels` panels of `widgets` pictures each; the panels from `first_hidden`
+// on are hidden, as the HUD's menus are while the battle runs.
+void add_canvas(plat::engine& e, int panels, int widgets, int first_hidden) {
+    plat::scene_object& root = e.create_object("canvas");
+    root.add_component<plat::canvas>();
+    root.add_component<plat::rect_transform>();
+    for (int p = 0; p < panels; ++p) {
+        plat::scene_object& panel = root.create_child("panel");
+        panel.add_component<plat::rect_transform>();
+        panel.add_component<plat::image>();
+        for (int w = 0; w < widgets; ++w) {
+            plat::scene_object& widget = panel.create_child("widget");
+            widget.add_component<plat::rect_transform>();
+            widget.add_component<plat::image>();
+        }
+        if (p >= first_hidden) panel.set_active(false);
+    }
+}
+
+// The battle's objects at their most: 100 near soldiers' models, 60 flags and markers,
+// the HUD's two canvases (a third of their widgets shown), the terrain and 300 plain
+// objects, a third of them drawn.
+void build_battle_scene(plat::engine& e, int scale_percent) {
+    const auto scaled = [scale_percent](int n) { return std::max(1, n * scale_percent / 100); };
+    const auto m = soldier_mesh(2, 10);
+    const auto look = team_material(0);
+    plat::scene_object& soldiers = e.create_object("soldiers");
+    for (int i = 0; i < scaled(100); ++i) add_near_soldier(soldiers, m, look);
+    for (int i = 0; i < scaled(60); ++i) add_flag(e.create_object("division"), m, look);
+    add_canvas(e, scaled(12), 25, scaled(4));
+    add_canvas(e, scaled(8), 25, scaled(4));
+    add_shown(e.create_object("terrain"), m, look);
+    for (int i = 0; i < scaled(300); ++i) {
+        plat::scene_object& o = e.create_object("prop");
+        if (i % 3 == 0) add_shown(o, m, look);
+    }
+}
+
+std::size_t tree_size(const plat::scene_object& o) {
+    std::size_t n = 1;
+    for (std::size_t i = 0; i < o.child_count(); ++i) n += tree_size(o.child(i));
+    return n;
+}
+
+void BM_scene_search(benchmark::State& state) {
+    drawing_rig rig(320, 180, false);
+    build_battle_scene(rig.runner.engine(), small_run() ? 10 : 100);
+    const plat::engine& e = rig.runner.engine();
+    std::size_t renderers = 0;
+    for (auto _ : state) {
+        auto cameras = plat::active_components<plat::camera>(e);
+        auto drawn = plat::active_components<plat::renderer>(e);
+        auto lights = plat::active_components<plat::light>(e);
+        benchmark::DoNotOptimize(cameras.data());
+        benchmark::DoNotOptimize(lights.data());
+        renderers = drawn.size();
+    }
+    state.counters["renderers"] = static_cast<double>(renderers);
+    std::size_t objects = 0;
+    for (std::size_t i = 0; i < e.scene_count(); ++i) {
+        for (std::size_t r = 0; r < e.scene_at(i).root_count(); ++r) objects += tree_size(e.scene_at(i).root(r));
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+}
+
 }  // namespace
 
 BENCHMARK(BM_submit_lists)->ArgName("gl")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -210,5 +322,6 @@ BENCHMARK(BM_offscreen_frame)
     ->Arg(150)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_scene_search)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
