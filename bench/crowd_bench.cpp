@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,16 +34,14 @@
 #include "platform/render/offscreen_context.h"
 #include "platform/render/recording_backend.h"
 #include "store/preference_keys.h"
+#include "frame_timing.h"
 
 namespace {
 
 bool small_run() { return std::getenv("ORMGARD_BENCH_SMALL") != nullptr; }
 
-double thread_cpu_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
+using frame_timing::percentile;
+using frame_timing::thread_cpu_ms;
 
 constexpr double frame_seconds = 1.0 / 30.0;
 
@@ -199,13 +196,6 @@ loaded_battle* battle_of(int soldados_buscados) {
         if (l) fight_to_mid_battle(*l);
     }
     return l.get();
-}
-
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    const auto k = static_cast<std::size_t>(std::ceil(p * static_cast<double>(v.size()))) - 1;
-    return v[std::min(k, v.size() - 1)];
 }
 
 // One frame of the battle: its ticks and drawing, then the frame step measured alone.

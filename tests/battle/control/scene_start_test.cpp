@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/render/battle_drawing.h"
+#include "battle/render/loading_rules.h"
 #include "hud_fixture.h"
 #include "platform/render/line_strip.h"
 #include "store/preference_keys.h"
@@ -106,6 +107,23 @@ TEST(SceneStart, MakesTheTablesAndSharedPiecesTheLoadingUses) {
     ASSERT_TRUE(b.controls().circleRenderer);
     EXPECT_EQ(b.controls().circleRenderer->start_width, 0.5f);
     EXPECT_EQ(b.controls().circleRenderer->alignment, plat::line_alignment::transform_z);
+}
+
+// The detail distances follow the stored quality from the start, and the shared materials
+// load on their own until the battle may be set up.
+TEST(SceneStart, SetsTheStoredQualitysDistancesAndLoadsTheSharedMaterials) {
+    for (const float calidad : {0.0f, 1.0f}) {
+        hud_scene s;
+        s.prefs.set_float(pref::calidad.name, calidad);
+        s.start();
+        const loading_rules::quality_distances q = loading_rules::distances_of(calidad);
+        EXPECT_EQ(s.batalla->discercamax, q.discercamax) << calidad;
+        EXPECT_EQ(s.batalla->discerca, q.discerca) << calidad;
+        EXPECT_EQ(s.batalla->maxcerca, q.maxcerca) << calidad;
+        EXPECT_FALSE(s.batalla->todolisto);
+        ASSERT_TRUE(s.runner.run_until([&] { return s.batalla->todolisto; }, hud_scene::frame_seconds, 500));
+    }
+    EXPECT_NE(loading_rules::distances_of(0.0f).discerca, loading_rules::distances_of(1.0f).discerca);
 }
 
 }  // namespace
