@@ -17,9 +17,14 @@ uniform mat4 u_view_projection;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
+// Through the inverse transpose, so that a surface scaled unevenly keeps facing the way
+// it slopes.
+vec3 world_normal(mat3 m, vec3 n) {
+    return transpose(inverse(m)) * n;
+}
 void main() {
     gl_Position = u_view_projection * (a_model * vec4(a_position, 1.0));
-    v_normal = mat3(a_model) * a_normal;
+    v_normal = world_normal(mat3(a_model), a_normal);
     v_uv = a_uv;
     v_color = a_color;
 }

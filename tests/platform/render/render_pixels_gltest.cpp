@@ -85,6 +85,41 @@ TEST_F(RenderPixels, QuadOfAKnownColourCoversTheExpectedPixels) {
     }
 }
 
+struct scaled_slope_case {
+    const char* name;
+    vec3 scale;
+    rgba8 expected;
+};
+
+TEST_F(RenderPixels, AnUnevenlyScaledSurfaceIsLitByTheWayItSlopes) {
+    // A quad facing the camera, turned 45 degrees about y below a scaled parent, in
+    // ambient 0.2 and a sun of 0.6 shining along the view. Stretched along x it turns
+    // nearly square to the sun (cos = 4 / sqrt 17); stretched along z nearly edge on
+    // (cos = 1 / sqrt 17).
+    const scaled_slope_case cases[] = {
+        {"even scale", vec3(2.0f), {159, 159, 159, 255}},
+        {"stretched along x", {4.0f, 1.0f, 1.0f}, {200, 200, 200, 255}},
+        {"stretched along z", {1.0f, 1.0f, 4.0f}, {88, 88, 88, 255}},
+    };
+    plat::camera& eye = camera_looking_forward(engine());
+    graphics->ambient = {vec3(1.0f), 0.2f};
+    plat::scene_object& sun = engine().create_object("sun");
+    sun.transform().set_rotation(plat::look_rotation({0.0f, 0.0f, 1.0f}));
+    sun.add_component<plat::light>().intensity = 0.6f;
+    plat::scene_object& stretch = engine().create_object("stretch");
+    plat::scene_object& turned = stretch.create_child("turned");
+    turned.transform().set_local_rotation(plat::euler_degrees({0.0f, 45.0f, 0.0f}));
+    turned.add_component<plat::mesh_renderer>(square_mesh(1.0f))
+        .set_shared_material(flat_material({1.0f, 1.0f, 1.0f, 1.0f}, plat::shading::lit));
+
+    for (const scaled_slope_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stretch.transform().set_local_scale(c.scale);
+        const plat::texture& picture = draw_frame();
+        EXPECT_TRUE(near_colour(pixel_at(picture, eye.world_to_screen_point({0.0f, 0.0f, 0.0f})), c.expected));
+    }
+}
+
 TEST_F(RenderPixels, FrameTimingHasTheDrawStepsCpuTimeAndTheGpusAFewFramesLate) {
     camera_looking_forward(engine());
     for (int frame = 0; frame < 6; ++frame) draw_frame();
