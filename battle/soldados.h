@@ -734,6 +734,20 @@ public:
     // library's, which links no drawing.
     void frame_step();
 
+    // ================================================================ death, arrow and fire effects
+    // battle/render: death_effects.cpp, arrow_routine.cpp. Routines of the manager that
+    // only show what the simulation decided; they end with it.
+    // The death of soldier `sold` below troop type 7 that has an animated object: after
+    // 0.3 s when `tiempom` is above 0, its death clip, its cry, then its body sinks.
+    plat::routine LateCall(int sold, float tiempom);
+    // The same for dragons and giants, whose bodies lie 7 s before they sink.
+    plat::routine LateCallespecial(int sold);
+    plat::routine LateCallso(int sold);
+    plat::routine LateCall2(int sold);
+    plat::routine LateCall2especial(int sold);
+    // An arrow from the start matrix `flecha` to the ground by soldier `soldi`.
+    plat::routine flechacall(mat4 flecha, int soldi);
+
     // ================================================================ order bookkeeping
     // battle/control/order_count.cpp
     // One more order given to the division of soldier `soldado`; nothing for -1.

@@ -5,6 +5,7 @@
 #include "battle/control/battle_controls.h"
 #include "battle/control/battle_hud.h"
 #include "battle/render/frame_walk.h"
+#include "battle/render/one_shot_sound.h"
 #include "content/content_keys.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -77,12 +78,17 @@ void settle_ambient_volumes(paso_frame& p) {
 
 void play_requested_sounds(paso_frame& p) {
     soldados& b = p.b;
-    plat::audio_source* fuente = b.controls().source.get();
-    for (int i = 0; i < b.cantsonidospedidos && fuente != nullptr; ++i) {
+    for (int i = 0; i < b.cantsonidospedidos; ++i) {
         const soldados::peticion_sonido& pedido = b.sonidospedidos[static_cast<std::size_t>(i)];
-        fuente->play_one_shot(clip(b.engine(), clip_name(pedido.clip)), pedido.volumen);
+        play_one_shot(b, clip_name(pedido.clip), pedido.volumen);
     }
     b.cantsonidospedidos = 0;
+}
+
+void play_one_shot(soldados& b, std::string_view nombre, float volumen) {
+    if (plat::audio_source* fuente = b.controls().source.get()) {
+        fuente->play_one_shot(clip(b.engine(), nombre), volumen);
+    }
 }
 
 }  // namespace crowd

@@ -77,6 +77,7 @@ void open_division(paso_frame& p, division_en_curso& dv, int indice) {
     dv.elegible = dv.dd->eligible();
     const contadores_frame& c = p.e.contadores;
     dv.envuelta = c.frametope && wrapped(c.contframe, c.frameant, frames_transicion);
+    read_fight_clips(p, dv);
     p.e.posiciones.reset();
 }
 
@@ -99,6 +100,7 @@ void rebuild_matrices(const division_en_curso& dv, turno& t, lugar ahora) {
 void walk_living(paso_frame& p, division_en_curso& dv, turno& t) {
     look_at(p, dv, t);
     if (p.variedad) vary_idle(p, dv, t);
+    animate_fight(p, dv, t);
     const lugar ahora = hand_over(p, dv, t);
     feed_ambient_sound(p, t);
     move_drawn(p, dv, t);
@@ -128,7 +130,7 @@ void walk_soldiers(paso_frame& p) {
         if (s.variable.vivo) {
             walk_living(p, dv, t);
         } else if (!s.procesarmuerte) {
-            hand_over_death(p, dv, t);
+            hand_over_death(p, dv, t, false);
         }
     }
     if (dv.indice >= 0) flush_division(p, dv);

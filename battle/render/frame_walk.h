@@ -44,6 +44,9 @@ struct division_en_curso {
     float w0 = 0.5f;
     bool elegible = false;
     bool envuelta = false;  // its 30-per-second transition wrapped this frame
+    bool ataque_envuelto = false;   // its "attack" clip began anew this frame
+    bool ataque2_envuelto = false;  // and its "attack2" clip
+    int frame_disparo = 0;          // ranged divisions: the frame of their "attack" clip
     float vida_viva = 0.0f;  // life of its living soldiers walked so far
 };
 
@@ -68,6 +71,10 @@ void leave_touch_pick(soldados& b, soldados::soldado& s);
 void vary_idle(paso_frame& p, const division_en_curso& dv, turno& t);
 // Step 13: the value the soldier is listed and drawn under, and where.
 lugar hand_over(paso_frame& p, const division_en_curso& dv, turno& t);
+// The fight rules: the division's attack clips at its first soldier, then each
+// fighting soldier's shown state, its shot and its hit sound.
+void read_fight_clips(paso_frame& p, division_en_curso& dv);
+void animate_fight(paso_frame& p, const division_en_curso& dv, turno& t);
 // Step 14.
 void feed_ambient_sound(paso_frame& p, const turno& t);
 // Steps 15 to 18: ground height, drawn position, near controller, turning, matrices.
@@ -85,8 +92,9 @@ void draw_arrows(paso_frame& p);
 void play_requested_sounds(paso_frame& p);
 void settle_ambient_volumes(paso_frame& p);
 
-// Where a dead soldier's body goes (the walk's hand-over to the death handling).
-void hand_over_death(paso_frame& p, division_en_curso& dv, turno& t);
+// Where a dead soldier's body goes, once; `acabada`: its death has just ended the battle,
+// so its body is shown even out of view.
+void hand_over_death(paso_frame& p, division_en_curso& dv, turno& t, bool acabada);
 
 // The instance matrix of a soldier drawn at `pos` facing `rotacion`.
 plat::mat4 instance_matrix(soldados::vec3 pos, soldados::vec3 rotacion, plat::quat inclinacion);

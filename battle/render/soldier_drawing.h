@@ -10,6 +10,8 @@
 struct soldier_drawing {
     plat::handle<plat::scene_object> objeto;
     plat::handle<plat::animator> anim;
+    // Wizards and dragons: the fire they throw, made at their first throw.
+    plat::handle<plat::scene_object> fuego;
 
     // The frame step's bookkeeping: where its instance matrix is listed, and whether its
     // shadow is.

@@ -13,6 +13,7 @@ public:
 
 protected:
     void update() override;
+    void on_activate() override { last_seen_ = -1.0f; }
 
 private:
     float age_ = 0.0f;

@@ -69,4 +69,34 @@ TEST(DeathGroups, AGroupHandsItsBodiesToTheGroundOnItsWrapAndTheGroundSinksOther
     EXPECT_EQ(l.transformListDeathSuelo2, (matrix_list{at_height(2.0f)}));
 }
 
+TEST(DeathGroups, EachBodyLiesOnTheGroundForOneCycleOfItsGroupAndIsThenDropped) {
+    // Bodies die at every counter of three cycles of a 45-frame clip, frames of 1 to 3
+    // counters long; each must reach the ground exactly once and leave it a cycle later.
+    constexpr int n = 45;
+    for (int paso = 1; paso <= 3; ++paso) {
+        SCOPED_TRACE(paso);
+        crowd::listas_division l;
+        std::vector<int> en_suelo(200, 0);
+        std::vector<bool> estaba(200, false);
+        for (int c = paso, ant = 0; c < 6 * n; ant = c, c += paso) {
+            if (c < 3 * n) {
+                plat::mat4 cuerpo = at_height(100.0f);
+                cuerpo[3][0] = static_cast<float>(c);
+                crowd::dying_list(l, crowd::death_group(n, c)).push_back(cuerpo);
+            }
+            crowd::hand_over_or_sink(l, n, c, ant, 0.0f);
+            std::vector<bool> esta(200, false);
+            for (int g = 0; g < 3; ++g) {
+                for (const plat::mat4& m : crowd::lying_list(l, g)) esta[static_cast<int>(m[3][0])] = true;
+            }
+            for (int k = 0; k < 200; ++k) {
+                en_suelo[k] += esta[k] && !estaba[k];
+                estaba[k] = esta[k];
+            }
+        }
+        for (int c = paso; c < 3 * n; c += paso) EXPECT_EQ(en_suelo[c], 1) << "body of counter " << c;
+        for (int g = 0; g < 3; ++g) EXPECT_TRUE(crowd::lying_list(l, g).empty());
+    }
+}
+
 }  // namespace
