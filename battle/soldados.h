@@ -49,6 +49,8 @@ namespace plat {
 class animator;
 class image;
 class prefs_store;
+class scene_object;
+class text;
 class skinned_mesh_renderer;
 }  // namespace plat
 
@@ -335,6 +337,8 @@ public:
         bool visibles2 = true;
         bool activar = false;
         bool materialauxiliar = false;
+        bool arrow1 = false;  // an attack arrow is drawn
+        bool arrow3 = false;  // a move arrow is drawn
     };
 
     struct tipo_mover {
@@ -566,16 +570,24 @@ public:
 
     // ================================================================ hooks
     // Empty until the controls, the rendering and the battle flow give them bodies.
-    void quitarmarcadod(int /*division*/) {}
-    void salirtiempo() {}
     void hide_fire(soldado& /*sold*/) {}
     void set_time_bar(float /*local_x*/) {}
     float ground_height(float /*x*/, float /*z*/) const { return 0.0f; }
-    // Division markers: an enemy division marked as the coming target of the selection,
-    // and a division's own selection highlight shown or hidden.
-    void marcard(int /*division*/) {}
+    // A division's own selection highlight shown or hidden.
     void show_selection_highlight(int /*division*/) {}
     void hide_selection_highlight(int /*division*/) {}
+    // Asked by the simulation of the battle flow and the markers, which battle/control
+    // installs (control::install_flow_hooks); without them a request does nothing.
+    std::function<void()> al_salirtiempo;
+    std::function<void(int)> al_quitarmarcadod;
+    // Ends the battle now with the current `playerganador`.
+    void salirtiempo() {
+        if (al_salirtiempo) al_salirtiempo();
+    }
+    // The target highlight of `division` back to normal while it has soldiers.
+    void quitarmarcadod(int division) {
+        if (al_quitarmarcadod) al_quitarmarcadod(division);
+    }
 
     // ================================================================ selection and orders
     // battle/control: selection.cpp (seleccionar, deseleccionar, the deselect buttons,
@@ -1040,6 +1052,69 @@ public:
     // The end of the intro: the HUD shows, the markers come one after another and the
     // battle is live.
     void finintro();
+
+    // ================================================================ end of battle
+    // battle/control: battle_end.cpp (the end steps), battle_rewards.cpp (rewards and
+    // records), king_banner.cpp.
+    int playerganador = -1;  // the slot with the best life ratio, kept at every death
+    int ganador = -1;        // `playerid` once the local player has won
+    bool darpremio = true;   // full reward; cleared when an online player lost the link
+    bool modooffline = false;  // a story battle: a win raises the campaign stage
+    // Whether battle loading found a battle against the machine; the records of a loss
+    // follow it, whatever later turns the camera's `jugar` on.
+    bool loaded_against_machine = false;
+    plat::routine_handle cerrarinfointro_cor;  // the king banner's routine
+    // The end steps, run once whichever entry comes first: the winner's or the loser's
+    // banner, rewards and records stored, then the results.
+    void end_battle();
+    // A king division's last soldier of slot `player` died without ending the battle.
+    void show_king_banner(int player);
+
+    // ================================================================ results
+    // battle/control: results.cpp (salirescribir), results_figures.cpp (cards and totals),
+    // results_tour.cpp (salirescribirf, fincamara, the end texts), results_panels.cpp.
+    bool partida_acabada = false;
+    int fintxtcon = 0;   // the end text shown next, 0 to 5
+    int xult = -1;       // the division the tour showed last
+    bool botestadisticas = false;
+    bool seveonline = false;
+    bool sevedialogo = false;
+    bool dialogoapc = false;  // a panel was closed: the tour opens neither by itself
+    // Per player slot: soldiers in total, dead soldiers, damage caused.
+    std::array<int, 4> results_soldiers{}, results_dead{}, results_points{};
+    plat::routine_handle fincamara_cor;
+    void salirescribir();
+    void estadisticas();
+    void estadisticasclose();
+    void inicio_online();
+    void closeonline();
+
+    // ================================================================ unlock dialog
+    // battle/control/unlock_dialog.cpp
+    listasoldados* catalogo_dialogo = nullptr;  // the scene's catalogue, which the dialog lists
+    std::vector<listasoldados::tiposoldado*> devolvergratis;
+    int soldcons = -1;
+    plat::routine_handle dialogo_cor;  // the model loading for the candidate shown
+    void verdialogo();
+    void verdialogoboton();
+    void dialogonext();
+    void dialogoprev();
+    void dialogoclose();
+
+    // ================================================================ division markers
+    // battle/control: markers.cpp (movermarcadores), order_arrow.cpp, marker_buttons.cpp
+    bool divisvisi = true;           // flags have been shown; set from the start
+    bool noquitar_marcador = false;  // keep the arrows
+    int playeractual = 1;
+    void movermarcadores();
+    void marcard(int division);
+    void marcarmuerte(plat::image& image);
+    void marcarmuerte2(plat::text& text);
+    void movermarcador(plat::scene_object& object);
+    void cambiarmarcador();
+    void evitarmarcado();
+    void ocultarbarra();
+    void mostrarbarras();
 
 private:
     // Tick driver internals (battle/sim/tick_driver.cpp).

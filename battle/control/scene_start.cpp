@@ -2,6 +2,7 @@
 
 #include "battle/control/battle_controls.h"
 #include "battle/control/battle_hud.h"
+#include "battle/control/flow_hooks.h"
 #include "battle/render/battle_drawing.h"
 #include "battle/sim/battle_setup.h"
 #include "battle/sim/detmath.h"
@@ -174,6 +175,7 @@ void soldados::scene_start() {
     const float alto = static_cast<float>(plat::screen::height());
     auypmnn = alto / 720.0f;
     auxpmnn = ancho / 1280.0f;
+    control::install_flow_hooks(*this);
     if (control::battle_hud* h = hud.get()) set_up_hud(*this, *h, ancho, alto);
     // The shared materials load as the battle scene's own routine.
     start_routine(materialesinicio());

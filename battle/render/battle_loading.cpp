@@ -63,13 +63,14 @@ void take_the_camera(soldados& b) {
 
 // A battle starts with the win streak set aside; the end of the battle restores or raises it.
 void set_streaks_aside(soldados& b) {
+    const bool contra_maquina = b.playero && b.playero->jugar && !b.playero->jugar2;
+    b.loaded_against_machine = contra_maquina;
     if (!b.prefs) return;
     plat::prefs_store& p = *b.prefs;
     if (!b.modocustom) {
         pref::write(p, pref::vicaux, pref::read(p, pref::vic));
         pref::write(p, pref::vic, 0);
     }
-    const bool contra_maquina = b.playero && b.playero->jugar && !b.playero->jugar2;
     if (!contra_maquina) {
         if (b.playero) b.playero->partidaonline = true;
     } else {
