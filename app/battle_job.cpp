@@ -1,5 +1,6 @@
 #include "app/battle_job.h"
 
+#include "app/battle_results.h"
 #include "app/battle_steps.h"
 #include "app/display.h"
 #include "app/picture_output.h"
@@ -7,6 +8,7 @@
 #include "battle/control/battle_camera_setup.h"
 #include "battle/control/battle_scene.h"
 #include "battle/control/camara.h"
+#include "battle/control/hud_widgets.h"
 #include "battle/render/offline_battle.h"
 #include "battle/render/opponent_army.h"
 #include "content/register_content.h"
@@ -60,6 +62,15 @@ public:
     void cargarescena1() override { plat::device::request_quit(); }
 };
 
+// After the results a window offers the next battle, a new one of the same armies,
+// beside the way out.
+void offer_next_battle(plat::engine& e, soldados& b, bool& siguiente) {
+    plat::scene_object* canvas = e.find_object("Canvas");
+    if (canvas == nullptr) return;
+    control::hud_widgets::button(*canvas, "siguiente", {{1.0f, 0.0f}, {-62.0f, 150.0f}, {230.0f, 72.0f}}, "NEXT BATTLE",
+                                 [&b] { b.controltoque(); }, [&siguiente] { siguiente = true; }, 20);
+}
+
 bool closed(display& shown) {
     return (shown.window() && shown.window()->quit_requested()) || plat::device::quit_requested();
 }
@@ -78,6 +89,86 @@ bool load(soldados& batalla, frame_pacer& pacer, display& shown, std::ostream& e
     if (!batalla.load_failure) return true;
     err << "The battle could not be loaded: " << *batalla.load_failure << "\n";
     return false;
+}
+
+// What one battle of the main job came to.
+enum class battle_end { quit, next };
+
+struct battle_job {
+    plat::engine& e;
+    display& shown;
+    window_input& input;
+    frame_pacer& pacer;
+    plat::prefs_store& prefs;
+    listasoldados& catalogo;
+    main_job_manager& tienda;
+    const launch_options& options;
+    std::ostream& out;
+    std::ostream& err;
+    bool pictured = true;
+};
+
+// Loads the battle of `propio` against `rival` into a new battle scene; null, with the
+// reason written, when it could not be loaded.
+soldados* load_new_battle(battle_job& j, const std::string& propio, const std::string& rival) {
+    j.e.load_scene(std::string(control::battle_scene_key));
+    j.pacer.run_one();
+    soldados* cargada = control::battle_manager(j.e);
+    if (cargada == nullptr || cargada->playero == nullptr) {
+        j.err << "The battle scene could not be built\n";
+        return nullptr;
+    }
+    soldados& batalla = *cargada;
+    // In a window the player commands slot 0 by mouse or touch once the intro hands over;
+    // elsewhere the machine plays both sides. The intro gives the camera its ground.
+    const bool player = j.shown.window() != nullptr;
+    control::ready_offline_camera(*batalla.playero, batalla, {player ? &j.input.touches : nullptr, nullptr, &j.prefs});
+    batalla.playero->tiemposumaord = turn_seconds;
+    batalla.nombrerival = "COMPUTER";
+    batalla.catalogo_dialogo = &j.catalogo;
+    load_battle_when_ready(batalla, propio, rival, 1);
+    if (!load(batalla, j.pacer, j.shown, j.err)) return nullptr;
+    return &batalla;
+}
+
+// Plays a loaded battle to its end and its results. The picture runs for the frames
+// asked (offscreen one, a window until it is closed); without a window the battle then
+// goes on undrawn to its end, and the results' figures are written.
+battle_end play(battle_job& j, soldados& batalla, bool primera) {
+    plat::engine& e = j.e;
+    display& shown = j.shown;
+    const sim::hash_observer sin_observador;
+    auto& steps = e.create_object("battle steps")
+                      .add_component<battle_steps>(batalla, tick_limit, j.out, progress_ticks, sin_observador);
+    // A next battle runs in the window until it is closed, whatever frames were asked.
+    const int picture_frames =
+        primera ? j.options.frames.value_or(shown.mode() == display_mode::offscreen ? 1 : 0) : 0;
+    bool siguiente = false;
+    bool reported = false;
+    for (int frame = 0;; ++frame) {
+        const bool picture_over = picture_frames > 0 && frame >= picture_frames;
+        if (shown.window() ? picture_over || closed(shown) || siguiente : reported) break;
+        if (picture_over && frame == picture_frames && shown.mode() == display_mode::offscreen) {
+            if (j.options.screenshot) j.pictured = write_screenshot(*j.options.screenshot, shown, j.out, j.err);
+            shown.graphics().backend().set_capture(false);
+            if (plat::camera* vista = plat::camera::main(e)) vista->set_enabled(false);
+            if (plat::scene_object* hud = e.find_object("Canvas")) hud->set_active(false);
+        }
+        j.pacer.run_one();
+        if (steps.over() && !reported) {
+            write_result(j.out, sim::result_of(batalla));
+            battle_results::end_when_over(batalla);
+            battle_results::write(j.out, batalla);
+            if (shown.window()) offer_next_battle(e, batalla, siguiente);
+            reported = true;
+        }
+    }
+    if (!reported) j.out << "battle left at tick " << batalla.tiempobucle << "\n";
+    if (siguiente) return battle_end::next;
+    if (shown.window() && j.options.screenshot) {
+        j.pictured = write_screenshot(*j.options.screenshot, shown, j.out, j.err);
+    }
+    return battle_end::quit;
 }
 
 }  // namespace
@@ -103,59 +194,22 @@ int run_battle_job(const launch_options& options, plat::prefs_store& prefs, std:
     if (options.screenshot) shown.keep_pictures();
 
     content::register_content(e.content());
-    const listasoldados catalogo(prefs);
+    listasoldados catalogo(prefs);
     main_job_manager tienda;
     control::register_battle_scene(e, {&prefs, &catalogo, &input.touches, &tienda});
-    e.load_scene(std::string(control::battle_scene_key));
     frame_pacer pacer(runner, shown.window() != nullptr);
-    pacer.run_one();
-    soldados* cargada = control::battle_manager(e);
-    if (cargada == nullptr || cargada->playero == nullptr) {
-        err << "The battle scene could not be built\n";
-        return 2;
-    }
-    soldados& batalla = *cargada;
-    // In a window the player commands slot 0 by mouse or touch once the intro hands over;
-    // elsewhere the machine plays both sides. The intro gives the camera its ground.
-    const bool player = shown.window() != nullptr;
-    control::ready_offline_camera(*batalla.playero, batalla, {player ? &input.touches : nullptr, nullptr, &prefs});
-    batalla.playero->tiemposumaord = turn_seconds;
+    battle_job j{e, shown, input, pacer, prefs, catalogo, tienda, options, out, err};
 
-    batalla.nombrerival = "COMPUTER";
     const std::string propio = stored_army(prefs);
+    const std::string rival = generated_opponent(propio, catalogo);
     out << "Ormgard Online: your army against the computer on map 1, "
-        << (player ? "commanded by you with the mouse or touch" : "the computer opponent commanding both sides")
+        << (shown.window() ? "commanded by you with the mouse or touch" : "the computer opponent commanding both sides")
         << "\n";
-    load_battle_when_ready(batalla, propio, generated_opponent(propio, catalogo), 1);
-    if (!load(batalla, pacer, shown, err)) return 2;
-
-    const sim::hash_observer sin_observador;
-    auto& steps = e.create_object("battle steps")
-                      .add_component<battle_steps>(batalla, tick_limit, out, progress_ticks, sin_observador);
-
-    // The picture runs for the frames asked (offscreen one, a window until it is closed);
-    // without a window the battle then goes on undrawn to its end.
-    const int picture_frames = options.frames.value_or(shown.mode() == display_mode::offscreen ? 1 : 0);
-    bool reported = false;
-    bool pictured = true;
-    for (int frame = 0;; ++frame) {
-        const bool picture_over = picture_frames > 0 && frame >= picture_frames;
-        if (shown.window() ? picture_over || closed(shown) : steps.over()) break;
-        if (picture_over && frame == picture_frames && shown.mode() == display_mode::offscreen) {
-            if (options.screenshot) pictured = write_screenshot(*options.screenshot, shown, out, err);
-            shown.graphics().backend().set_capture(false);
-            if (plat::camera* vista = plat::camera::main(e)) vista->set_enabled(false);
-            if (plat::scene_object* hud = e.find_object("Canvas")) hud->set_active(false);
-        }
-        pacer.run_one();
-        if (steps.over() && !reported) {
-            write_result(out, sim::result_of(batalla));
-            reported = true;
-        }
+    for (int batalla = 0;; ++batalla) {
+        soldados* cargada = load_new_battle(j, propio, rival);
+        if (cargada == nullptr) return 2;
+        if (play(j, *cargada, batalla == 0) != battle_end::next) break;
+        out << "the next battle, the same armies\n";
     }
-    if (!reported) out << "battle left at tick " << batalla.tiempobucle << "\n";
-    if (shown.window() && options.screenshot) {
-        pictured = write_screenshot(*options.screenshot, shown, out, err);
-    }
-    return pictured ? 0 : 1;
+    return j.pictured ? 0 : 1;
 }

@@ -1,0 +1,23 @@
+#include "app/battle_results.h"
+
+#include "battle/sim/battle_harness.h"
+#include "battle/soldados.h"
+
+namespace battle_results {
+
+void end_when_over(soldados& b) {
+    const sim::battle_result r = sim::result_of(b);
+    if (b.playerganador < 0 && r.ganador >= 0) b.playerganador = r.ganador;
+    b.salirtiempo();
+}
+
+void write(std::ostream& out, const soldados& b) {
+    out << "results: " << (b.ganador != -1 ? "you won" : "you lost");
+    for (int p = 0; p < b.Playerss; ++p) {
+        out << "; slot " << p << " survivors " << b.results_soldiers[p] - b.results_dead[p] << " dead "
+            << b.results_dead[p] << " points " << b.results_points[p];
+    }
+    out << "\n";
+}
+
+}  // namespace battle_results
