@@ -45,13 +45,19 @@ using frame_timing::thread_cpu_ms;
 
 constexpr double frame_seconds = 1.0 / 30.0;
 
-// The battle's ticks in the loop's fixed steps; off, the battle holds still.
+// The battle's ticks in the loop's fixed steps; off, the battle holds still. Their
+// processor time is noted, so a frame's own cost can be told from the simulation's.
 class battle_ticks final : public plat::component {
 public:
     explicit battle_ticks(soldados& b) : b_(b) {}
+    double ms = 0.0;
 
 protected:
-    void fixed_update() override { b_.fixed_step(); }
+    void fixed_update() override {
+        const double inicio = thread_cpu_ms();
+        b_.fixed_step();
+        ms += thread_cpu_ms() - inicio;
+    }
 
 private:
     soldados& b_;
@@ -310,6 +316,120 @@ BENCHMARK(BM_OffscreenFrame)
     ->UseManualTime()
     ->Iterations(small_run() ? 3 : 60)
     ->Unit(benchmark::kMillisecond);
+
+// The arrows the last frame drew.
+std::size_t arrows_drawn(loaded_battle& l, const plat::recording_backend& r) {
+    std::size_t n = 0;
+    for (const plat::draw_record& d : r.last_frame().draws.records()) {
+        if (d.drawn == l.b->drawing().flechamesh.get()) n += d.matrix_count;
+    }
+    return n;
+}
+
+// Whole frames in the melee window at 8,400 soldiers, the camera at height 15 over the
+// fighting: the frame step with its deaths, the arrow and death routines, the controls
+// and the recording backend's copy of the draws; the ticks' own time is left out.
+void BM_MeleeFrame(benchmark::State& state) {
+    auto backend = std::make_unique<plat::recording_backend>();
+    const plat::recording_backend* grabado = backend.get();
+    auto l = load_battle(small_run() ? 60 : static_cast<int>(state.range(0)), std::move(backend));
+    if (!l) {
+        state.SkipWithError("the battle did not load");
+        return;
+    }
+    fight_to_mid_battle(*l);
+    l->b->object().get_component<frame_stepper>()->set_enabled(true);
+    const int calentamiento = small_run() ? 2 : 30;
+    std::vector<double> tiempos;
+    double flechas = 0.0;
+    std::size_t flechas_max = 0;
+    double rutinas = 0.0;
+    const int muertos_antes = dead(*l->b);
+    int frame = 0;
+    for (auto _ : state) {
+        look_at(*l, fight_centre(*l->b), 15.0f);
+        const double ticks_antes = l->ticks->ms;
+        const double inicio = thread_cpu_ms();
+        l->runner.run_frames(1, frame_seconds);
+        const double ms = thread_cpu_ms() - inicio - (l->ticks->ms - ticks_antes);
+        state.SetIterationTime(ms / 1000.0);
+        if (frame++ < calentamiento) continue;
+        tiempos.push_back(ms);
+        const std::size_t n = arrows_drawn(*l, *grabado);
+        flechas += static_cast<double>(n);
+        flechas_max = std::max(flechas_max, n);
+        rutinas += static_cast<double>(l->e().routine_count());
+    }
+    const double medidos = std::max<double>(static_cast<double>(tiempos.size()), 1.0);
+    double suma = 0.0;
+    for (const double t : tiempos) suma += t;
+    state.counters["soldiers"] = static_cast<double>(l->b->soldiers.size());
+    state.counters["deaths_s"] = (dead(*l->b) - muertos_antes) / (frame * frame_seconds);
+    state.counters["mean_ms"] = suma / medidos;
+    state.counters["p99_ms"] = percentile(tiempos, 0.99);
+    state.counters["arrows"] = flechas / medidos;
+    state.counters["arrows_max"] = static_cast<double>(flechas_max);
+    state.counters["routines"] = rutinas / medidos;
+}
+BENCHMARK(BM_MeleeFrame)
+    ->Arg(8400)
+    ->ArgName("soldiers")
+    ->UseManualTime()
+    ->Iterations(small_run() ? 6 : 300)
+    ->Unit(benchmark::kMillisecond);
+
+std::size_t objects_below(const plat::scene_object& o) {
+    std::size_t n = 1;
+    for (std::size_t i = 0; i < o.child_count(); ++i) n += objects_below(o.child(i));
+    return n;
+}
+
+std::size_t live_objects(const plat::engine& e) {
+    std::size_t n = 0;
+    auto count = [&n](const plat::scene& s) {
+        for (std::size_t i = 0; i < s.root_count(); ++i) n += objects_below(s.root(i));
+    };
+    for (std::size_t k = 0; k < e.scene_count(); ++k) count(e.scene_at(k));
+    count(e.persistent_scene());
+    return n;
+}
+
+// Routines and objects before a battle, at its height and once it has been fought and
+// its effects have played out: deaths, arrows and fires leave nothing behind.
+void BM_BattleLeavesNothingBehind(benchmark::State& state) {
+    for (auto _ : state) {
+        auto l = load_battle(small_run() ? 60 : 4000, std::make_unique<plat::recording_backend>());
+        if (!l) {
+            state.SkipWithError("the battle did not load");
+            return;
+        }
+        plat::engine& e = l->e();
+        look_at(*l, fight_centre(*l->b), 15.0f);
+        l->runner.run_frames(1, frame_seconds);
+        const std::size_t rutinas_antes = e.routine_count();
+        const std::size_t objetos_antes = live_objects(e);
+        std::size_t rutinas_max = 0;
+        std::size_t objetos_max = 0;
+        const int limite = small_run() ? 300 : 6000;
+        while (dead(*l->b) < static_cast<int>(l->b->soldiers.size()) / 4 && l->b->tiempobucle < limite) {
+            look_at(*l, fight_centre(*l->b), 15.0f);
+            l->runner.run_frames(1, frame_seconds);
+            rutinas_max = std::max(rutinas_max, e.routine_count());
+            objetos_max = std::max(objetos_max, live_objects(e));
+        }
+        // The battle stops; its last effects play out, the camera over the same field.
+        l->ticks->set_enabled(false);
+        l->runner.run_frames(small_run() ? 30 : 450, frame_seconds);
+        state.counters["dead"] = dead(*l->b);
+        state.counters["routines_before"] = static_cast<double>(rutinas_antes);
+        state.counters["routines_peak"] = static_cast<double>(rutinas_max);
+        state.counters["routines_after"] = static_cast<double>(e.routine_count());
+        state.counters["objects_before"] = static_cast<double>(objetos_antes);
+        state.counters["objects_peak"] = static_cast<double>(objetos_max);
+        state.counters["objects_after"] = static_cast<double>(live_objects(e));
+    }
+}
+BENCHMARK(BM_BattleLeavesNothingBehind)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,6 +21,7 @@ constexpr float oido_minimo = 40.0f;
 constexpr int ciclo_frame2 = 3;
 constexpr int ciclo_frame3 = 11;
 constexpr int frames_transicion = 9;
+constexpr float altura_marcadores = 11.0f;  // above this the markers follow every frame
 
 distancias_calidad quality_of(const soldados& b) {
     return {b.discerca, b.discercac, b.discercamax, b.discercacmax, b.discerca2, b.discerca2c};
@@ -113,6 +114,12 @@ void walk_living(paso_frame& p, division_en_curso& dv, turno& t) {
                 std::bit_cast<plat::mat4>(t.s.sombramatrix));
     t.sd.sombra = t.s.visibles;
     dv.vida_viva += static_cast<float>(t.s.vida);
+    ++dv.vivos_vistos;
+}
+
+void walk_dead(paso_frame& p, division_en_curso& dv, turno& t) {
+    const bool acabada = tally_death(p, dv, t);
+    hand_over_death(p, dv, t, acabada);
 }
 
 // Steps 6 to 20.
@@ -130,7 +137,7 @@ void walk_soldiers(paso_frame& p) {
         if (s.variable.vivo) {
             walk_living(p, dv, t);
         } else if (!s.procesarmuerte) {
-            hand_over_death(p, dv, t, false);
+            walk_dead(p, dv, t);
         }
     }
     if (dv.indice >= 0) flush_division(p, dv);
@@ -139,6 +146,7 @@ void walk_soldiers(paso_frame& p) {
 // Step 21.
 void end_frame(paso_frame& p) {
     estado_frame& e = p.e;
+    if (p.b.posyc > altura_marcadores || p.b.divisvisi) p.b.movermarcadores();
     if (p.refresco) {
         settle_ambient_volumes(p);
         p.b.seleccionarcuadro = false;

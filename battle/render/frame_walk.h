@@ -48,6 +48,7 @@ struct division_en_curso {
     bool ataque2_envuelto = false;  // and its "attack2" clip
     int frame_disparo = 0;          // ranged divisions: the frame of their "attack" clip
     float vida_viva = 0.0f;  // life of its living soldiers walked so far
+    int vivos_vistos = 0;    // its living soldiers walked so far
 };
 
 struct turno {
@@ -92,6 +93,9 @@ void draw_arrows(paso_frame& p);
 void play_requested_sounds(paso_frame& p);
 void settle_ambient_volumes(paso_frame& p);
 
+// What a death changes beyond the body: counts, life bars, markers, the king's banner
+// and the end of the battle. True when this death ended the battle.
+bool tally_death(paso_frame& p, division_en_curso& dv, const turno& t);
 // Where a dead soldier's body goes, once; `acabada`: its death has just ended the battle,
 // so its body is shown even out of view.
 void hand_over_death(paso_frame& p, division_en_curso& dv, turno& t, bool acabada);
