@@ -11,7 +11,9 @@ battle_steps::battle_steps(soldados& b, int tick_limit, std::ostream& out, int p
 
 void battle_steps::fixed_update() {
     if (over_) return;
-    if (tick_done_ && (sim::one_side_left(b_) || b_.tiempobucle >= tick_limit_)) {
+    // The battle is over when its end has run (a side's life is gone), a side is empty or
+    // the time is up.
+    if (tick_done_ && (b_.partida_acabada || sim::one_side_left(b_) || b_.tiempobucle >= tick_limit_)) {
         over_ = true;
         return;
     }

@@ -49,7 +49,7 @@ TEST(BattleJob, AMachineAgainstMachineBattleReachesItsResults) {
     ASSERT_TRUE(std::regex_search(primera.out, c, cifras)) << primera.out;
     EXPECT_EQ(c[2], f[2]);
     EXPECT_EQ(c[5], f[3]);
-    EXPECT_TRUE(f[2] == "0" || f[3] == "0" || f[1] == "15000") << "one side left, or the time is up";
+    EXPECT_LT(std::stoi(f[1]), 15000) << "a side lost its life before the time was up";
 
     const job_run segunda = run_headless(b);
     std::smatch c2;
