@@ -35,6 +35,7 @@
 #include "platform/render/recording_backend.h"
 #include "store/preference_keys.h"
 #include "frame_timing.h"
+#include "timed_ticks.h"
 
 namespace {
 
@@ -45,24 +46,6 @@ using frame_timing::thread_cpu_ms;
 
 constexpr double frame_seconds = 1.0 / 30.0;
 
-// The battle's ticks in the loop's fixed steps; off, the battle holds still. Their
-// processor time is noted, so a frame's own cost can be told from the simulation's.
-class battle_ticks final : public plat::component {
-public:
-    explicit battle_ticks(soldados& b) : b_(b) {}
-    double ms = 0.0;
-
-protected:
-    void fixed_update() override {
-        const double inicio = thread_cpu_ms();
-        b_.fixed_step();
-        ms += thread_cpu_ms() - inicio;
-    }
-
-private:
-    soldados& b_;
-};
-
 // A loaded battle of about `soldados` soldiers: two armies up to 4,000, four beyond,
 // the default army and its generated opponents scaled to the size.
 struct loaded_battle {
@@ -72,7 +55,7 @@ struct loaded_battle {
     std::unique_ptr<plat::graphics> graphics;
     soldados* b = nullptr;
     camara* c = nullptr;
-    battle_ticks* ticks = nullptr;
+    timed_ticks* ticks = nullptr;
 
     plat::engine& e() { return runner.engine(); }
 };
@@ -111,7 +94,7 @@ std::unique_ptr<loaded_battle> load_battle(int soldados_buscados,
     l->c->enemigos = {0, 1, 2, 3};
     l->c->cantenemigos = b.Playerss;
     control::start_controls(*l->c);
-    l->ticks = &l->e().create_object("ticks").add_component<battle_ticks>(b);
+    l->ticks = &l->e().create_object("ticks").add_component<timed_ticks>(b);
     b.empezada = true;
     return l;
 }

@@ -31,6 +31,7 @@
 #include "platform/ui/ui_system.h"
 #include "store/preference_keys.h"
 #include "frame_timing.h"
+#include "timed_ticks.h"
 
 namespace {
 
@@ -45,23 +46,6 @@ constexpr int target_soldiers = 8400;
 // division's count is rounded on its own and the kings stay one.
 constexpr float four_army_soldiers = 6040.0f;
 constexpr const char* small_army = "101587199112100300133200300";
-
-// The battle's ticks in the loop's fixed steps, their processor time summed apart.
-class timed_ticks final : public plat::component {
-public:
-    explicit timed_ticks(soldados& b) : b_(b) {}
-    double ms = 0.0;
-
-protected:
-    void fixed_update() override {
-        const double inicio = thread_cpu_ms();
-        b_.fixed_step();
-        ms += thread_cpu_ms() - inicio;
-    }
-
-private:
-    soldados& b_;
-};
 
 struct hud_battle {
     plat::headless_runner runner;
