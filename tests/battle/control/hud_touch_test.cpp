@@ -139,9 +139,10 @@ TEST(HudTouch, LeavingRemovesTheBattleScenesObjectsOnly) {
     plat::scene_object& tienda = e.create_object("tienda");
     e.keep_across_loads(tienda);
     s.batalla->salir();
-    s.frames(1);
+    // Read before the next frame destroys the manager with its scene.
     EXPECT_FALSE(s.batalla->empezada);
     EXPECT_TRUE(s.batalla->soldiers.empty());
+    s.frames(1);
     EXPECT_EQ(e.find_object("Canvas", true), nullptr);
     EXPECT_EQ(e.find_object("soldados", true), nullptr);
     EXPECT_EQ(e.find_object("Main Camera", true), nullptr);
