@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
 
 namespace control {
 
@@ -19,6 +20,9 @@ namespace {
 constexpr plat::vec3 camera_position{300.0f, 380.0f, -120.0f};
 constexpr plat::vec3 camera_target{300.0f, 0.0f, 330.0f};
 constexpr float camera_far_clip = 2000.0f;
+// The sun shines low from behind slot 0's side; the results raise it to light the tour.
+constexpr plat::vec3 sun_direction{0.4f, -1.0f, 0.6f};
+constexpr float sun_intensity = 1.0f;
 
 camara& main_camera(plat::scene& escena, soldados& batalla, const battle_scene_setup& setup) {
     plat::scene_object& o = escena.create_object("Main Camera");
@@ -36,7 +40,14 @@ camara& main_camera(plat::scene& escena, soldados& batalla, const battle_scene_s
     return c;
 }
 
+void sun(plat::scene& escena) {
+    plat::scene_object& o = escena.create_object("luz3");
+    o.transform().set_rotation(plat::look_rotation(sun_direction));
+    o.add_component<plat::light>().intensity = sun_intensity;
+}
+
 void build(plat::scene& escena, const battle_scene_setup& setup) {
+    sun(escena);
     plat::scene_object& objeto = escena.create_object("soldados");
     auto& batalla = objeto.add_component<soldados>();
     objeto.add_component<frame_stepper>(batalla);
