@@ -59,6 +59,14 @@ void highlighted_button(plat::scene_object& panel_object, const std::string& nam
                            hud_widgets::highlight_colour, false).object();
 }
 
+// A panel that slides in and out, put away until it is first shown.
+sliding_panel put_away(plat::scene_object& o) {
+    o.set_active(false);
+    sliding_panel p;
+    p.rect = o.get_component<plat::rect_transform>();
+    return p;
+}
+
 sliding_panel formation_panel(plat::scene_object& canvas, battle_hud& h, soldados& b) {
     plat::image& fondo = panel(canvas, "controldivision", {{0.0f, 0.245f}, {-58.0f, 0.0f}, {108.0f, 316.0f}}, b);
     struct boton {
@@ -74,8 +82,7 @@ sliding_panel formation_panel(plat::scene_object& canvas, battle_hud& h, soldado
                            botones[i].caption, [&b, codigo] { b.cambiartipomover(codigo); },
                            h.controldivisionbanselec[i], h.controldivisionbanimg[i], b);
     }
-    fondo.object().set_active(false);
-    return {fondo.object().get_component<plat::rect_transform>()};
+    return put_away(fondo.object());
 }
 
 sliding_panel arrangement_panel(plat::scene_object& canvas, battle_hud& h, soldados& b) {
@@ -84,16 +91,14 @@ sliding_panel arrangement_panel(plat::scene_object& canvas, battle_hud& h, solda
                        h.controldivisionesbanselec[0], h.controldivisionesbanimg[0], b);
     highlighted_button(fondo.object(), "ancho", -31.0f, "ONE\nBEHIND", [&b] { b.cambiartiposmover(3); },
                        h.controldivisionesbanselec[1], h.controldivisionesbanimg[1], b);
-    fondo.object().set_active(false);
-    return {fondo.object().get_component<plat::rect_transform>()};
+    return put_away(fondo.object());
 }
 
 sliding_panel deselect_panel(plat::scene_object& canvas, soldados& b) {
     plat::button& boton = hud_widgets::button(canvas, "botondesel", {{0.0f, 0.73f}, {-58.0f, 0.0f}, {108.0f, 52.0f}},
                                               "DESELECT", [&b] { b.controltoque(); },
                                               [&b] { b.deseleccionartodos(); }, 15);
-    boton.object().set_active(false);
-    return {boton.object().get_component<plat::rect_transform>()};
+    return put_away(boton.object());
 }
 
 // A player's portrait with its clan icon ("cb/icono/Icon"), name, life bar ("barraN", a
