@@ -147,7 +147,9 @@ battle_end play(battle_job& j, soldados& batalla, bool primera) {
     bool reported = false;
     for (int frame = 0;; ++frame) {
         const bool picture_over = picture_frames > 0 && frame >= picture_frames;
-        if (shown.window() ? picture_over || closed(shown) || siguiente : reported) break;
+        // Offscreen the picture may go on over the results until its frames are done.
+        const bool done = reported && (frame > picture_frames || picture_frames == 0);
+        if (shown.window() ? picture_over || closed(shown) || siguiente : done) break;
         if (picture_over && frame == picture_frames && shown.mode() == display_mode::offscreen) {
             if (j.options.screenshot) j.pictured = write_screenshot(*j.options.screenshot, shown, j.out, j.err);
             shown.graphics().backend().set_capture(false);

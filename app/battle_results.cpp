@@ -12,6 +12,10 @@ void end_when_over(soldados& b) {
 }
 
 void write(std::ostream& out, const soldados& b) {
+    if (!b.partida_acabada) {
+        out << "results: none, the battle was over before it went live\n";
+        return;
+    }
     out << "results: " << (b.ganador != -1 ? "you won" : "you lost");
     for (int p = 0; p < b.Playerss; ++p) {
         out << "; slot " << p << " survivors " << b.results_soldiers[p] - b.results_dead[p] << " dead "

@@ -4,6 +4,7 @@
 // exit button always shows at the end, so a failing step never leaves a black screen
 // without a way out.
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -114,25 +115,38 @@ std::string slot_title(const soldados& b, int slot) {
 void write_column_titles(const soldados& b, plat::scene_object* panel) {
     for (int slot = 0; slot < 4; ++slot) set_text(child(panel, "textbotest" + slot_suffix(slot)), slot_title(b, slot));
     if (b.Playerss != 2) return;
-    for (const char* n : {"besta3", "besta4", "sepa3", "sepa4"}) set_active(child(panel, n), false);
+    // The third and fourth columns go whole: their frames, separators, titles and totals.
+    for (const char* n : {"besta3", "besta4", "sepa3", "sepa4", "textbotest3", "textbotest4", "estadisticas3",
+                          "estadisticas4", "contentpestadistica3", "contentpestadistica4"}) {
+        set_active(child(panel, n), false);
+    }
 }
 
-// A card as the template "estacuadro" lays it out: its picture and two counts.
+// A card as the template "estacuadro" lays it out: its picture and two counts, in a
+// cell of the five-a-row grid.
 plat::scene_object& make_card(plat::scene_object& contenedor, const control::division_card& c) {
     namespace w = control::hud_widgets;
     plat::rect_transform& card = w::node(contenedor, "estacuadro", {{0.0f, 1.0f}, {0.0f, 0.0f}, {190.0f, 118.0f}, {0.0f, 1.0f}});
     w::box(card.object(), "fondo", {{0.5f, 0.5f}, {0.0f, 0.0f}, {190.0f, 118.0f}}, w::button_colour, false);
-    plat::rect_transform& slot = w::node(card.object(), "Item Slot", {{0.0f, 0.5f}, {50.0f, 0.0f}, {90.0f, 90.0f}});
-    w::box(slot.object(), "Icon", {{0.5f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f}}, w::text_colour, false);
-    plat::rect_transform& grupo = w::node(card.object(), "Texts Group", {{1.0f, 0.5f}, {-48.0f, 0.0f}, {90.0f, 100.0f}});
-    plat::rect_transform& precio = w::node(grupo.object(), "Price Group", {{0.5f, 0.5f}, {0.0f, 0.0f}, {90.0f, 100.0f}});
-    plat::rect_transform& total = w::node(precio.object(), "total", {{0.5f, 0.5f}, {0.0f, 22.0f}, {90.0f, 40.0f}});
-    w::label(total.object(), "label", control::card_count_text(c), 22);
-    plat::rect_transform& dano = w::node(precio.object(), "dano", {{0.5f, 0.5f}, {0.0f, -22.0f}, {90.0f, 40.0f}});
-    w::label(dano.object(), "label", std::to_string(c.puntos), 18);
+    plat::rect_transform& slot = w::node(card.object(), "Item Slot", {{0.0f, 0.5f}, {50.0f, 0.0f}, {90.0f, 110.0f}});
+    w::box(slot.object(), "Icon", {{0.5f, 0.5f}, {0.0f, 0.0f}, {90.0f, 110.0f}}, w::text_colour, false);
+    plat::rect_transform& grupo = w::node(card.object(), "Texts Group", {{1.0f, 0.5f}, {-50.0f, 0.0f}, {100.0f, 110.0f}});
+    plat::rect_transform& precio = w::node(grupo.object(), "Price Group", {{0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 110.0f}});
+    plat::rect_transform& total = w::node(precio.object(), "total", {{0.5f, 0.5f}, {0.0f, 25.0f}, {100.0f, 50.0f}});
+    w::label(total.object(), "label", control::card_count_text(c), 28);
+    plat::rect_transform& dano = w::node(precio.object(), "dano", {{0.5f, 0.5f}, {0.0f, -28.0f}, {100.0f, 50.0f}});
+    w::label(dano.object(), "label", std::to_string(c.puntos), 28);
     const control::card_place en = control::place_of_card(c.n);
     card.set_anchored_position({en.x, en.y});
     return card.object();
+}
+
+// A slot's grid of five cards a row shrinks to the width of its column.
+void fit_card_grid(plat::scene_object& contenedor) {
+    auto* r = contenedor.get_component<plat::rect_transform>();
+    if (r == nullptr) return;
+    const float escala = std::min(1.0f, r->size().x / control::card_grid_width);
+    r->transform().set_local_scale({escala, escala, 1.0f});
 }
 
 // A picture that does not load leaves the card's own.
@@ -146,6 +160,9 @@ plat::task<> show_card_picture(soldados& b, plat::handle<plat::scene_object> car
 }
 
 void write_cards(soldados& b, battle_hud& h, plat::scene_object* panel, const control::results_figures& f) {
+    for (int slot = 0; slot < 4; ++slot) {
+        if (plat::scene_object* contenedor = child(panel, container_name(slot))) fit_card_grid(*contenedor);
+    }
     for (const control::division_card& c : f.cards) {
         plat::scene_object* contenedor = child(panel, container_name(c.slot));
         if (contenedor == nullptr) continue;

@@ -33,7 +33,8 @@ results_figures figures_of(const soldados& b);
 std::string totals_text(int soldiers, int dead, int points);
 // "live/total" on a card.
 std::string card_count_text(const division_card& c);
-// Where a slot's n-th card hangs in its column: five a row.
+// Where a slot's n-th card hangs in its column: five a row, each in a cell of 200 x 126.
+inline constexpr float card_grid_width = 1000.0f;
 struct card_place {
     float x = 0.0f;
     float y = 0.0f;

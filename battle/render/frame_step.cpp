@@ -5,6 +5,7 @@
 
 #include "battle/control/box_selection.h"
 #include "battle/control/camara.h"
+#include "battle/control/markers.h"
 #include "battle/render/frame_walk.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
@@ -187,5 +188,6 @@ void soldados::frame_step() {
     battle_drawing& d = drawing();
     crowd::paso_frame p = crowd::begin_frame(*this, d, *vista);
     crowd::walk_soldiers(p);
+    if (posyc > control::leader_flag_height || divisvisi) movermarcadores();
     crowd::end_frame(p);
 }

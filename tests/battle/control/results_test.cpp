@@ -142,7 +142,9 @@ TEST(Results, TwoPlayersHideTheThirdAndFourthColumns) {
     hud_scene s;
     s.start();
     end_with(s, 1);
-    for (const char* n : {"besta3", "besta4", "sepa3", "sepa4"}) EXPECT_FALSE(find(s, n)->active_self()) << n;
+    for (const char* n : {"besta3", "besta4", "sepa3", "sepa4", "textbotest3", "estadisticas4"}) {
+        EXPECT_FALSE(find(s, n)->active_self()) << n;
+    }
     EXPECT_TRUE(find(s, "iconvic2")->active_self());
     EXPECT_FALSE(find(s, "iconvic1")->active_self());
 }
