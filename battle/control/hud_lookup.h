@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+class soldados;
 
 namespace plat {
 class scene_object;
@@ -12,5 +15,9 @@ namespace control {
 // first; nullptr when there is none or no root. The HUD wraps texts in frames of their
 // own, so the results find their pieces by name wherever they hang.
 plat::scene_object* find_in_tree(plat::scene_object* root, std::string_view name);
+// Writes `content` into the first text of the tree under `root`, when there is one.
+void set_text_in_tree(plat::scene_object* root, const std::string& content);
+// The display name of player slot `slot` (0 to 3) from the name bars.
+const std::string& slot_name(const soldados& b, int slot);
 
 }  // namespace control

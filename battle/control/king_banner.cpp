@@ -1,6 +1,7 @@
 // The banner shown when a king falls without ending the battle.
 
 #include "battle/control/battle_hud.h"
+#include "battle/control/hud_lookup.h"
 #include "battle/soldados.h"
 #include "platform/core/waits.h"
 
@@ -14,15 +15,6 @@ constexpr double banner_seconds = 4.0;
 
 void set_banner_text(control::battle_hud& h, const std::string& texto) {
     if (plat::text* t = h.infovs.get()) t->set_content(texto);
-}
-
-std::string slot_name(const soldados& b, int player) {
-    switch (player) {
-        case 0: return b.nombrerival;
-        case 1: return b.nombrerival1;
-        case 2: return b.nombrerival2;
-        default: return b.nombrerival3;
-    }
 }
 
 // cerrarinfointro: after 4 seconds the loss of attack strength, 4 seconds later hidden.
@@ -45,7 +37,7 @@ void soldados::show_king_banner(int player) {
     control::battle_hud* h = hud.get();
     if (h == nullptr) return;
     const bool propio = player == playerid;
-    set_banner_text(*h, propio ? std::string("Your King is dead") : slot_name(*this, player) + " King is dead");
+    set_banner_text(*h, propio ? std::string("Your King is dead") : control::slot_name(*this, player) + " King is dead");
     control::set_shown(h->infointro, true);
     cerrarinfointro_cor.stop();
     cerrarinfointro_cor = h->start_routine(cerrarinfointro(hud, propio ? banner_kind::own_king : banner_kind::rival_king));

@@ -35,14 +35,7 @@ plat::scene_object* child(plat::scene_object* padre, std::string_view nombre) {
     return control::find_in_tree(padre, nombre);
 }
 
-void set_text(plat::scene_object* o, const std::string& texto) {
-    if (o == nullptr) return;
-    if (auto* t = o->get_component<plat::text>()) {
-        t->set_content(texto);
-    } else if (auto* t2 = o->get_component_in_children<plat::text>(true)) {
-        t2->set_content(texto);
-    }
-}
+void set_text(plat::scene_object* o, const std::string& texto) { control::set_text_in_tree(o, texto); }
 
 void set_active(plat::scene_object* o, bool activo) {
     if (o != nullptr) o->set_active(activo);
@@ -102,15 +95,7 @@ void hide_play_controls(soldados& b, battle_hud& h) {
     }
 }
 
-std::string slot_title(const soldados& b, int slot) {
-    if (slot == b.playerid) return "YOU";
-    switch (slot) {
-        case 0: return b.nombrerival;
-        case 1: return b.nombrerival1;
-        case 2: return b.nombrerival2;
-        default: return b.nombrerival3;
-    }
-}
+std::string slot_title(const soldados& b, int slot) { return slot == b.playerid ? "YOU" : control::slot_name(b, slot); }
 
 void write_column_titles(const soldados& b, plat::scene_object* panel) {
     for (int slot = 0; slot < 4; ++slot) set_text(child(panel, "textbotest" + slot_suffix(slot)), slot_title(b, slot));

@@ -38,10 +38,7 @@ plat::scene_object* part(battle_hud& h, std::string_view nombre) {
     return control::find_in_tree(dialog_object(h), nombre);
 }
 
-void set_text(plat::scene_object* o, const std::string& texto) {
-    if (o == nullptr) return;
-    if (auto* t = o->get_component_in_children<plat::text>(true)) t->set_content(texto);
-}
+void set_text(plat::scene_object* o, const std::string& texto) { control::set_text_in_tree(o, texto); }
 
 void fill_candidates(soldados& b) {
     if (!b.devolvergratis.empty() || b.catalogo_dialogo == nullptr) return;
