@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -309,9 +310,40 @@ std::size_t arrows_drawn(loaded_battle& l, const plat::recording_backend& r) {
     return n;
 }
 
+// The living soldiers of `player`, in array order.
+std::vector<int> living(const soldados& b, int player) {
+    std::vector<int> v;
+    for (const soldados::soldado& s : b.soldiers) {
+        if (s.variable.vivo && s.variable.fijo->player == player) v.push_back(s.variable.soy);
+    }
+    return v;
+}
+
+// Pressure beyond what the machine's orders bring: each frame `flechas` more arrows loosed
+// from slot 0's soldiers at slot 1's, and `muertes` of slot 1's soldiers struck down.
+void add_pressure(loaded_battle& l, int flechas, int muertes, int frame) {
+    soldados& b = *l.b;
+    const std::vector<int> arqueros = living(b, 0);
+    const std::vector<int> blancos = living(b, 1);
+    if (arqueros.empty() || blancos.empty()) return;
+    for (int k = 0; k < flechas; ++k) {
+        const soldados::soldado& a = b.soldiers[static_cast<std::size_t>(arqueros[(frame * 31 + k * 7) % arqueros.size()])];
+        const int objetivo = blancos[(frame * 17 + k * 13) % blancos.size()];
+        const soldados::vec3 t = b.soldiers[static_cast<std::size_t>(objetivo)].posicionesimpbuena;
+        const plat::vec3 desde(a.posicionesimpbuena.x, a.altura + 0.35f, a.posicionesimpbuena.z);
+        const plat::mat4 m = plat::trs(desde, plat::look_rotation(plat::vec3(t.x, a.altura, t.z) - desde), plat::vec3(0.5f));
+        b.start_routine(b.flechacall(std::bit_cast<soldados::mat4>(m), objetivo));
+    }
+    for (int k = 0; k < muertes && k < static_cast<int>(blancos.size()); ++k) {
+        soldados::soldado& s = b.soldiers[static_cast<std::size_t>(blancos[(frame * 29 + k * 11) % blancos.size()])];
+        b.matar(s, 1, 0);
+    }
+}
+
 // Whole frames in the melee window at 8,400 soldiers, the camera at height 15 over the
 // fighting: the frame step with its deaths, the arrow and death routines, the controls
-// and the recording backend's copy of the draws; the ticks' own time is left out.
+// and the recording backend's copy of the draws; the ticks' own time is left out. The
+// second and third arguments add arrows and deaths a frame.
 void BM_MeleeFrame(benchmark::State& state) {
     auto backend = std::make_unique<plat::recording_backend>();
     const plat::recording_backend* grabado = backend.get();
@@ -329,8 +361,12 @@ void BM_MeleeFrame(benchmark::State& state) {
     double rutinas = 0.0;
     const int muertos_antes = dead(*l->b);
     int frame = 0;
+    const int flechas_frame = static_cast<int>(state.range(1));
+    const int muertes_frame = static_cast<int>(state.range(2));
+    const plat::vec3 centro = fight_centre(*l->b);
     for (auto _ : state) {
-        look_at(*l, fight_centre(*l->b), 15.0f);
+        look_at(*l, centro, 15.0f);
+        add_pressure(*l, flechas_frame, muertes_frame, frame);
         const double ticks_antes = l->ticks->ms;
         const double inicio = thread_cpu_ms();
         l->runner.run_frames(1, frame_seconds);
@@ -355,8 +391,9 @@ void BM_MeleeFrame(benchmark::State& state) {
     state.counters["routines"] = rutinas / medidos;
 }
 BENCHMARK(BM_MeleeFrame)
-    ->Arg(8400)
-    ->ArgName("soldiers")
+    ->Args({8400, 0, 0})
+    ->Args({8400, 12, 2})
+    ->ArgNames({"soldiers", "arrows", "deaths"})
     ->UseManualTime()
     ->Iterations(small_run() ? 6 : 300)
     ->Unit(benchmark::kMillisecond);
