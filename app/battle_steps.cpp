@@ -10,7 +10,11 @@ battle_steps::battle_steps(soldados& b, int tick_limit, std::ostream& out, int p
 }
 
 void battle_steps::fixed_update() {
-    if (over_) return;
+    if (over_) {
+        // Through the results the battle goes on, so the losers' survivors walk off.
+        if (b_.partida_acabada) b_.fixed_step();
+        return;
+    }
     // The battle is over when its end has run (a side's life is gone), a side is empty or
     // the time is up.
     if (tick_done_ && (b_.partida_acabada || sim::one_side_left(b_) || b_.tiempobucle >= tick_limit_)) {

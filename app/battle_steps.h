@@ -12,7 +12,7 @@ class order_sink;
 
 // The battle's fixed steps in the loop's fixed update, for the game's battle jobs. The
 // battle is over at the first whole tick where one side is left or the tick limit is
-// reached. Writes the tick and the live soldiers of each side every `progress` ticks
+// reached; once its end has run the steps go on through the results. Writes the tick and the live soldiers of each side every `progress` ticks
 // (and once at the start); `observer` sees the state hashes as the battle harness gives
 // them.
 class battle_steps final : public plat::component {
