@@ -22,7 +22,6 @@ constexpr float oido_minimo = 40.0f;
 constexpr int ciclo_frame2 = 3;
 constexpr int ciclo_frame3 = 11;
 constexpr int frames_transicion = 9;
-constexpr float altura_marcadores = 11.0f;  // above this the markers follow every frame
 
 distancias_calidad quality_of(const soldados& b) {
     return {b.discerca, b.discercac, b.discercamax, b.discercacmax, b.discerca2, b.discerca2c};
@@ -147,7 +146,6 @@ void walk_soldiers(paso_frame& p) {
 // Step 21.
 void end_frame(paso_frame& p) {
     estado_frame& e = p.e;
-    if (p.b.posyc > altura_marcadores || p.b.divisvisi) p.b.movermarcadores();
     if (p.refresco) {
         settle_ambient_volumes(p);
         p.b.seleccionarcuadro = false;
