@@ -12,8 +12,12 @@ namespace {
 
 using vec3 = sim::vec3;
 
+// On the ground plane: the frame step lays a drawn point's height on the terrain only for
+// soldiers in view, so a height would make the machine's choices follow the camera.
 vec3 drawn_position(const soldados& b, int soldado) {
-    return sim::valid_soldier(b, soldado) ? b.soldiers[soldado].posicionesimpbuena : vec3{};
+    if (!sim::valid_soldier(b, soldado)) return vec3{};
+    const vec3 p = b.soldiers[soldado].posicionesimpbuena;
+    return {p.x, 0.0f, p.z};
 }
 
 }  // namespace

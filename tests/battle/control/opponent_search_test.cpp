@@ -46,8 +46,8 @@ std::unique_ptr<soldados> searched_battle() {
     return b;
 }
 
-TEST(OpponentSearch, EachSearchFindsTheNearestDivisionItMayTake) {
-    const std::vector<caso> casos = {
+std::vector<caso> search_cases() {
+    return {
         {"the nearest enemy by its leader", busqueda::enemigo, {500, 0, 480}, 0, -1, 3},
         {"division 0 is never found, however near", busqueda::enemigo, {110, 0, 100}, 1, -1, 2},
         {"a leader drawn away from its point counts where it is drawn", busqueda::enemigo,
@@ -62,10 +62,25 @@ TEST(OpponentSearch, EachSearchFindsTheNearestDivisionItMayTake) {
         {"a friend may be the one at the point", busqueda::amigo, {500, 0, 300}, 1, -1, 4},
         {"no archer or wizard friend", busqueda::amigo, {100, 0, 300}, 0, 2, -1},
     };
+}
+
+TEST(OpponentSearch, EachSearchFindsTheNearestDivisionItMayTake) {
+    const std::vector<caso> casos = search_cases();
     auto b = searched_battle();
     recording_sink sink;
     auto c = control_test::camera_for(*b, sink);
     for (const caso& k : casos) EXPECT_EQ(search(*c, k), k.esperada) << k.nombre;
+}
+
+// Drawing lays soldiers in view on the terrain and leaves the others; the machine's
+// choices must not follow the camera.
+TEST(OpponentSearch, DrawnHeightsNeverChangeWhatItFinds) {
+    auto b = searched_battle();
+    for (std::size_t i = 0; i < b->soldiers.size(); ++i)
+        b->soldiers[i].posicionesimpbuena.y = static_cast<float>((i * 37) % 400);
+    recording_sink sink;
+    auto c = control_test::camera_for(*b, sink);
+    for (const caso& k : search_cases()) EXPECT_EQ(search(*c, k), k.esperada) << k.nombre;
 }
 
 TEST(OpponentSearch, DivisionsWithoutSoldiersAreSkipped) {
