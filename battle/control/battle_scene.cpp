@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/control/camara.h"
+#include "battle/control/dialog_view.h"
 #include "battle/control/hud_build.h"
 #include "battle/render/frame_stepper.h"
 #include "battle/soldados.h"
@@ -31,6 +32,7 @@ camara& main_camera(plat::scene& escena, soldados& batalla, const battle_scene_s
     auto& vista = o.add_component<plat::camera>();
     vista.is_main = true;
     vista.far_clip = camera_far_clip;
+    vista.culling_mask = world_layers;
     auto& c = o.add_component<camara>();
     c.soldadossript = &batalla;
     c.camera = &vista;

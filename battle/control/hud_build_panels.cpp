@@ -1,6 +1,7 @@
 #include <string>
 
 #include "battle/control/battle_hud.h"
+#include "battle/control/dialog_view.h"
 #include "battle/control/hud_build_parts.h"
 #include "battle/control/hud_touch.h"
 #include "battle/control/hud_widgets.h"
@@ -114,7 +115,8 @@ void results(plat::scene_object& canvas, battle_hud& h, soldados& b) {
     plat::image& dialogo = panel(canvas, "dialogo", {centre, {-250.0f, 325.0f}, {500.0f, 600.0f}, {0.0f, 1.0f}}, b);
     titled(dialogo.object(), "dialogotitulo", {{0.5f, 1.0f}, {0.0f, -40.0f}, {460.0f, 50.0f}}, "", 30);
     titled(dialogo.object(), "dialogotexto2", {{0.5f, 0.0f}, {0.0f, 130.0f}, {460.0f, 50.0f}}, "", 22);
-    hud_widgets::node(dialogo.object(), "dialogomodelo", {centre, {0.0f, 40.0f}, {300.0f, 300.0f}});
+    plat::rect_transform& modelo = hud_widgets::node(dialogo.object(), "dialogomodelo", {centre, {0.0f, 40.0f}, {300.0f, 300.0f}});
+    build_model_view(dialogo.object(), modelo.object());
     hud_widgets::button(dialogo.object(), "dialogonextb", {{1.0f, 0.5f}, {-40.0f, 40.0f}, {56.0f, 56.0f}}, ">", take(b), {}, 26);
     hud_widgets::button(dialogo.object(), "dialogoprevb", {{0.0f, 0.5f}, {40.0f, 40.0f}, {56.0f, 56.0f}}, "<", take(b), {}, 26);
     hud_widgets::button(dialogo.object(), "dialogoclose", {{0.5f, 0.0f}, {0.0f, 50.0f}, {200.0f, 60.0f}}, "CLOSE", take(b), {}, 20);

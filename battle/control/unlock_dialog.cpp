@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "battle/control/battle_hud.h"
+#include "battle/control/dialog_view.h"
 #include "battle/control/hud_lookup.h"
 #include "battle/render/battle_loads.h"
 #include "battle/render/team_material.h"
@@ -24,7 +25,6 @@ namespace {
 
 using control::battle_hud;
 
-constexpr int dialog_layer = 5;
 constexpr float spin_degrees_a_second = 40.0f;
 constexpr double spin_seconds = 30.0;
 constexpr float model_scale = 130.0f;
@@ -85,7 +85,8 @@ plat::task<> show_model(soldados& b, plat::handle<battle_hud> hud, const listaso
     modelo.transform().set_local_position({0.0f, 0.0f, -100.0f});
     // The angle 45 taken as radians, as the dialog always showed its models.
     modelo.transform().set_local_rotation(plat::quat(std::cos(45.0f), 0.0f, std::sin(45.0f), 0.0f));
-    plat::set_layer(modelo, dialog_layer);
+    plat::set_layer(modelo, control::dialog_model_layer);
+    control::frame_model_view(*dialog_object(*h), modelo);
     h->start_routine(SpinObject(modelo));
     if (plantilla.asset) {
         auto color = metertextura(*fila, modelo);
