@@ -107,7 +107,8 @@ bool stuck(const soldadovar& o) {
 
 // The side count counts a stuck friend only when the soldier itself neither backs off nor
 // charges, the friend does not charge, and it is of the soldier's division or not ranged.
-bool may_count_on_a_side(const escaneo& e, const soldadovar& o) {
+// Forced inline: it runs for most friends in the cell and g++ keeps it out of line.
+[[gnu::always_inline]] inline bool may_count_on_a_side(const escaneo& e, const soldadovar& o) {
     const soldadovar& v = e.s.variable;
     if (!stuck(o) || v.tipomov == soldados::mov_backing_off || v.carga || o.carga) return false;
     return o.fijo->division == v.fijo->division || !sim::is_ranged(o.fijo->tipo);
@@ -125,8 +126,10 @@ bool heading_needed(const escaneo& e, const vecino& n) {
     return e.s.recolocar || (!o.luchando && may_count_on_a_side(e, o));
 }
 
-// `sold` is the occupant's soldier, null for an obstacle.
-vecino measure(const escaneo& e, const soldadovar& ocupante, soldado* sold) {
+// `sold` is the occupant's soldier, null for an obstacle. Forced inline into the loop over
+// the occupants, which g++ would otherwise call.
+[[gnu::always_inline]] inline vecino measure(const escaneo& e, const soldadovar& ocupante,
+                                             soldado* sold) {
     vecino n;
     n.core = &ocupante;
     n.sold = sold;

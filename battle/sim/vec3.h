@@ -38,8 +38,9 @@ inline float length_squared(vec3 a) { return a.x * a.x + a.y * a.y + a.z * a.z; 
 inline float length(vec3 a) { return std::sqrt(length_squared(a)); }
 inline float distance(vec3 a, vec3 b) { return length(a - b); }
 
-// The battle's direction rule: a / |a|, or the zero vector when |a| <= 1e-5.
-inline vec3 unit(vec3 a) {
+// The battle's direction rule: a / |a|, or the zero vector when |a| <= 1e-5. Forced
+// inline: g++ keeps it out of line across the many callers, the moving step's among them.
+[[gnu::always_inline]] inline vec3 unit(vec3 a) {
     const float len = length(a);
     if (!(len > 1e-5f)) return {};
     return a / len;
