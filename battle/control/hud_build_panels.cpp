@@ -150,13 +150,15 @@ void results(plat::scene_object& canvas, battle_hud& h, soldados& b) {
     titled(victoria.object(), "Level Text", {centre, {0.0f, 30.0f}, {600.0f, 60.0f}}, "", 44);
     titled(victoria.object(), "Label Text", {centre, {0.0f, -35.0f}, {600.0f, 40.0f}}, "", 24);
 
+    // One row left of EXIT in the corner, sharing its lower edge, and low enough to stay
+    // clear of the unlock dialog's and the statistics panel's lower edges.
     const auto boton = [&](const char* name, float x, const char* caption) {
-        return &hud_widgets::button(canvas, name, {bottom_right, {x, 125.0f}, {230.0f, 80.0f}}, caption, take(b), {}, 22)
+        return &hud_widgets::button(canvas, name, {bottom_right, {x, 54.0f}, {230.0f, 56.0f}}, caption, take(b), {}, 22)
                     .object();
     };
-    h.branking = boton("branking", -710.0f, "RANKING");
-    h.bestadistica = boton("bestadistica", -450.0f, "STATISTICS");
-    h.bodialogo = boton("bdialogo", -190.0f, "NEW TROOPS");
+    h.branking = boton("branking", -775.0f, "RANKING");
+    h.bestadistica = boton("bestadistica", -515.0f, "STATISTICS");
+    h.bodialogo = boton("bdialogo", -255.0f, "NEW TROOPS");
     for (const object_ref& o : {object_ref(dialogo.object()), object_ref(ranking.object()), object_ref(e),
                                 object_ref(victoria.object()), h.branking, h.bestadistica, h.bodialogo}) {
         set_shown(o, false);

@@ -71,6 +71,15 @@ void lay_out_letterbox(control::battle_hud& h, float auxpmnn, float auypmnn) {
     }
 }
 
+// The results' buttons by the smaller screen factor, so that their row fits any screen's
+// width and keeps below the panels, which grow by the height factor.
+void lay_out_results_buttons(control::battle_hud& h, float s) {
+    for (const control::object_ref& o : {h.branking, h.bestadistica, h.bodialogo, h.salirbuenoo}) {
+        plat::rect_transform* rt = o ? o->get_component<plat::rect_transform>() : nullptr;
+        if (rt != nullptr) scale_and_place(*rt, s, rt->anchored_position() * s);
+    }
+}
+
 // The circle a ground pick draws, flat on the ground.
 void make_pick_circle(soldados& b) {
     plat::scene* escena = b.object().scene();
@@ -112,6 +121,7 @@ void set_up_hud(soldados& b, control::battle_hud& h, float ancho, float alto) {
     scale(h.imageninicio, std::max(alto / 438.0f, ancho / 1024.0f));
     lay_out_hud(h, b.auypmnn);
     lay_out_letterbox(h, b.auxpmnn, b.auypmnn);
+    lay_out_results_buttons(h, std::min(b.auxpmnn, b.auypmnn));
     for (const control::object_ref& o : {h.bestadistica, h.branking, h.bodialogo}) {
         control::set_shown(o, false);
     }

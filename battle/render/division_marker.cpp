@@ -78,7 +78,10 @@ plat::task<> make_hud_marker(division_context& c) {
     marcador.transform().set_local_scale(plat::vec3(c.b.auxpm));
     c.dibujo.marcador = marcador;
     plat::scene_object* simbolo = marcador.find_child("infanteria1");
-    if (!c.rec.rey) {
+    if (c.rec.rey) {
+        // The king has no troop symbol; the template's blank picture would show as a white square.
+        if (simbolo) simbolo->set_active(false);
+    } else {
         set_sprite(simbolo, c.e.content().builtin<plat::sprite>(content::troop_marker_sprite_name(c.tipo())));
     }
     if (simbolo) simbolo->set_name("fondo");

@@ -5,50 +5,25 @@
 #include <memory>
 #include <string>
 
-#include "battle/control/battle_hud.h"
-#include "battle/control/battle_scene.h"
 #include "battle/control/hud_lookup.h"
 #include "battle/render/battle_drawing.h"
-#include "battle/soldados.h"
-#include "content/register_content.h"
-#include "platform/input/input.h"
-#include "platform/prefs/prefs_store.h"
+#include "hud_picture.h"
 #include "platform/render/png.h"
-#include "platform/support/offscreen_gl.h"
-#include "platform/ui/ui_system.h"
 
 namespace {
 
 // The battle scene with its HUD, offscreen at the HUD's reference size.
-class DialogPicture : public test_support::offscreen_gl_test {
+class DialogPicture : public control_test::hud_picture {
 protected:
     void SetUp() override {
-        ui = std::make_unique<plat::ui_system>(engine());
-        ui->attach(touches);
-        offscreen_gl_test::SetUp();
+        hud_picture::SetUp();
         if (IsSkipped() || HasFailure()) return;
-        resize(1280, 720);
-        content::register_content(engine().content());
-        catalogo = std::make_unique<listasoldados>(prefs);
-        control::register_battle_scene(engine(), {.prefs = &prefs, .catalogo = catalogo.get()});
-        engine().load_scene(std::string(control::battle_scene_key));
-        ASSERT_TRUE(runner.run_until([this] { return control::battle_manager(engine()) != nullptr; }, 0.02, 10));
-        batalla = control::battle_manager(engine());
+        open_battle_scene(1280, 720);
+        if (HasFailure()) return;
         batalla->catalogo_dialogo = catalogo.get();
-        // Without a battle loaded the loading covers would hide everything.
-        control::battle_hud& h = *batalla->hud;
-        for (plat::scene_object* o : {&h.fondonegro->object(), &h.negroimg->object(), h.imagencarga.get(), &h.imageninicio->object()}) {
-            o->set_active(false);
-        }
     }
 
     plat::scene_object& holder() { return *control::find_in_tree(&batalla->hud->dialogo->object(), "dialogomodelo"); }
-
-    plat::input touches;
-    std::unique_ptr<plat::ui_system> ui;
-    plat::prefs_store prefs;
-    std::unique_ptr<listasoldados> catalogo;
-    soldados* batalla = nullptr;
 };
 
 TEST_F(DialogPicture, TheDialogShowsItsModelInThePictureAreaAndNowhereElse) {

@@ -1,5 +1,6 @@
 #include "battle/render/support/battle_loading_fixture.h"
 #include "content/content_keys.h"
+#include "platform/ui/image.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,26 @@ TEST_F(decoding, EachModelMaterialAndMeshIsLoadedOnceABattle) {
     EXPECT_EQ(requests_of(content::flag_key(1, "a")), 3) << "every division has its flag";
     EXPECT_EQ(d().materialesnombre.size(), 5u) << "two blues, two reds and the king's horse";
     EXPECT_EQ(d().objetos.size(), 4u);
+}
+
+// A card's corner shows its troop's symbol; the king's card has none, so its corner
+// picture is put away rather than left blank.
+TEST_F(decoding, OnlyTroopCardsShowATroopSymbol) {
+    ASSERT_TRUE(load(humans_king + "112100300" + "132100300", humans_king));
+    ASSERT_TRUE(b().todocargado);
+    const auto simbolo = [&](int i) {
+        plat::scene_object* marcador = d().divisiones[i].marcador.get();
+        return marcador != nullptr ? marcador->find_child("fondo") : nullptr;
+    };
+    ASSERT_NE(simbolo(0), nullptr);
+    EXPECT_FALSE(simbolo(0)->active_self()) << "the king";
+    for (const auto& [i, tipo] : {std::pair{1, 1}, std::pair{2, 3}}) {
+        ASSERT_NE(simbolo(i), nullptr) << i;
+        EXPECT_TRUE(simbolo(i)->active_self()) << i;
+        const plat::image* imagen = simbolo(i)->get_component<plat::image>();
+        ASSERT_NE(imagen, nullptr) << i;
+        EXPECT_EQ(imagen->sprite(), e().content().builtin<plat::sprite>(content::troop_marker_sprite_name(tipo))) << i;
+    }
 }
 
 TEST_F(decoding, EveryFactionsArmiesLoad) {
