@@ -37,8 +37,8 @@ void register_portraits(registration& r) {
     for (const auto& row : r.catalogue().lista_soldados) {
         for (int slot = 0; slot < team_count; ++slot) {
             const std::string key = portrait_key(slot, row.tipo, row.fraccion);
-            const model_spec spec = spec_of(row, slot);
-            r.key<plat::sprite>(key, [key, spec, slot] { return to_sprite(portrait(spec, slot), key); });
+            const troop_recipe recipe = recipe_of(row, slot);
+            r.key<plat::sprite>(key, [key, recipe, slot] { return to_sprite(portrait(recipe, slot), key); });
         }
     }
 }

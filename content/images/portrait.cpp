@@ -28,8 +28,8 @@ void outline(image& img) {
 
 }  // namespace
 
-image portrait(const model_spec& spec, int team) {
-    const troop_rig rig = make_rig(spec);
+image portrait(const troop_recipe& recipe, int team) {
+    const troop_rig rig = make_rig(recipe);
     const mesh_data mesh = make_mesh(rig, detail::near);
     const plat::mat4 turn = glm::rotate(plat::mat4(1.0f), glm::radians(-35.0f), plat::vec3(0, 1, 0));
     const plat::mat4 tilt = glm::rotate(plat::mat4(1.0f), glm::radians(12.0f), plat::vec3(1, 0, 0));
@@ -50,10 +50,10 @@ image portrait(const model_spec& spec, int team) {
     to_pixels = glm::translate(to_pixels, -centre);
     image img(portrait_pixels, portrait_pixels);
     rasteriser r(img);
-    const image team_colours = team_palette(spec.fraccion, team);
-    const image mount_colours = mount_palette(coat_of(spec.fraccion));
+    const image team_colours = team_palette(recipe.fraccion, team);
+    const image mount_colours = mount_palette(coat_of(recipe.fraccion));
     std::vector<const image*> palettes{&team_colours};
-    if (spec.two_materials) palettes = {&mount_colours, &team_colours};
+    if (recipe.two_materials) palettes = {&mount_colours, &team_colours};
     const plat::vec3 light = glm::normalize(plat::vec3(glm::inverse(view) * plat::vec4(-0.4f, 0.6f, 0.7f, 0.0f)));
     r.draw(mesh, palettes, to_pixels * view, light);
     outline(img);

@@ -9,6 +9,6 @@ inline constexpr int portrait_pixels = 128;
 
 // A troop model in the colour of player slot `team`, seen from the front left and a
 // little above, on a clear ground.
-image portrait(const model_spec& spec, int team);
+image portrait(const troop_recipe& recipe, int team);
 
 }  // namespace content

@@ -17,8 +17,8 @@ archetype archetype_of(int tipo) {
     }
 }
 
-model_spec spec_of(const listasoldados::tiposoldado& row, int team) {
-    model_spec s;
+troop_recipe recipe_of(const listasoldados::tiposoldado& row, int team) {
+    troop_recipe s;
     s.kind = archetype_of(row.tipo);
     s.fraccion = row.fraccion;
     s.team = row.sintexturas ? team : 0;

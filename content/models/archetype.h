@@ -12,7 +12,7 @@ enum class archetype { foot_soldier, heavy_infantry, archer, spearman, wizard, k
 enum class detail { near, middle, far };
 
 // What one troop model is made of.
-struct model_spec {
+struct troop_recipe {
     archetype kind = archetype::foot_soldier;
     int fraccion = 1;
     int team = 0;                // colour of the model's own materials
@@ -23,6 +23,6 @@ struct model_spec {
 archetype archetype_of(int tipo);
 // The model of a catalogue row for player slot `team`; `team` only colours the rows that
 // have one model per colour.
-model_spec spec_of(const listasoldados::tiposoldado& row, int team);
+troop_recipe recipe_of(const listasoldados::tiposoldado& row, int team);
 
 }  // namespace content

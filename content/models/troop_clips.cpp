@@ -27,11 +27,11 @@ pose pose_of(const troop_rig& rig, const outfit& o, troop_state s, float phase) 
 
 std::shared_ptr<const plat::animator_controller> make_controller(const troop_rig& rig) {
     auto controller = std::make_shared<plat::animator_controller>();
-    const outfit o = outfit_of(rig.spec.kind, rig.spec.fraccion);
+    const outfit o = outfit_of(rig.recipe.kind, rig.recipe.fraccion);
     for (int i = 0; i < troop_state_count; ++i) {
         const auto s = static_cast<troop_state>(i);
         auto clip = std::make_shared<plat::animation_clip>(
-            sample_clip(clip_name(rig.spec.kind, s), state_length(s), state_loops(s), rig.skeleton,
+            sample_clip(clip_name(rig.recipe.kind, s), state_length(s), state_loops(s), rig.skeleton,
                         [&](float phase) { return pose_of(rig, o, s, phase); }));
         controller->add_clip(std::move(clip));
     }

@@ -7,13 +7,13 @@
 
 namespace content {
 
-plat::mat4 renderer_placement(const model_spec& spec) {
-    return spec.tilted ? glm::rotate(plat::mat4(1.0f), glm::radians(-90.0f), plat::vec3(1, 0, 0)) : plat::mat4(1.0f);
+plat::mat4 renderer_placement(const troop_recipe& recipe) {
+    return recipe.tilted ? glm::rotate(plat::mat4(1.0f), glm::radians(-90.0f), plat::vec3(1, 0, 0)) : plat::mat4(1.0f);
 }
 
 std::shared_ptr<plat::mesh> make_troop_mesh(const troop_rig& rig, detail level, std::string name) {
     const mesh_data data = make_mesh(rig, level);
-    const plat::mat4 to_model = renderer_placement(rig.spec);
+    const plat::mat4 to_model = renderer_placement(rig.recipe);
     auto mesh = to_render_mesh(data, std::move(name), glm::inverse(to_model));
     std::vector<plat::bone_weight> weights(data.vertices.size());
     for (std::size_t i = 0; i < data.vertices.size(); ++i) {
@@ -24,14 +24,14 @@ std::shared_ptr<plat::mesh> make_troop_mesh(const troop_rig& rig, detail level, 
     return mesh;
 }
 
-std::shared_ptr<plat::object_template> make_troop_template(const model_spec& spec, std::string name,
+std::shared_ptr<plat::object_template> make_troop_template(const troop_recipe& recipe, std::string name,
                                                            std::vector<std::shared_ptr<plat::material>> materials) {
-    const troop_rig rig = make_rig(spec);
+    const troop_rig rig = make_rig(recipe);
     auto made = std::make_shared<plat::object_template>(name);
     plat::scene_object& root = made->root();
     const std::vector<plat::scene_object*> bones = rig.skeleton.build_bones(root);
     plat::scene_object& body = root.create_child("mesh");
-    const plat::mat4 placement = renderer_placement(spec);
+    const plat::mat4 placement = renderer_placement(recipe);
     body.transform().set_local_rotation(glm::quat_cast(placement));
     auto& skin = body.add_component<plat::skinned_mesh_renderer>();
     skin.set_shared_mesh(make_troop_mesh(rig, detail::near, name));

@@ -12,7 +12,7 @@ namespace content {
 // The skeleton of a troop model with the joints its meshes and clips are made from.
 // Exactly one of the three bodies is set.
 struct troop_rig {
-    model_spec spec;
+    troop_recipe recipe;
     plat::skeleton skeleton;
     int root = 0;
     std::optional<humanoid_rig> figure;  // troops on foot and giants
@@ -20,9 +20,9 @@ struct troop_rig {
     std::optional<dragon_rig> dragon;
 };
 
-troop_rig make_rig(const model_spec& spec);
+troop_rig make_rig(const troop_recipe& recipe);
 // The mesh of a detail level in model space: y up, +z forward.
 mesh_data make_mesh(const troop_rig& rig, detail level);
-int submesh_count(const model_spec& spec);
+int submesh_count(const troop_recipe& recipe);
 
 }  // namespace content

@@ -10,14 +10,14 @@ using vec3 = soldados::vec3;
 
 std::unique_ptr<soldados> combat_battle(std::initializer_list<luchador> divisiones, int jugadores) {
     auto b = std::make_unique<soldados>();
-    std::vector<sim::division_inicial> specs;
+    std::vector<sim::division_inicial> iniciales;
     float z = 60.0f;
     for (const luchador& l : divisiones) {
         const vec3 punto{100.0f + 40.0f * static_cast<float>(l.player), 0.0f, z};
-        specs.push_back({l.player, 1, l.tipo, l.rey ? 1 : 2, l.cantidad, punto, l.rey});
+        iniciales.push_back({l.player, 1, l.tipo, l.rey ? 1 : 2, l.cantidad, punto, l.rey});
         z += 50.0f;
     }
-    sim::preparar_batalla(*b, jugadores, specs);
+    sim::preparar_batalla(*b, jugadores, iniciales);
     sim::desplegar_batalla(*b);
     return b;
 }
