@@ -47,6 +47,7 @@ struct battle_controls;
 
 namespace plat {
 class animator;
+class camera;
 class image;
 class prefs_store;
 class scene_object;
@@ -745,6 +746,8 @@ public:
     // (battle/render/frame_stepper.h): the manager's own update is the simulation
     // library's, which links no drawing.
     void frame_step();
+    // The camera the frame step draws for.
+    const plat::camera* view_camera() const;
 
     // ================================================================ death, arrow and fire effects
     // battle/render: death_effects.cpp, arrow_routine.cpp. Routines of the manager that

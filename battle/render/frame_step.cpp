@@ -179,9 +179,16 @@ plat::mat4 instance_matrix(soldados::vec3 pos, soldados::vec3 rotacion, plat::qu
 
 }  // namespace crowd
 
+// The battle camera's own view, kept since the scene start, spares a search of the scenes
+// every frame; a battle without one falls back to the main camera.
+const plat::camera* soldados::view_camera() const {
+    if (playero != nullptr && playero->camera != nullptr) return playero->camera;
+    return plat::camera::main(engine());
+}
+
 void soldados::frame_step() {
     if (!empezada || haciendobucle || !todocargado) return;
-    const plat::camera* vista = plat::camera::main(engine());
+    const plat::camera* vista = view_camera();
     if (vista == nullptr) return;
     battle_drawing& d = drawing();
     crowd::paso_frame p = crowd::begin_frame(*this, d, *vista);
