@@ -1,7 +1,7 @@
 #include "app/battle_results.h"
 
 #include "battle/sim/battle_harness.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace battle_results {
 

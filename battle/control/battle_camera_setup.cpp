@@ -8,7 +8,7 @@
 #include "battle/control/camara.h"
 #include "battle/control/order_sink.h"
 #include "battle/control/world_vectors.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/camera.h"

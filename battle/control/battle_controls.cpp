@@ -1,7 +1,7 @@
 #include "battle/control/battle_controls.h"
 
 #include "battle/control/order_sink.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace control {
 

@@ -5,7 +5,7 @@
 #include "battle/control/battle_hud.h"
 #include "battle/control/battle_rewards.h"
 #include "battle/control/camara.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "content/content_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

@@ -17,7 +17,7 @@
 
 // The battle scene's HUD as the battle's operations reach it: every HUD object they show,
 // hide, move or write, the sound sources and their clips. The scene sets the references
-// when it builds the HUD; the HUD operations of `soldados` (battle/soldados.h) use them.
+// when it builds the HUD; the HUD operations of `soldados` (battle/sim/soldados.h) use them.
 // It is a component of the HUD's canvas, so the slides, fades and intro shots it runs end
 // with the HUD.
 namespace control {

@@ -6,7 +6,7 @@
 #include "battle/control/dialog_view.h"
 #include "battle/control/hud_build.h"
 #include "battle/render/frame_stepper.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"

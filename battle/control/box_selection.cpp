@@ -8,7 +8,7 @@
 #include "battle/control/battle_controls.h"
 #include "battle/control/camara.h"
 #include "battle/control/hud_touch.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/transform.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"

@@ -1,5 +1,5 @@
 #include "battle/control/camara.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 int camara::local_slot(slot_field campo) const {
     switch (campo) {

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "battle/control/camara.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
 #include "platform/device/vibration.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "battle/control/camara.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

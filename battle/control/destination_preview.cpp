@@ -6,7 +6,7 @@
 #include "battle/control/world_vectors.h"
 #include "battle/sim/division_run.h"
 #include "battle/sim/slot_geometry.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

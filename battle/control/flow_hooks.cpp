@@ -6,7 +6,7 @@
 #include "battle/control/battle_hud.h"
 #include "battle/control/hud_lookup.h"
 #include "battle/control/markers.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/ui/button.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "battle/control/camara.h"
 #include "battle/control/hud_touch.h"
 #include "battle/sim/game_codes.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

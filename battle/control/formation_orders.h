@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "battle/sim/order_encoder.h"
 
 // The orders of the formation and arrangement buttons for a list of selected divisions,

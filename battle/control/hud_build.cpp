@@ -7,7 +7,7 @@
 #include "battle/control/camara.h"
 #include "battle/control/hud_build_parts.h"
 #include "battle/control/hud_widgets.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "content/content_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_template.h"

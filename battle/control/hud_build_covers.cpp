@@ -2,7 +2,7 @@
 #include "battle/control/hud_build_parts.h"
 #include "battle/control/hud_touch.h"
 #include "battle/control/hud_widgets.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "content/images/drawing.h"
 #include "content/render_assets.h"
 

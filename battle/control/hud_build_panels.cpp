@@ -5,7 +5,7 @@
 #include "battle/control/hud_build_parts.h"
 #include "battle/control/hud_touch.h"
 #include "battle/control/hud_widgets.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 

@@ -1,6 +1,6 @@
 #include "battle/control/hud_lookup.h"
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/text.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "battle/control/battle_hud.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/engine.h"
 #include "platform/core/waits.h"
 

@@ -1,7 +1,7 @@
 #include "battle/control/battle_controls.h"
 #include "battle/control/battle_hud.h"
 #include "battle/control/hud_touch.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/prefs/prefs_store.h"
 #include "store/preference_keys.h"
 

@@ -5,7 +5,7 @@
 #include "battle/control/app_manager.h"
 #include "battle/control/battle_hud.h"
 #include "battle/control/camara.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/waits.h"

@@ -11,7 +11,7 @@
 #include "battle/render/battle_drawing.h"
 #include "battle/sim/detmath.h"
 #include "battle/sim/division_run.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "content/content_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

@@ -2,7 +2,7 @@
 
 #include "battle/control/camara.h"
 #include "battle/control/intro_motion.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/engine.h"
 #include "platform/core/waits.h"
 

@@ -2,7 +2,7 @@
 
 #include "battle/control/battle_hud.h"
 #include "battle/control/hud_lookup.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/waits.h"
 
 #include <string>

@@ -8,7 +8,7 @@
 #include "battle/control/camara.h"
 #include "battle/control/hud_touch.h"
 #include "battle/render/battle_drawing.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/waits.h"
 #include "platform/ui/rect_transform.h"
 

@@ -10,7 +10,7 @@
 #include "battle/control/order_arrow.h"
 #include "battle/render/battle_drawing.h"
 #include "battle/sim/game_codes.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/transform.h"
 #include "platform/render/camera.h"
 #include "platform/terrain/terrain.h"

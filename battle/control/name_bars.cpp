@@ -1,7 +1,7 @@
 #include "battle/control/name_bars.h"
 
 #include "battle/control/battle_hud.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace control {
 

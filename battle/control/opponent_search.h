@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 // What the computer opponent reads of a division: its troop class, and where its leader
 // and its reference soldier are drawn.

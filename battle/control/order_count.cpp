@@ -1,5 +1,5 @@
 #include "battle/sim/division_run.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 void soldados::ordenar(int soldado) {
     if (!sim::valid_soldier(*this, soldado)) return;

@@ -4,7 +4,7 @@
 
 #include "battle/control/camara.h"
 #include "battle/control/order_sink.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/log.h"
 
 namespace control {

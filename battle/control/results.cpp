@@ -15,7 +15,7 @@
 #include "battle/control/results_figures.h"
 #include "battle/control/results_tour.h"
 #include "battle/render/battle_loads.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs_store.h"

@@ -1,7 +1,7 @@
 #include "battle/control/results_figures.h"
 
 #include "battle/sim/detmath.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "content/content_keys.h"
 
 namespace control {

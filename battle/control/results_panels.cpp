@@ -2,7 +2,7 @@
 
 #include "battle/control/battle_hud.h"
 #include "battle/control/hud_touch.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/log.h"
 
 void soldados::estadisticas() {

@@ -6,7 +6,7 @@
 #include "battle/control/battle_hud.h"
 #include "battle/control/camara.h"
 #include "battle/control/markers.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/waits.h"

@@ -6,7 +6,7 @@
 #include "battle/render/battle_drawing.h"
 #include "battle/sim/battle_setup.h"
 #include "battle/sim/detmath.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/random.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_template.h"

@@ -8,7 +8,7 @@
 #include "battle/control/world_vectors.h"
 #include "battle/sim/division_run.h"
 #include "battle/sim/game_codes.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <limits>
 #include <span>
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 // The ground a selection's divisions cover in their formation boxes, world units: each
 // spans its point plus and minus ceil(columnas / 2) slots of its spacing along x and

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "battle/control/battle_controls.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/random.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "battle/control/camara.h"
 #include "battle/control/gesture_rules.h"
 #include "battle/control/playable_square.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/transform.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"

@@ -7,7 +7,7 @@
 #include "battle/control/camara.h"
 #include "battle/control/world_vectors.h"
 #include "battle/sim/division_run.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/transform.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"

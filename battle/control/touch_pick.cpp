@@ -10,7 +10,7 @@
 #include "battle/sim/detmath.h"
 #include "battle/sim/division_run.h"
 #include "battle/sim/game_codes.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 #include "platform/core/waits.h"

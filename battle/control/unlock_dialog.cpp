@@ -11,7 +11,7 @@
 #include "battle/control/hud_lookup.h"
 #include "battle/render/battle_loads.h"
 #include "battle/render/team_material.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "content/content_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 // The animation state index: 0..9 name the states "Walk", "Run", "Walk2", "charge",
 // "combat1", "attack", "attack2", "Idle", "Idle1" and "Idle3"; 10..99 the baked

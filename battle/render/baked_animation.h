@@ -11,7 +11,7 @@
 // empty. `copias` counts the divisions sharing the record besides the first, so with
 // each sharer drawing once a frame the check runs once a frame.
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/anim/animation_graph.h"
 #include "platform/anim/animator.h"
 #include "platform/core/handle.h"

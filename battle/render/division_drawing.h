@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/render/instance_lists.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/anim/animator.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 // Where a soldier is drawn: the drawn position P follows the simulated position B (and
 // B2, the one a tick earlier) smoothly, so soldiers glide between ticks.

@@ -1,7 +1,7 @@
 #include "battle/render/fight_animation.h"
 
 #include "battle/sim/game_codes.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/component.h"
 
 // Runs the battle manager's frame step in the loop's update, after the frame's fixed

@@ -3,7 +3,7 @@
 #include "battle/render/battle_drawing.h"
 #include "battle/render/detail_bands.h"
 #include "battle/render/drawn_position.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace plat {
 class camera;

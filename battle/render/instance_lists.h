@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/math.h"
 
 // The instance lists of one division and the walk's upkeep of them. A list is never

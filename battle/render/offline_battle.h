@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 #include <string>
 

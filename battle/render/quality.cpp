@@ -1,5 +1,5 @@
 #include "battle/render/loading_rules.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/prefs/prefs_store.h"
 #include "store/preference_keys.h"
 

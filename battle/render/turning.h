@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 // How a drawn soldier turns: the heading it wants, and the turn toward it that the
 // simulation asked for (`girar`: -2 at once, -1 smoothly, above 0 the steps still to go).

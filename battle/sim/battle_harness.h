@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "battle/sim/order_encoder.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/prefs/prefs_store.h"
 
 // A whole battle run headless: two or four armies from division records, deployed and

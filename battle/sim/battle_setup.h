@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 // Sets a battle up from division records the way battle loading does, without any content:
 // tests and tools use it to get two armies onto the field.

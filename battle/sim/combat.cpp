@@ -4,7 +4,7 @@
 
 #include "battle/sim/contact_scan.h"
 #include "battle/sim/detmath.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "battle/sim/detmath.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "battle/sim/division_run.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 // The contact scan of a moving soldier over the occupants of its own contact cell, and
 // the occupant lookups the movement step shares with it.

@@ -1,6 +1,6 @@
 // `matar`: the bookkeeping of a death.
 #include "battle/sim/division_run.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 // The killer's slot no longer enters the books: the life totals fall on the victim's.
 void soldados::matar(soldado& sold, int tipo, int /*player*/) {

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "battle/sim/detmath.h"
 #include "platform/core/log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 // A division's soldiers are one index run [primero, ultimo]; every walk over them stays
 // inside that run and inside `soldiers`.

@@ -1,4 +1,4 @@
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 void soldados::enter_footprint(soldadovar& core) {
     const int h = sim::footprint_half(core.fijo->tipo);

@@ -4,7 +4,7 @@
 #include "battle/sim/detmath.h"
 #include "battle/sim/division_run.h"
 #include "battle/sim/slot_geometry.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

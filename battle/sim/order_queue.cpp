@@ -2,7 +2,7 @@
 
 #include "battle/sim/division_run.h"
 #include "battle/sim/order_encoder.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/log.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // sound fields it plays. They read the frame step's `cerca`, `visibles` and `distan` only
 // to choose what to show; nothing here changes a field the battle's state holds.
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "battle/sim/detmath.h"
 
 soldados::vec3 soldados::roundnormalesv(vec3 v) { return sim::unit(v); }

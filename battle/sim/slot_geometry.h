@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/sim/game_codes.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 // Slot offsets and slot destinations as orders and formation upkeep compute them, and the
 // free-slot list operations they share.

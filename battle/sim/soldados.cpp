@@ -1,4 +1,4 @@
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 soldados::soldados()
     : posiciones(limitpos), posiciones2(celdasposiciones2) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 // Readable forms of the state's field list (state_fields.h) for finding where two runs of
 // a battle part: a dump of every field, the first field two battles differ in, and small

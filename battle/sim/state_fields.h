@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 // The simulation's state, field by field, in one named list: the state hash, the readable
 // dump and the digests of the pinned battles all walk it, so none of them can leave out a

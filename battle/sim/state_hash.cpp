@@ -1,7 +1,7 @@
 #include <cstdint>
 
 #include "battle/sim/state_fields.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

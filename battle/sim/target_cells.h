@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/sim/detmath.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 // Cells of the target grid: 2000 mm squares, indexes 0 to 299 on each axis.
 namespace sim {

@@ -2,7 +2,7 @@
 // refresh ticks (the hand-over is noted on the other ticks).
 #include "battle/sim/division_run.h"
 #include "battle/sim/target_cells.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 using sim::target_cell;
 using sim::target_cell_exists;

@@ -7,7 +7,7 @@
 #include "battle/sim/detmath.h"
 #include "battle/sim/division_run.h"
 #include "battle/sim/target_cells.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

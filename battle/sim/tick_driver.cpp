@@ -1,5 +1,5 @@
 #include "battle/sim/fp_environment.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 void soldados::fixed_step() {
     if (!empezada || haciendobucle) return;

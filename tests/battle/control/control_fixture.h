@@ -16,7 +16,7 @@
 #include "battle/control/camara.h"
 #include "battle/control/order_sink.h"
 #include "battle/sim/battle_setup.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace control_test {
 

@@ -14,7 +14,7 @@
 #include "battle/control/camara.h"
 #include "battle/control/world_vectors.h"
 #include "battle/sim/battle_setup.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "control_fixture.h"
 #include "platform/core/headless_runner.h"
 #include "platform/core/transform.h"

@@ -12,7 +12,7 @@
 #include "battle/control/battle_hud.h"
 #include "battle/control/camara.h"
 #include "battle/control/hud_build.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "content/register_content.h"
 #include "control_fixture.h"
 #include "platform/core/headless_runner.h"

@@ -8,7 +8,7 @@
 
 #include "battle/control/battle_hud.h"
 #include "battle/control/battle_scene.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "content/register_content.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"

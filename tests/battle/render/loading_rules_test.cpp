@@ -1,6 +1,6 @@
 #include "battle/render/loading_rules.h"
 #include "battle/sim/battle_setup.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/prefs/prefs_store.h"
 #include "store/preference_keys.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/support/combat_battle.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/sim/battle_setup.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/prefs/prefs_store.h"

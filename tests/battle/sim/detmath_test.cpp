@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "battle/sim/detmath.h"
 #include "battle/sim/vec3.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/support/order_battle.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "battle/support/battle_invariants.h"
 #include "battle/support/combat_battle.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

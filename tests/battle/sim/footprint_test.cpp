@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/sim/battle_setup.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

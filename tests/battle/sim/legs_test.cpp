@@ -2,7 +2,7 @@
 
 #include "battle/sim/vec3.h"
 #include "battle/support/order_battle.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

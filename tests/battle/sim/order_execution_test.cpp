@@ -5,7 +5,7 @@
 #include "battle/sim/battle_harness.h"
 #include "battle/sim/detmath.h"
 #include "battle/support/order_battle.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

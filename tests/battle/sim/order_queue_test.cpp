@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/support/order_battle.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/log.h"
 
 namespace {

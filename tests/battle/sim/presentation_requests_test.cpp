@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

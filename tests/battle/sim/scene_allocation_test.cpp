@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/sim/battle_setup.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 #include "battle/support/order_battle.h"
 
 namespace {

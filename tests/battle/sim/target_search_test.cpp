@@ -6,7 +6,7 @@
 #include "battle/sim/target_cells.h"
 #include "battle/support/battle_invariants.h"
 #include "battle/support/combat_battle.h"
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace battle_test {
 

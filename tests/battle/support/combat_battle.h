@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace battle_test {
 

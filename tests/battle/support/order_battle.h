@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/soldados.h"
+#include "battle/sim/soldados.h"
 
 namespace battle_test {
 

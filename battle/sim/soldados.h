@@ -72,63 +72,22 @@ public:
     static constexpr int limitpos = 300;
     static constexpr int maxposiciones2 = 49;
     static constexpr int espacsold = 800;
-    static constexpr int espaciosep = 800;
     static constexpr int maxcontadorbucle = 3;
     static constexpr int segundoreset2 = 23;
     static constexpr int segundoreset = 7;
     static constexpr float tiempopartida = 900.0f;
     static constexpr int estadosbase = 10;
     static constexpr int cantestados = 100;
-    static constexpr int dcombate = 15000;
-    static constexpr int dcombate2 = 5000;
-    static constexpr int dcombate3 = 2000;
-    static constexpr int distanciaat = 800;
-    static constexpr int distaenemigos = 100;
-    static constexpr int dmingirar = 1200;
     static constexpr int frenar = 12;
-    static constexpr int acelerarfactor = 2;
-    static constexpr int minspeed = 5;
-    static constexpr int sumavel = 3;
-    static constexpr int divisorfrenado = 8;
-    static constexpr float aceleracionparar = 0.3f;
-    static constexpr float multmovmult = 3.0f;
     static constexpr float ceroconcinco = 0.5f;
     static constexpr int tiemposumaatque = 20;
-    static constexpr int tiemposumaatque2 = 7;
-    static constexpr float factorcolision = 0.98f;
-    static constexpr float factorcolision2 = 0.6f;
-    static constexpr float dotfactorcolision = 0.5f;
-    static constexpr float dotfactorcolision2 = 0.8f;
-    static constexpr float dotc = 0.0f;
-    static constexpr float dotc2 = 0.5f;
     static constexpr float dotc3 = 0.9f;
-    static constexpr int angle_range = 90;
-    static constexpr int angle_range2 = 90;
-    static constexpr int angle_range3 = 60;
     static constexpr float divcolision = 2.0f;
     static constexpr float multtdconst = 0.0766666f;
-    static constexpr int quinientos = 300;
-    static constexpr int aumgiga = 300;
-    static constexpr int aumcaba = 0;
     static constexpr int parrealfin = 4;
-    static constexpr int aumcontadort = 5;
     static constexpr int maxcontadort = 100;
     static constexpr int cansoldnoentrada = 30;
-    static constexpr int maxenemigos = 3;
-    static constexpr int minz = 0;
-    static constexpr int menonsuno = -1;
-    static constexpr int numdos = 2;
-    static constexpr int numveinte = 20;
-    static constexpr int diez = 10;
-    static constexpr int cienn = 100;
-    static constexpr int milf = 100;
     static constexpr float cincof = 5.0f;
-    static constexpr float diezf = 10.0f;
-    static constexpr float cerodosf = 0.2f;
-    static constexpr float cerounof = 0.1f;
-    static constexpr float ceromilf = 0.01f;
-    static constexpr float cienf = 100.0f;
-    static constexpr int sump2 = 1;
 
     // Sizes of the grids and their pool.
     static constexpr int celdasposiciones2 = 750;   // contact grid cells per side
@@ -697,7 +656,6 @@ public:
     // battle/render: battle_loading.cpp (rungame), quality.cpp (configurarcalidad),
     // shared_materials.cpp (materialesinicio), division_creation.cpp
     // (crearejercitodivision), battle_drawing.cpp (drawing).
-    static constexpr std::string_view rutaaddressables = "Assets/Resources_moved/";
     // Inputs the caller sets before `rungame`.
     int mapa = -1;
     std::string ejercito1, ejercito2, ejercito3, ejercito4;
