@@ -1,6 +1,6 @@
 #include "app/battle_steps.h"
 
-#include "battle/control/camara.h"
+#include "battle/control/camera/camara.h"
 
 battle_steps::battle_steps(soldados& b, int tick_limit, std::ostream& out, int progress,
                            const sim::hash_observer& observer)

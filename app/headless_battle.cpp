@@ -4,8 +4,8 @@
 
 #include "app/army_string.h"
 #include "app/battle_steps.h"
-#include "battle/control/camara.h"
-#include "battle/control/order_sink.h"
+#include "battle/control/camera/camara.h"
+#include "battle/control/orders/order_sink.h"
 #include "platform/core/headless_runner.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"

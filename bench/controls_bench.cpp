@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "battle/control/battle_camera_setup.h"
-#include "battle/control/camara.h"
-#include "battle/control/world_vectors.h"
+#include "battle/control/camera/battle_camera_setup.h"
+#include "battle/control/camera/camara.h"
+#include "battle/control/camera/world_vectors.h"
 #include "battle/sim/battle_harness.h"
 #include "battle_8400.h"
 #include "platform/core/headless_runner.h"

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/control/battle_camera_setup.h"
-#include "battle/control/battle_scene.h"
-#include "battle/control/camara.h"
-#include "battle/render/frame_stepper.h"
-#include "battle/render/offline_battle.h"
-#include "battle/render/opponent_army.h"
+#include "battle/control/camera/battle_camera_setup.h"
+#include "battle/control/flow/battle_scene.h"
+#include "battle/control/camera/camara.h"
+#include "battle/render/crowd/frame_stepper.h"
+#include "battle/render/loading/offline_battle.h"
+#include "battle/render/loading/opponent_army.h"
 #include "content/register_content.h"
 #include "platform/core/headless_runner.h"
 #include "platform/input/input.h"

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "battle/control/battle_scene.h"
-#include "battle/render/offline_battle.h"
-#include "battle/render/opponent_army.h"
+#include "battle/control/flow/battle_scene.h"
+#include "battle/render/loading/offline_battle.h"
+#include "battle/render/loading/opponent_army.h"
 #include "content/register_content.h"
 #include "platform/core/headless_runner.h"
 #include "platform/prefs/prefs_store.h"

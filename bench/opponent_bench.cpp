@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/control/battle_draws.h"
-#include "battle/control/camara.h"
-#include "battle/control/order_sink.h"
+#include "battle/control/opponent/battle_draws.h"
+#include "battle/control/camera/camara.h"
+#include "battle/control/orders/order_sink.h"
 #include "battle/sim/battle_harness.h"
 #include "battle_8400.h"
 

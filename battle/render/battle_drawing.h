@@ -1,8 +1,8 @@
 #pragma once
 
-#include "battle/render/bake_set.h"
+#include "battle/render/crowd/bake_set.h"
 #include "battle/render/division_drawing.h"
-#include "battle/render/frame_state.h"
+#include "battle/render/crowd/frame_state.h"
 #include "battle/render/soldier_drawing.h"
 #include "battle/sim/battle_setup.h"
 #include "platform/audio/audio_clip.h"
@@ -81,6 +81,6 @@ struct battle_drawing {
     plat::render_params rpflecha;   // layer 8
 
     // ---------------------------------------------------------------- frame step
-    // battle/render/frame_step.cpp and the files it names.
+    // battle/render/crowd/frame_step.cpp and the files it names.
     crowd::estado_frame frame;
 };

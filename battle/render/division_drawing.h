@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/render/instance_lists.h"
+#include "battle/render/crowd/instance_lists.h"
 #include "battle/sim/soldados.h"
 #include "platform/anim/animator.h"
 #include "platform/core/handle.h"
@@ -50,9 +50,9 @@ struct division_drawing {
     bake_set* baked = nullptr;
 
     // ---------------------------------------------------------------- frame step
-    // The instance lists (battle/render/instance_lists.h), kept by the frame step, and the
+    // The instance lists (battle/render/crowd/instance_lists.h), kept by the frame step, and the
     // pool of inactive animated objects that near soldiers take and give back
-    // (battle/render/near_pool.cpp).
+    // (battle/render/crowd/near_pool.cpp).
     crowd::listas_division listas;
     std::vector<plat::handle<plat::scene_object>> buffer;
     std::vector<plat::handle<plat::animator>> bufferanim;

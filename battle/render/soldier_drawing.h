@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/render/instance_lists.h"
+#include "battle/render/crowd/instance_lists.h"
 #include "platform/anim/animator.h"
 #include "platform/core/handle.h"
 #include "platform/core/scene_object.h"

@@ -613,7 +613,7 @@ public:
         }
         if (contadas > 0) amigospuntomedio = suma / static_cast<float>(contadas);
     }
-    // The media side of the controls (battle/control/battle_controls.h), made on first use
+    // The media side of the controls (battle/control/orders/battle_controls.h), made on first use
     // and freed with the manager.
     control::battle_controls& controls();
 
@@ -696,12 +696,12 @@ public:
     battle_drawing& drawing();
 
     // ================================================================ frame step
-    // battle/render/frame_step.cpp and the files it names: once a frame the battle's state
+    // battle/render/crowd/frame_step.cpp and the files it names: once a frame the battle's state
     // becomes its picture. Its own state is `drawing().frame`; what the controls read of it
     // is with the selection's fields above.
     int divenemiga = -1;  // the enemy division the local player chose, -1 none (the controls)
     // Run each frame by the `frame_stepper` component on the manager's object
-    // (battle/render/frame_stepper.h): the manager's own update is the simulation
+    // (battle/render/crowd/frame_stepper.h): the manager's own update is the simulation
     // library's, which links no drawing.
     void frame_step();
     // The camera the frame step draws for.
@@ -722,7 +722,7 @@ public:
     plat::routine flechacall(mat4 flecha, int soldi);
 
     // ================================================================ order bookkeeping
-    // battle/control/order_count.cpp
+    // battle/control/orders/order_count.cpp
     // One more order given to the division of soldier `soldado`; nothing for -1.
     void ordenar(int soldado);
 
@@ -1051,7 +1051,7 @@ public:
     void closeonline();
 
     // ================================================================ unlock dialog
-    // battle/control/unlock_dialog.cpp
+    // battle/control/flow/unlock_dialog.cpp
     listasoldados* catalogo_dialogo = nullptr;  // the scene's catalogue, which the dialog lists
     std::vector<listasoldados::tiposoldado*> devolvergratis;
     int soldcons = -1;

@@ -5,7 +5,7 @@
 
 #include "battle/sim/battle_harness.h"
 #include "battle/sim/state_dump.h"
-#include "battle/support/golden_file.h"
+#include "support/battle/golden_file.h"
 #include "platform/core/random.h"
 
 namespace {

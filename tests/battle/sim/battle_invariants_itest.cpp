@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/sim/battle_harness.h"
-#include "battle/support/battle_invariants.h"
+#include "support/battle/battle_invariants.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 

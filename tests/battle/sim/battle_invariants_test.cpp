@@ -1,4 +1,4 @@
-#include "battle/support/battle_invariants.h"
+#include "support/battle/battle_invariants.h"
 
 #include <gtest/gtest.h>
 

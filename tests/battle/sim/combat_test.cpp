@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/support/combat_battle.h"
+#include "support/battle/combat_battle.h"
 #include "battle/sim/soldados.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/support/battle_invariants.h"
-#include "battle/support/combat_battle.h"
+#include "support/battle/battle_invariants.h"
+#include "support/battle/combat_battle.h"
 #include "battle/sim/soldados.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cfenv>
 #include <functional>
 
-#include "battle/support/order_battle.h"
+#include "support/battle/order_battle.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <xmmintrin.h>

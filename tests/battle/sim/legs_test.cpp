@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/sim/vec3.h"
-#include "battle/support/order_battle.h"
+#include "support/battle/order_battle.h"
 #include "battle/sim/soldados.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/support/order_battle.h"
+#include "support/battle/order_battle.h"
 #include "platform/support/log_capture.h"
 
 namespace {

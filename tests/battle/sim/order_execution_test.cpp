@@ -4,7 +4,7 @@
 
 #include "battle/sim/battle_harness.h"
 #include "battle/sim/detmath.h"
-#include "battle/support/order_battle.h"
+#include "support/battle/order_battle.h"
 #include "battle/sim/soldados.h"
 
 namespace {

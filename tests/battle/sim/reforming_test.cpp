@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/support/order_battle.h"
+#include "support/battle/order_battle.h"
 #include "battle/sim/soldados.h"
 
 namespace {

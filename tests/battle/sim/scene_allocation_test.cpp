@@ -5,7 +5,7 @@
 
 #include "battle/sim/battle_setup.h"
 #include "battle/sim/soldados.h"
-#include "battle/support/order_battle.h"
+#include "support/battle/order_battle.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "battle/support/order_battle.h"
+#include "support/battle/order_battle.h"
 
 namespace {
 

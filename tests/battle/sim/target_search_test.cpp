@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "battle/sim/target_cells.h"
-#include "battle/support/battle_invariants.h"
-#include "battle/support/combat_battle.h"
+#include "support/battle/battle_invariants.h"
+#include "support/battle/combat_battle.h"
 #include "battle/sim/soldados.h"
 
 namespace {

@@ -1,0 +1,75 @@
+#include "battle/control/flow/battle_scene.h"
+
+#include <string>
+
+#include "battle/control/camera/camara.h"
+#include "battle/control/flow/dialog_view.h"
+#include "battle/control/hud/hud_build.h"
+#include "battle/render/crowd/frame_stepper.h"
+#include "battle/sim/soldados.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+
+namespace control {
+
+namespace {
+
+// Before the intro takes it, the camera looks at the field from behind slot 0's side,
+// high enough for both armies.
+constexpr plat::vec3 camera_position{300.0f, 380.0f, -120.0f};
+constexpr plat::vec3 camera_target{300.0f, 0.0f, 330.0f};
+constexpr float camera_far_clip = 2000.0f;
+// The sun shines low from behind slot 0's side; the results raise it to light the tour.
+constexpr plat::vec3 sun_direction{0.4f, -1.0f, 0.6f};
+constexpr float sun_intensity = 1.0f;
+
+camara& main_camera(plat::scene& escena, soldados& batalla, const battle_scene_setup& setup) {
+    plat::scene_object& o = escena.create_object("Main Camera");
+    o.transform().set_position(camera_position);
+    o.transform().set_rotation(plat::look_rotation(camera_target - camera_position));
+    auto& vista = o.add_component<plat::camera>();
+    vista.is_main = true;
+    vista.far_clip = camera_far_clip;
+    vista.culling_mask = world_layers;
+    auto& c = o.add_component<camara>();
+    c.soldadossript = &batalla;
+    c.camera = &vista;
+    c.toques = setup.toques;
+    c.prefs = setup.prefs;
+    c.Playerss = batalla.Playerss;
+    return c;
+}
+
+void sun(plat::scene& escena) {
+    plat::scene_object& o = escena.create_object("luz3");
+    o.transform().set_rotation(plat::look_rotation(sun_direction));
+    o.add_component<plat::light>().intensity = sun_intensity;
+}
+
+void build(plat::scene& escena, const battle_scene_setup& setup) {
+    sun(escena);
+    plat::scene_object& objeto = escena.create_object("soldados");
+    auto& batalla = objeto.add_component<soldados>();
+    objeto.add_component<frame_stepper>(batalla);
+    batalla.prefs = setup.prefs;
+    batalla.listasoldado = setup.catalogo;
+    batalla.tienda = setup.tienda;
+    batalla.playero = &main_camera(escena, batalla, setup);
+    if (setup.with_hud) build_battle_hud(escena, batalla, objeto);
+    batalla.scene_start();
+}
+
+}  // namespace
+
+void register_battle_scene(plat::engine& e, battle_scene_setup setup) {
+    e.register_scene(std::string(battle_scene_key), [setup](plat::scene& escena) { build(escena, setup); });
+}
+
+soldados* battle_manager(const plat::engine& e) {
+    const plat::scene_object* o = e.find_object("soldados");
+    return o != nullptr ? o->get_component<soldados>() : nullptr;
+}
+
+}  // namespace control

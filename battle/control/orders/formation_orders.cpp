@@ -1,0 +1,41 @@
+#include "battle/control/orders/formation_orders.h"
+
+#include "battle/control/camera/camara.h"
+
+namespace control {
+
+std::vector<sim::typed_order> formation_orders(const soldados& b, std::span<const int> seleccion,
+                                               int codigo, bool division) {
+    std::vector<sim::typed_order> orders;
+    for (const int d : seleccion) {
+        if (d < 0 || d >= static_cast<int>(b.divisioneslista.size())) continue;
+        sim::typed_order o;
+        o.kind = sim::order_kind::formation;
+        o.tocado = b.divisioneslista[d].soldado;
+        o.formacion = codigo;
+        o.division = division;
+        orders.push_back(o);
+    }
+    return orders;
+}
+
+}  // namespace control
+
+control::sent_orders camara::recolocar() {
+    if (soldadossript == nullptr) return {};
+    mostrarbanderas = true;
+    const soldados& b = *soldadossript;
+    const std::vector<sim::typed_order> orders = control::formation_orders(
+        b, b.amigosseleccionados, b.tipomover, esdivisionaux);
+    if (!orders.empty()) tocadoaux = orders.back().tocado;
+    const control::sent_orders r = send_gesture_orders(orders);
+    if (!jugar && tocadoaux >= 0) soldadossript->ordenar(tocadoaux);
+    isPanning = false;
+    isZooming = false;
+    moverte = false;
+    if (r.sent > 0) {
+        vibrarduro();
+        accionhecha = true;
+    }
+    return r;
+}

@@ -1,0 +1,118 @@
+// The death of a soldier drawn with an animated object of its own: the object plays its
+// death, cries, and sinks into the ground before it goes. The routine owns the object
+// from the death on; the frame step no longer touches the soldier.
+
+#include "battle/render/battle_drawing.h"
+#include "battle/render/crowd/frame_counters.h"
+#include "battle/render/effects/one_shot_sound.h"
+#include "battle/sim/game_codes.h"
+#include "platform/core/engine.h"
+#include "platform/core/waits.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+using soldado = soldados::soldado;
+
+constexpr double espera_golpe = 0.3;   // a standing soldier is struck down after this
+constexpr float hundimiento = 0.5f;    // how far a body sinks before it goes
+constexpr float hundimiento_grande = 3.0f;  // seconds a large body sinks
+
+std::string_view cry_of(int tipo) {
+    if (tipo == sim::troop::heavy_infantry) return "deadSound1";
+    if (tipo == sim::troop::cavalry || tipo == sim::troop::dragon) return "deadSound";
+    return "deadSound2";
+}
+
+// A frame's sinking step, never 0 so a body always reaches the end of its sinking.
+float sink_step(const soldados& b, float factor) {
+    const float dt = crowd::capped_frame_time(factor * b.engine().time().delta_time());
+    return std::max(dt, static_cast<float>(plat::minimum_delta_time));
+}
+
+// The object plays the death: the attack and the previous state's triggers let go, then
+// "death2" for odd soldier numbers and "death" for even ones (dragons always "death").
+void play_death(soldado& s, soldier_drawing& sd) {
+    plat::animator* anim = sd.anim.get();
+    const bool dragon = s.variable.fijo->tipo == sim::troop::dragon;
+    const int muerte = s.variable.soy % 2 == 1 && !dragon ? soldados::death2 : soldados::death;
+    if (anim != nullptr) {
+        anim->set_speed(1.0f);
+        if (s.cerca && (s.estados == soldados::attack || s.estados == soldados::attackb)) {
+            anim->reset_trigger(s.estados);
+        }
+        if (s.estadosant != -1) anim->reset_trigger(s.estadosant);
+        anim->set_trigger(muerte);
+    }
+    s.estados = muerte;
+}
+
+void cry(soldados& b, const soldado& s) {
+    if (!b.sonidos || !s.visibles || !(s.distan > 0.0f) || !(s.distan < b.distanciasonido)) return;
+    if (b.contadorsonidos3 > 1) return;
+    crowd::play_one_shot(b, cry_of(s.variable.fijo->tipo), crowd::heard_volume(b.distanciasonido, s.distan));
+    ++b.contadorsonidos3;
+}
+
+void sink(plat::scene_object& o, float paso) {
+    plat::vec3 p = o.transform().local_position();
+    p.y -= paso;
+    o.transform().set_local_position(p);
+}
+
+void destroy_body(soldados& b, soldier_drawing& sd) {
+    if (plat::scene_object* o = sd.objeto.get()) b.engine().destroy(*o);
+    sd.objeto = {};
+    sd.anim = {};
+}
+
+}  // namespace
+
+plat::routine soldados::LateCall(int sold, float tiempom) {
+    if (tiempom > 0.0f) co_await plat::wait_seconds(espera_golpe);
+    soldado& s = soldiers[static_cast<std::size_t>(sold)];
+    play_death(s, drawing().soldiers[static_cast<std::size_t>(sold)]);
+    co_await plat::wait_seconds(unsegundo);
+    cry(*this, s);
+    start_routine(LateCallso(sold));
+}
+
+plat::routine soldados::LateCallso(int sold) {
+    co_await plat::wait_seconds(unsegundo);
+    start_routine(LateCall2(sold));
+}
+
+plat::routine soldados::LateCall2(int sold) {
+    soldier_drawing& sd = drawing().soldiers[static_cast<std::size_t>(sold)];
+    const float paso = sink_step(*this, 1.0f);
+    for (float hundido = 0.0f; hundido < hundimiento; hundido += paso) {
+        plat::scene_object* o = sd.objeto.get();
+        if (o == nullptr) break;
+        sink(*o, paso);
+        co_await plat::next_frame{};
+    }
+    destroy_body(*this, sd);
+}
+
+plat::routine soldados::LateCallespecial(int sold) {
+    co_await plat::wait_seconds(espera_golpe);
+    soldado& s = soldiers[static_cast<std::size_t>(sold)];
+    play_death(s, drawing().soldiers[static_cast<std::size_t>(sold)]);
+    co_await plat::wait_seconds(sietesegundos);
+    start_routine(LateCall2especial(sold));
+}
+
+plat::routine soldados::LateCall2especial(int sold) {
+    soldier_drawing& sd = drawing().soldiers[static_cast<std::size_t>(sold)];
+    const float paso = sink_step(*this, 2.0f);
+    const float fin = engine().time().time() + hundimiento_grande;
+    while (engine().time().time() < fin) {
+        plat::scene_object* o = sd.objeto.get();
+        if (o == nullptr) break;
+        sink(*o, paso);
+        co_await plat::next_frame{};
+    }
+    destroy_body(*this, sd);
+}

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/control/hud_fixture.h"
+#include "store/preference_keys.h"
+
+namespace {
+
+using control_test::hud_scene;
+
+// The stored figures a battle's end changes, as a new run of the game reads them.
+struct records {
+    int anadiroro = 0;
+    int stage = 0;
+    int fraccion = 0;
+    int vic = 0;
+    int vicrec = 0;
+    int vicm = 0;
+    friend bool operator==(const records&, const records&) = default;
+};
+
+records read_records(const plat::prefs_store& p) {
+    return {pref::read(p, pref::anadiroro), pref::read(p, pref::stage), pref::read(p, pref::fraccion),
+            pref::read(p, pref::vic), pref::read(p, pref::vicrec), pref::read(p, pref::vicm)};
+}
+
+std::ostream& operator<<(std::ostream& o, const records& r) {
+    return o << "{gold " << r.anadiroro << ", stage " << r.stage << ", fraccion " << r.fraccion << ", vic " << r.vic
+             << ", vicrec " << r.vicrec << ", vicm " << r.vicm << "}";
+}
+
+struct end_case {
+    const char* name;
+    int playerganador;  // the local player is slot 0
+    bool modooffline;
+    bool modocustom;
+    bool darpremio;
+    int anadirorowin;
+    bool against_machine;  // as loading found the battle
+    int vicrec_before;
+    records expected;
+};
+
+// Before each battle: 10 pending gold, stage 3, 7 victories, a streak of 4 set aside
+// ("vicaux") and the machine's streak of 2 set aside ("vicauxm").
+void store_before(plat::prefs_store& p, int vicrec) {
+    pref::write(p, pref::anadiroro, 10);
+    pref::write(p, pref::stage, 3);
+    pref::write(p, pref::fraccion, 7);
+    pref::write(p, pref::vic, 0);
+    pref::write(p, pref::vicaux, 4);
+    pref::write(p, pref::vicrec, vicrec);
+    pref::write(p, pref::vicm, 0);
+    pref::write(p, pref::vicauxm, 2);
+    p.save();
+}
+
+TEST(BattleEnd, StoresTheRewardsAndRecordsOfItsCase) {
+    const end_case cases[] = {
+        {"story win", 0, true, false, true, 150, true, 3, {160, 4, 8, 5, 5, 0}},
+        {"story win below the record", 0, true, false, true, 150, true, 9, {160, 4, 8, 5, 9, 0}},
+        {"plain win", 0, false, false, true, 150, true, 3, {160, 3, 8, 5, 5, 0}},
+        {"custom win", 0, false, true, true, 150, true, 3, {160, 3, 7, 0, 3, 0}},
+        {"win after a lost link", 0, false, false, false, 150, true, 3, {85, 3, 8, 5, 5, 0}},
+        {"half of 25 rounds down", 0, false, false, false, 25, true, 3, {22, 3, 8, 5, 5, 0}},
+        {"loss against the machine", 1, true, false, true, 150, true, 3, {30, 3, 7, 0, 3, 3}},
+        {"custom loss", 1, false, true, true, 150, true, 3, {30, 3, 7, 0, 3, 0}},
+        {"online loss", 1, false, false, true, 150, false, 3, {30, 3, 7, 0, 3, 0}},
+        {"time limit without a death", -1, false, false, true, 150, true, 3, {30, 3, 7, 0, 3, 3}},
+    };
+    for (const end_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hud_scene s;
+        s.start();
+        store_before(s.prefs, c.vicrec_before);
+        soldados& b = *s.batalla;
+        b.playerganador = c.playerganador;
+        b.modooffline = c.modooffline;
+        b.modocustom = c.modocustom;
+        b.darpremio = c.darpremio;
+        b.anadirorowin = c.anadirorowin;
+        b.loaded_against_machine = c.against_machine;
+        s.camera->start = b.playero_start = true;
+
+        b.salirtiempo();
+
+        EXPECT_EQ(read_records(s.stored()), c.expected);
+        EXPECT_FALSE(s.camera->start);
+        EXPECT_TRUE(b.partida_acabada);
+        EXPECT_EQ(b.ganador, c.playerganador == 0 ? 0 : -1);
+        EXPECT_EQ(s.hud->infovs->content(), c.playerganador == 0 ? "YOU WIN" : "YOU LOST");
+    }
+}
+
+// An online battle gone over to the machine turns the camera's `jugar` on; the loss still
+// counts as one against a player, so the machine's streak is left alone.
+TEST(BattleEnd, AMachineTakingOverAfterLoadingLeavesTheMachinesStreak) {
+    hud_scene s;
+    s.start();
+    store_before(s.prefs, 3);
+    pref::write(s.prefs, pref::vicm, 6);
+    s.prefs.save();
+    s.batalla->loaded_against_machine = false;
+    s.camera->jugar = true;
+    s.camera->start = s.batalla->playero_start = true;
+    s.batalla->playerganador = 1;
+    s.batalla->salirtiempo();
+    EXPECT_EQ(pref::read(s.stored(), pref::vicm), 6);
+}
+
+float b_start_plus_901() { return 901.0f; }
+
+// The time limit and a last death in the same frame: the first end clears the camera's
+// start and the second changes nothing.
+TEST(BattleEnd, RunsOnceWhicheverEntryComesFirst) {
+    hud_scene s;
+    s.start();
+    store_before(s.prefs, 3);
+    soldados& b = *s.batalla;
+    b.playerganador = 0;
+    s.camera->start = b.playero_start = true;
+    b.empezada = true;
+    b.real_clock = [] { return b_start_plus_901(); };
+    for (int paso = 0; paso < 200 && b.playero_start; ++paso) b.fixed_step();
+    EXPECT_FALSE(b.playero_start) << "the time limit ended the battle";
+    b.salirtiempo();
+    EXPECT_EQ(read_records(s.stored()), (records{160, 3, 8, 5, 5, 0}));
+}
+
+// A king's banner runs its two texts 4 seconds apart and hides 4 seconds later; once the
+// battle has ended the result stays shown however late a king fell.
+TEST(BattleEnd, TheKingBannerTellsTheLossAndGivesWayToTheResult) {
+    hud_scene s;
+    s.start();
+    soldados& b = *s.batalla;
+    b.nombrerival1 = "Ann";
+    const auto seconds = [&](double t) { s.frames(static_cast<int>(t / hud_scene::frame_seconds)); };
+    const auto banner = [&] { return std::pair{s.hud->infovs->content(), control::shown(s.hud->infointro)}; };
+
+    b.show_king_banner(1);
+    EXPECT_EQ(banner(), (std::pair<std::string, bool>{"Ann King is dead", true}));
+    seconds(4.1);
+    EXPECT_EQ(banner(), (std::pair<std::string, bool>{"Rival loses attack strength", true}));
+    seconds(4.1);
+    EXPECT_FALSE(banner().second);
+
+    b.show_king_banner(0);
+    EXPECT_EQ(banner(), (std::pair<std::string, bool>{"Your King is dead", true}));
+    seconds(4.1);
+    EXPECT_EQ(banner().first, "You lose attack strength");
+
+    b.show_king_banner(1);
+    seconds(1.0);
+    b.playerganador = 0;
+    s.camera->start = b.playero_start = true;
+    b.salirtiempo();
+    seconds(9.0);
+    EXPECT_EQ(banner().first, "YOU WIN");
+}
+
+}  // namespace

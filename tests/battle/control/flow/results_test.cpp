@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/control/hud/hud_lookup.h"
+#include "battle/control/flow/results_figures.h"
+#include "battle/control/flow/results_tour.h"
+#include "support/control/hud_fixture.h"
+#include "platform/core/engine.h"
+#include "store/preference_keys.h"
+
+namespace {
+
+using control_test::fuerza;
+using control_test::hud_scene;
+
+// Slot 0: its king and 60 infantry; slot 1: its king and two divisions of 12.
+std::vector<fuerza> armies_for_results() {
+    return {{0, 4, {300, 0, 100}, 1, true}, {0, 1, {280, 0, 120}, 60},
+            {1, 4, {300, 0, 500}, 1, true}, {1, 1, {300, 0, 480}, 12}, {1, 1, {330, 0, 480}, 12}};
+}
+
+void kill(soldados& b, int division, int cuantos) {
+    soldados::tipo_division& d = b.divisioneslista[division];
+    for (int i = d.primero; i < d.primero + cuantos; ++i) b.soldiers[i].variable.vivo = false;
+    d.soldados -= cuantos;
+}
+
+std::string text_of(plat::scene_object* o) {
+    if (o == nullptr) return "<missing>";
+    const auto* t = o->get_component_in_children<plat::text>(true);
+    return t != nullptr ? t->content() : "<no text>";
+}
+
+plat::scene_object* find(hud_scene& s, const char* nombre) { return s.engine().find_object(nombre, true); }
+
+void end_with(hud_scene& s, int winner) {
+    s.batalla->playerganador = winner;
+    s.camera->start = s.batalla->playero_start = true;
+    s.batalla->salirtiempo();
+}
+
+TEST(ResultsFigures, ACardShowsLiveOverTotalAndTheWholeDamage) {
+    hud_scene s(armies_for_results());
+    s.start();
+    soldados& b = *s.batalla;
+    kill(b, 1, 15);
+    b.divisioneslista[1].totalmatado = 1234.7f;
+    b.divisioneslista[3].totalmatado = 10.2f;
+
+    const control::results_figures f = control::figures_of(b);
+    ASSERT_EQ(f.cards.size(), 5u);
+    const control::division_card& c = f.cards[1];
+    EXPECT_EQ(control::card_count_text(c), "45/60");
+    EXPECT_EQ(c.puntos, 1234);
+    EXPECT_EQ((std::array<int, 3>{f.soldiers[0], f.dead[0], f.points[0]}), (std::array<int, 3>{61, 15, 1234}));
+    EXPECT_EQ((std::array<int, 3>{f.soldiers[1], f.dead[1], f.points[1]}), (std::array<int, 3>{25, 0, 10}));
+    // Each slot's cards count from 0 again, five a row.
+    EXPECT_EQ((std::array<int, 5>{f.cards[0].n, f.cards[1].n, f.cards[2].n, f.cards[3].n, f.cards[4].n}),
+              (std::array<int, 5>{0, 1, 0, 1, 2}));
+    EXPECT_EQ(control::place_of_card(6).x, 200.0f);
+    EXPECT_EQ(control::place_of_card(6).y, -126.0f);
+
+    end_with(s, 0);
+    EXPECT_EQ(text_of(find(s, "estadisticas1")), "Survivors: 46 Dead: 15 Points: 1234");
+    EXPECT_EQ(text_of(find(s, "estadisticas2")), "Survivors: 25 Dead: 0 Points: 10");
+    plat::scene_object* columna = find(s, "contentpestadistica");
+    ASSERT_NE(columna, nullptr);
+    ASSERT_EQ(columna->child_count(), 2u);
+    EXPECT_EQ(text_of(columna->child(1).find_child("Texts Group/Price Group/total")), "45/60");
+    EXPECT_EQ(text_of(columna->child(1).find_child("Texts Group/Price Group/dano")), "1234");
+    EXPECT_EQ(text_of(find(s, "textbotest1")), "YOU");
+}
+
+struct retreat_case {
+    const char* name;
+    int winner;
+    // The destination point of divisions 0 to 4 afterwards; the others stay put.
+    std::array<bool, 5> retreat;
+};
+
+// The losers' survivors walk off at once: the own side to z 100, the enemy to z 500, at
+// x 50 + 50 times the division index.
+TEST(Results, TheLosingSideRetreats) {
+    const retreat_case cases[] = {
+        {"win", 0, {false, false, true, true, true}},
+        {"loss", 1, {true, true, false, false, false}},
+    };
+    for (const retreat_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hud_scene s(armies_for_results());
+        s.start();
+        soldados& b = *s.batalla;
+        kill(b, 4, 12);
+        std::array<sim::vec3, 5> antes;
+        for (int i = 0; i < 5; ++i) antes[i] = b.divisioneslista[i].punto;
+        end_with(s, c.winner);
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            const sim::vec3 p = b.divisioneslista[i].punto;
+            if (c.retreat[i] && i != 4) {
+                EXPECT_EQ(p.x, 50.0f + 50.0f * static_cast<float>(i));
+                EXPECT_EQ(p.z, b.divisioneslista[i].player == 0 ? 100.0f : 500.0f);
+            } else {
+                EXPECT_EQ(p.x, antes[i].x);
+                EXPECT_EQ(p.z, antes[i].z);
+            }
+        }
+    }
+}
+
+struct banner_case {
+    const char* name;
+    int winner;
+    bool darpremio;
+    bool shown;
+    std::string label;
+};
+
+TEST(Results, TheVictoryBannerTellsTheGoldWon) {
+    const banner_case cases[] = {
+        {"full reward", 0, true, true, "You have won 150 gold"},
+        {"lost link", 0, false, true, "You have won 75 gold"},
+        {"loss", 1, true, false, ""},
+    };
+    for (const banner_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hud_scene s;
+        s.start();
+        s.batalla->darpremio = c.darpremio;
+        end_with(s, c.winner);
+        plat::scene_object* banner = find(s, "imagencarga2");
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->active_self(), c.shown);
+        if (!c.shown) continue;
+        EXPECT_EQ(text_of(control::find_in_tree(banner, "Label Text")), c.label);
+        EXPECT_EQ(text_of(control::find_in_tree(banner, "Level Text")), "VICTORY");
+    }
+}
+
+TEST(Results, TwoPlayersHideTheThirdAndFourthColumns) {
+    hud_scene s;
+    s.start();
+    end_with(s, 1);
+    for (const char* n : {"besta3", "besta4", "sepa3", "sepa4", "textbotest3", "estadisticas4"}) {
+        EXPECT_FALSE(find(s, n)->active_self()) << n;
+    }
+    EXPECT_TRUE(find(s, "iconvic2")->active_self());
+    EXPECT_FALSE(find(s, "iconvic1")->active_self());
+}
+
+// With the statistics panel and the banner gone, the results still end by offering the
+// way out.
+TEST(Results, TheExitButtonShowsEvenWhenHudPiecesAreMissing) {
+    hud_scene s;
+    s.start();
+    s.engine().destroy(*find(s, "pestadisticas"));
+    s.engine().destroy(*find(s, "imagencarga2"));
+    s.frames(1);
+    end_with(s, 0);
+    for (const control::object_ref& o : {s.hud->salirbuenoo, s.hud->bestadistica, s.hud->bodialogo, s.hud->branking}) {
+        EXPECT_TRUE(control::shown(o));
+    }
+    EXPECT_TRUE(s.batalla->partida_acabada);
+}
+
+TEST(ResultsTour, EndTextsCycleFromTheFlightToTheResult) {
+    hud_scene s;
+    s.start();
+    pref::write(s.prefs, pref::anadiroro, 170);
+    pref::write(s.prefs, pref::fraccion, 8);
+    pref::write(s.prefs, pref::vic, 5);
+    pref::write(s.prefs, pref::vicrec, 6);
+    const char* ganada[] = {"Rival soldiers flee like cowards", "You have won 170 gold", "8 victories achieved",
+                            "5 consecutive wins", "Record 6 consecutive wins", "YOU WIN"};
+    for (int k = 0; k < control::end_text_count; ++k) EXPECT_EQ(control::end_text(k, true, &s.prefs), ganada[k]);
+    EXPECT_EQ(control::end_text(0, false, &s.prefs), "Your soldiers flee like cowards");
+    EXPECT_EQ(control::end_text(5, false, nullptr), "YOU LOST");
+    EXPECT_EQ(control::end_text(1, false, nullptr), "You have won 0 gold");
+}
+
+// The tour goes round the divisions with live soldiers, skipping empty ones, and a tour
+// with none left ends.
+TEST(ResultsTour, NextDivisionWrapsPastEmptyOnes) {
+    hud_scene s(armies_for_results());
+    s.start();
+    soldados& b = *s.batalla;
+    kill(b, 1, 60);
+    EXPECT_EQ(control::next_tour_division(b, -1), 0);
+    EXPECT_EQ(control::next_tour_division(b, 0), 2);
+    EXPECT_EQ(control::next_tour_division(b, 4), 0);
+    for (int d : {0, 2, 3, 4}) kill(b, d, b.divisioneslista[d].soldados);
+    EXPECT_EQ(control::next_tour_division(b, 2), -2);
+}
+
+// After an offline win the tour's first text opens the unlock dialog, once; the texts
+// then run their cycle with the rewards just stored, pausing while the statistics panel
+// is open.
+TEST(ResultsTour, AnOfflineWinOffersTheUnlockDialogOnce) {
+    hud_scene s;
+    s.start();
+    listasoldados catalogo(s.prefs);
+    s.batalla->catalogo_dialogo = &catalogo;
+    end_with(s, 0);
+    std::vector<std::string> textos{s.hud->infovs->content()};
+    int aperturas = 0;
+    bool abierto = false;
+    const auto run = [&](double t) {
+        for (int f = 0; f < static_cast<int>(t / hud_scene::frame_seconds); ++f) {
+            s.frames(1);
+            if (s.hud->infovs->content() != textos.back()) textos.push_back(s.hud->infovs->content());
+            if (s.batalla->sevedialogo && !abierto) ++aperturas;
+            abierto = s.batalla->sevedialogo;
+        }
+    };
+    run(15.0);
+    ASSERT_TRUE(s.batalla->sevedialogo);
+    s.batalla->dialogoclose();
+    s.batalla->estadisticas();
+    run(30.0);
+    EXPECT_EQ(textos.size(), 2u);
+    s.batalla->estadisticasclose();
+    run(75.0);
+    const std::vector<std::string> esperados = {"YOU WIN", "Rival soldiers flee like cowards", "You have won 150 gold",
+                                                "1 victories achieved", "1 consecutive wins",
+                                                "Record 1 consecutive wins", "YOU WIN",
+                                                "Rival soldiers flee like cowards"};
+    EXPECT_EQ(std::vector<std::string>(textos.begin(), textos.begin() + std::min(textos.size(), esperados.size())),
+              esperados);
+    EXPECT_EQ(aperturas, 1);
+}
+
+}  // namespace

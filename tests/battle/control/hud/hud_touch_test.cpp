@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "support/control/hud_fixture.h"
+#include "platform/core/engine.h"
+
+namespace {
+
+using control_test::hud_scene;
+
+void camera_mid_gesture(camara& c) {
+    c.isPanning = true;
+    c.isZooming = true;
+}
+
+// A touch on a formation button is the HUD's: the camera drops its pan and order drag,
+// ignores the touch until it is released, and the selected divisions get the formation.
+TEST(HudTouch, AFormationButtonTakesTheTouchFromTheCameraAndOrdersTheSelection) {
+    hud_scene s;
+    s.start();
+    s.batalla->amigosseleccionados = {1};
+    s.batalla->tiempobucle = 40;
+    s.batalla->mostrar_controldivision();
+    s.frames(10);
+    camera_mid_gesture(*s.camera);
+
+    ASSERT_TRUE(s.ui.tap("Canvas/controldivision/ancho"));
+
+    EXPECT_FALSE(s.camera->isPanning);
+    EXPECT_FALSE(s.camera->isZooming);
+    EXPECT_TRUE(s.batalla->accionando);
+    EXPECT_EQ(s.batalla->tipomover, 3);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(control::shown(s.hud->controldivisionbanselec[i]), i == 1) << i;
+    ASSERT_EQ(s.sink.enviadas.size(), 1u);
+    EXPECT_EQ(s.sink.enviadas[0].orden.kind, sim::order_kind::formation);
+    EXPECT_EQ(s.sink.enviadas[0].orden.formacion, 3);
+    EXPECT_EQ(s.sink.enviadas[0].orden.tocado, s.batalla->divisioneslista[1].soldado);
+    EXPECT_EQ(s.sink.enviadas[0].tiempo, 40);
+}
+
+// Every HUD operation that handles a touch takes it from the camera.
+TEST(HudTouch, EveryTouchHandlingOperationTakesTheTouch) {
+    struct caso {
+        const char* nombre;
+        std::function<void(soldados&)> op;
+    };
+    const caso casos[] = {
+        {"verconfig", [](soldados& b) { b.verconfig(); }},
+        {"verconfiguracion", [](soldados& b) { b.verconfiguracion(); }},
+        {"quitarconfiguracion", [](soldados& b) { b.quitarconfiguracion(); }},
+        {"mostrar_salir", [](soldados& b) { b.mostrar_salir(); }},
+        {"quitar_salir", [](soldados& b) { b.quitar_salir(); }},
+        {"cambiarsonido", [](soldados& b) { b.cambiarsonido(); }},
+        {"cambiarvibrar", [](soldados& b) { b.cambiarvibrar(); }},
+        {"cambiarcalidad", [](soldados& b) { b.cambiarcalidad(); }},
+        {"abrirtutorial", [](soldados& b) { b.abrirtutorial(); }},
+        {"cerrartutorial", [](soldados& b) { b.cerrartutorial(); }},
+        {"ayudaquitar", [](soldados& b) { b.ayudaquitar(); }},
+        {"controltoque", [](soldados& b) { b.controltoque(); }},
+        {"nada", [](soldados& b) { b.nada(); }},
+        {"cambiartipomover", [](soldados& b) { b.cambiartipomover(2); }},
+        {"cambiartiposmover", [](soldados& b) { b.cambiartiposmover(2); }},
+    };
+    hud_scene s;
+    s.start();
+    for (const caso& c : casos) {
+        camera_mid_gesture(*s.camera);
+        s.batalla->accionando = false;
+        c.op(*s.batalla);
+        EXPECT_FALSE(s.camera->isPanning) << c.nombre;
+        EXPECT_FALSE(s.camera->isZooming) << c.nombre;
+        EXPECT_TRUE(s.batalla->accionando) << c.nombre;
+    }
+}
+
+// With two fingers down the formation and arrangement buttons do nothing.
+TEST(HudTouch, FormationAndArrangementButtonsIgnoreTwoFingers) {
+    hud_scene s;
+    s.start();
+    s.batalla->amigosseleccionados = {1};
+    s.touches.inject_finger_down(1, {100.0f, 100.0f});
+    s.touches.inject_finger_down(2, {200.0f, 100.0f});
+    s.frames(1);
+    ASSERT_EQ(s.touches.touch_count(), 2);
+    s.batalla->cambiartipomover(4);
+    s.batalla->cambiartiposmover(3);
+    EXPECT_EQ(s.batalla->tipomover, -1);
+    EXPECT_FALSE(s.batalla->accionando);
+    EXPECT_TRUE(s.sink.enviadas.empty());
+}
+
+// Button 2 lines the divisions up side by side for slots 0 and 1 (a row along x) and one
+// behind another for slots 2 and 3, whose armies face each other along the other axis;
+// button 3 the other way.
+TEST(HudTouch, ArrangementButtonsTurnTheirRowWithTheLocalSlot) {
+    struct caso {
+        int playerid;
+        int boton;
+        bool fila_en_x;
+    };
+    const caso casos[] = {{0, 2, true}, {1, 2, true}, {2, 2, false}, {3, 2, false},
+                          {0, 3, false}, {2, 3, true}};
+    for (const caso& c : casos) {
+        hud_scene s({{0, 1, {200, 0, 200}, 9}, {0, 1, {260, 0, 240}, 9}, {1, 1, {300, 0, 500}, 9}});
+        s.start();
+        s.batalla->playerid = c.playerid;
+        s.batalla->amigosseleccionados = {0, 1};
+        s.batalla->cambiartiposmover(c.boton);
+        EXPECT_EQ(s.batalla->tipomover, c.boton);
+        EXPECT_TRUE(control::shown(s.hud->controldivisionesbanselec[c.boton - 2]));
+        EXPECT_FALSE(control::shown(s.hud->controldivisionesbanselec[3 - c.boton]));
+        ASSERT_EQ(s.sink.enviadas.size(), 2u);
+        const sim::vec3 a = s.sink.enviadas[0].orden.punto;
+        const sim::vec3 b = s.sink.enviadas[1].orden.punto;
+        const bool en_x = a.z == b.z && a.x != b.x;
+        EXPECT_EQ(en_x, c.fila_en_x) << "slot " << c.playerid << ", button " << c.boton;
+    }
+}
+
+// The exit takes the touch and goes back to the menu once, however often it is pressed.
+TEST(HudTouch, TheExitLeavesOnce) {
+    hud_scene s;
+    s.start();
+    s.batalla->mostrar_salir();
+    ASSERT_TRUE(s.ui.tap("Canvas/salirpanel/si"));
+    ASSERT_TRUE(s.ui.tap("Canvas/salirpanel/si"));
+    EXPECT_EQ(s.app.cargarescena1s, 1);
+    EXPECT_FALSE(control::shown(s.hud->salirbuenoo));
+}
+
+// Leaving the battle removes what the battle scene holds and nothing of the app's other
+// scenes, the one that survives scene changes among them.
+TEST(HudTouch, LeavingRemovesTheBattleScenesObjectsOnly) {
+    hud_scene s;
+    s.start();
+    plat::engine& e = s.engine();
+    plat::scene_object& tienda = e.create_object("tienda");
+    e.keep_across_loads(tienda);
+    s.batalla->salir();
+    // Read before the next frame destroys the manager with its scene.
+    EXPECT_FALSE(s.batalla->empezada);
+    EXPECT_TRUE(s.batalla->soldiers.empty());
+    s.frames(1);
+    EXPECT_EQ(e.find_object("Canvas", true), nullptr);
+    EXPECT_EQ(e.find_object("soldados", true), nullptr);
+    EXPECT_EQ(e.find_object("Main Camera", true), nullptr);
+    EXPECT_NE(e.find_object("tienda", true), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/render/battle_loading_fixture.h"
+#include "platform/core/engine.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+using test_support::battle_loading_fixture;
+
+const std::string ejercito_a = "101300560112200650132300600";
+const std::string ejercito_b = "201350560212400650232350600";
+
+std::string text_of(battle_loading_fixture& f, const char* nombre) {
+    const plat::scene_object* o = f.e().find_object(nombre, true);
+    const plat::text* t = o != nullptr ? o->get_component_in_children<plat::text>(true) : nullptr;
+    return t != nullptr ? t->content() : "";
+}
+
+float fill_of(battle_loading_fixture& f, const char* nombre) {
+    const plat::scene_object* o = f.e().find_object(nombre, true);
+    const plat::image* i = o != nullptr ? o->get_component_in_children<plat::image>(true) : nullptr;
+    return i != nullptr ? i->fill_amount() : -1.0f;
+}
+
+void kill_slot(soldados& b, int player, int cuantos) {
+    for (soldados::soldado& s : b.soldiers) {
+        if (cuantos == 0) return;
+        if (s.variable.fijo->player != player || !s.variable.vivo) continue;
+        b.matar(s, 1, 1 - player);
+        --cuantos;
+    }
+}
+
+TEST(DeathTally, DeathsLowerTheBarsAndTheLastSoldierOfASideEndsTheBattle) {
+    battle_loading_fixture f;
+    ASSERT_TRUE(f.load(ejercito_a, ejercito_b, 1));
+    soldados& b = f.b();
+    b.empezada = true;
+    ASSERT_NE(b.playero, nullptr);
+    b.playero->start = true;
+    const int enemigos = b.soldadosmuertos[1];
+
+    kill_slot(b, 1, enemigos / 2);
+    f.runner.run_frames(2, 0.02);
+    EXPECT_EQ(text_of(f, "vidsold2a"), std::to_string(enemigos - enemigos / 2));
+    EXPECT_GT(fill_of(f, "barra2"), 0.0f);
+    EXPECT_LT(fill_of(f, "barra2"), 1.0f);
+    EXPECT_EQ(b.playerganador, 0);
+    EXPECT_EQ(b.totalplayersvivos, 2);
+
+    kill_slot(b, 1, enemigos);
+    f.runner.run_frames(2, 0.02);
+    EXPECT_EQ(text_of(f, "vidsold2"), "0");
+    EXPECT_EQ(fill_of(f, "barra2"), 0.0f);
+    EXPECT_FALSE(b.playersvivos[1]);
+    EXPECT_EQ(b.totalplayersvivos, 1);
+    EXPECT_EQ(b.ganador, b.playerid) << "the end of the battle ran with slot 0 the winner";
+    for (const soldados::soldado& s : b.soldiers) EXPECT_TRUE(s.variable.vivo || s.procesarmuerte);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "battle/render/crowd/bake_set.h"
+#include "battle/render/crowd/frame_walk.h"
+#include "battle/sim/game_codes.h"
+
+namespace {
+
+// A division of `tipo` whose baked "attack" clip is `frames` frames long.
+struct division_de_prueba {
+    soldados::tipo_division td;
+    division_drawing dd;
+    bake_set set;
+
+    division_de_prueba(const soldados& b, int tipo, int frames) {
+        td.tipobueno = tipo;
+        set.animaciones.resize(soldados::estadosbase);
+        set.animaciones[static_cast<std::size_t>(b.asociacionlistas.at(soldados::attack))].frames = frames;
+        dd.baked = &set;
+    }
+
+    crowd::division_en_curso walked() {
+        crowd::division_en_curso dv;
+        dv.td = &td;
+        dv.dd = &dd;
+        dv.elegible = true;
+        return dv;
+    }
+};
+
+TEST(FightClips, EachRangedDivisionThrowsOnItsOwnAttackFrameWhateverWasWalkedBefore) {
+    soldados b;
+    b.build_animation_tables();
+    battle_drawing d;
+    crowd::paso_frame p(b, d, d.frame);
+    p.e.contadores.contframe = 47;
+    division_de_prueba arqueros(b, sim::troop::archers, 20);
+    division_de_prueba magos(b, sim::troop::wizards, 30);
+    division_de_prueba infantes(b, sim::troop::infantry, 30);
+
+    crowd::division_en_curso a = arqueros.walked();
+    crowd::read_fight_clips(p, a);
+    crowd::division_en_curso m = magos.walked();
+    crowd::read_fight_clips(p, m);
+    crowd::division_en_curso i = infantes.walked();
+    crowd::read_fight_clips(p, i);
+    EXPECT_EQ(a.frame_disparo, 7);
+    EXPECT_EQ(m.frame_disparo, 17);
+    EXPECT_EQ(i.frame_disparo, 0) << "melee troops throw nothing";
+}
+
+}  // namespace

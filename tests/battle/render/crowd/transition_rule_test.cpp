@@ -1,0 +1,107 @@
+#include "battle/render/crowd/animation_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+// The frame step's part of the rule: a listed soldier is drawn under what the rule gives
+// and then listed there. The 9-frame transition wraps on frames 9, 18, 27, ...
+struct listed_soldiers : ::testing::Test {
+    listed_soldiers() { b.build_animation_tables(); }
+
+    static bool wraps(int frame) { return frame > 0 && frame % 9 == 0; }
+
+    // Runs frames [from, to) for every soldier, applying the simulation's requests
+    // (frame -> new `estados`) before each frame, and keeps what each frame drew.
+    std::vector<int> run(soldados::soldado& s, int from, int to,
+                         const std::map<int, int>& requests = {}) {
+        std::vector<int> drawn;
+        for (int frame = from; frame < to; ++frame) {
+            if (const auto r = requests.find(frame); r != requests.end()) s.estados = r->second;
+            s.estadosant = b.follow_transition(s, wraps(frame));
+            drawn.push_back(s.estadosant);
+        }
+        return drawn;
+    }
+
+    static soldados::soldado standing_in(int estado) {
+        soldados::soldado s;
+        s.estados = estado;
+        s.estadosant = estado;
+        return s;
+    }
+
+    soldados b;
+    const int walk_to_combat = animation_index::transition(0, 4);
+};
+
+std::vector<int> repeated(int value, int times) { return std::vector<int>(times, value); }
+
+std::vector<int> joined(std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+TEST_F(listed_soldiers, AChangeWaitsForTheWrapShowsTheTransitionOneCycleThenTheState) {
+    soldados::soldado s = standing_in(soldados::walk);
+    const auto drawn = run(s, 3, 21, {{3, soldados::combat1}});
+    EXPECT_EQ(drawn, joined({repeated(soldados::walk, 6), repeated(walk_to_combat, 9),
+                             repeated(soldados::combat1, 3)}));
+    EXPECT_EQ(s.preestados, -1);
+    EXPECT_EQ(s.estados, soldados::combat1);
+}
+
+TEST_F(listed_soldiers, SoldiersChangingOnDifferentFramesEnterOnTheSameWrap) {
+    soldados::soldado early = standing_in(soldados::walk);
+    soldados::soldado late = standing_in(soldados::walk);
+    const auto a = run(early, 1, 19, {{2, soldados::combat1}});
+    const auto c = run(late, 1, 19, {{7, soldados::combat1}});
+    EXPECT_EQ(a, c);
+    EXPECT_EQ(a[8], walk_to_combat) << "both at frame 0 of the transition on frame 9";
+}
+
+TEST_F(listed_soldiers, ANewerStateDuringATransitionFollowsItWithoutASecondTransition) {
+    soldados::soldado s = standing_in(soldados::walk);
+    const auto drawn = run(s, 8, 21, {{8, soldados::combat1}, {12, soldados::run}});
+    EXPECT_EQ(drawn, joined({repeated(soldados::walk, 1), repeated(walk_to_combat, 9),
+                             repeated(soldados::run, 3)}));
+    EXPECT_EQ(s.preestados, -1);
+}
+
+TEST_F(listed_soldiers, ABandChangeEndsTheTransitionAtOnce) {
+    struct end_case {
+        const char* what;
+        int newer;  // 0: the simulation asked nothing more
+        bool cerca;
+        int estados;
+        bool activar;
+    };
+    for (const end_case& c : {end_case{"turning near", 0, true, soldados::combat1, true},
+                              {"very far", 0, false, soldados::combat1, false},
+                              {"very far, a newer state kept", soldados::run, false,
+                               soldados::run, false}}) {
+        SCOPED_TRACE(c.what);
+        soldados::soldado s = standing_in(soldados::walk);
+        run(s, 8, 12, {{8, soldados::combat1}});
+        ASSERT_EQ(s.estadosant, walk_to_combat);
+        if (c.newer != 0) s.estados = c.newer;
+        s.cerca = c.cerca;
+        b.end_transition(s);
+        EXPECT_EQ(s.preestados, -1);
+        EXPECT_EQ(s.estados, c.estados);
+        EXPECT_EQ(s.activar, c.activar);
+    }
+}
+
+TEST_F(listed_soldiers, StatesWithoutABakedTransitionChangeAtOnce) {
+    soldados::soldado s = standing_in(soldados::walk);
+    const auto drawn = run(s, 3, 5, {{3, soldados::death}});
+    EXPECT_EQ(drawn, repeated(soldados::death, 2));
+    EXPECT_EQ(s.preestados, -1);
+}
+
+}  // namespace

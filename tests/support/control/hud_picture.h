@@ -1,0 +1,52 @@
+#pragma once
+
+// The battle scene with its HUD drawn offscreen, with no battle loaded, to look at the
+// HUD's pieces.
+
+#include <memory>
+#include <string>
+
+#include "battle/control/hud/battle_hud.h"
+#include "battle/control/flow/battle_scene.h"
+#include "battle/sim/soldados.h"
+#include "content/register_content.h"
+#include "platform/input/input.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/support/offscreen_gl.h"
+#include "platform/ui/ui_system.h"
+
+namespace control_test {
+
+class hud_picture : public test_support::offscreen_gl_test {
+protected:
+    void SetUp() override {
+        ui = std::make_unique<plat::ui_system>(engine());
+        ui->attach(touches);
+        offscreen_gl_test::SetUp();
+    }
+
+    // Loads the scene on a screen of this size; without a battle the loading covers would
+    // hide everything, so they are put away.
+    void open_battle_scene(int screen_width, int screen_height) {
+        resize(screen_width, screen_height);
+        content::register_content(engine().content());
+        catalogo = std::make_unique<listasoldados>(prefs);
+        control::register_battle_scene(engine(), {.prefs = &prefs, .catalogo = catalogo.get()});
+        engine().load_scene(std::string(control::battle_scene_key));
+        ASSERT_TRUE(runner.run_until([this] { return control::battle_manager(engine()) != nullptr; }, 0.02, 10));
+        batalla = control::battle_manager(engine());
+        control::battle_hud& h = *batalla->hud;
+        for (plat::scene_object* o : {&h.fondonegro->object(), &h.negroimg->object(), h.imagencarga.get(),
+                                      &h.imageninicio->object()}) {
+            o->set_active(false);
+        }
+    }
+
+    plat::input touches;
+    std::unique_ptr<plat::ui_system> ui;
+    plat::prefs_store prefs;
+    std::unique_ptr<listasoldados> catalogo;
+    soldados* batalla = nullptr;
+};
+
+}  // namespace control_test
