@@ -1,16 +1,18 @@
 #include "app/battle_job.h"
 
 #include "app/battle_results.h"
-#include "app/battle_steps.h"
 #include "app/display.h"
 #include "app/picture_output.h"
-#include "battle/control/flow/app_manager.h"
 #include "battle/control/camera/battle_camera_setup.h"
-#include "battle/control/flow/battle_scene.h"
 #include "battle/control/camera/camara.h"
+#include "battle/control/flow/app_manager.h"
+#include "battle/control/flow/battle_manager.h"
+#include "battle/control/flow/battle_scene.h"
+#include "battle/control/flow/offline_battle.h"
 #include "battle/control/hud/hud_widgets.h"
-#include "battle/render/loading/offline_battle.h"
+#include "battle/control/opponent/computer_opponent.h"
 #include "battle/render/loading/opponent_army.h"
+#include "battle/sim/battle_harness.h"
 #include "content/register_content.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/headless_runner.h"
@@ -24,8 +26,9 @@
 
 namespace {
 
-// 15 000 ticks are the 900 seconds a battle may last.
-constexpr int tick_limit = 15000;
+// The battle's own time limit ends it at 15 000 ticks; a run that goes on well past that
+// has lost its way and stops.
+constexpr int tick_limit = 20000;
 constexpr int progress_ticks = 300;
 constexpr int turn_seconds = 5;
 // Loading that has not ended after this many frames is reported as stuck.
@@ -64,11 +67,26 @@ public:
 
 // After the results a window offers the next battle, a new one of the same armies,
 // beside the way out.
-void offer_next_battle(plat::engine& e, soldados& b, bool& siguiente) {
+void offer_next_battle(plat::engine& e, control::battle_flow& f, bool& siguiente) {
     plat::scene_object* canvas = e.find_object("Canvas");
     if (canvas == nullptr) return;
     control::hud_widgets::button(*canvas, "siguiente", {{1.0f, 0.0f}, {-62.0f, 150.0f}, {230.0f, 72.0f}}, "NEXT BATTLE",
-                                 [&b] { b.controltoque(); }, [&siguiente] { siguiente = true; }, 20);
+                                 [&f] { f.controltoque(); }, [&siguiente] { siguiente = true; }, 20);
+}
+
+void write_alive(std::ostream& out, const soldados& b) {
+    out << "tick " << b.tiempobucle << ": alive " << sim::live_soldiers(b, 0) << " against "
+        << sim::live_soldiers(b, 1) << "\n";
+}
+
+// The battle's progress every `progress_ticks`, and once more at the tick it was decided.
+void watch_progress(control::battle_manager& m, std::ostream& out) {
+    write_alive(out, m.batalla);
+    m.on_tick = [&m, &out, decidida = false](int tick) mutable {
+        const bool recien = m.batalla.decidida && !decidida;
+        decidida = m.batalla.decidida;
+        if (tick % progress_ticks == 0 || recien) write_alive(out, m.batalla);
+    };
 }
 
 bool closed(display& shown) {
@@ -77,7 +95,7 @@ bool closed(display& shown) {
 
 // Runs frames until loading has ended; false, with the reason written, when the battle
 // was not loaded.
-bool load(soldados& batalla, frame_pacer& pacer, display& shown, std::ostream& err) {
+bool load(const battle_drawing& batalla, frame_pacer& pacer, display& shown, std::ostream& err) {
     for (int frame = 0; !batalla.loading_over(); ++frame) {
         if (closed(shown)) return false;
         if (frame == loading_frame_limit) {
@@ -110,36 +128,39 @@ struct battle_job {
 
 // Loads the battle of `propio` against `rival` into a new battle scene; null, with the
 // reason written, when it could not be loaded.
-soldados* load_new_battle(battle_job& j, const std::string& propio, const std::string& rival) {
+control::battle_manager* load_new_battle(battle_job& j, const std::string& propio, const std::string& rival) {
     j.e.load_scene(std::string(control::battle_scene_key));
     j.pacer.run_one();
-    soldados* cargada = control::battle_manager(j.e);
-    if (cargada == nullptr || cargada->playero == nullptr) {
+    control::battle_manager* cargada = control::battle_manager_of(j.e);
+    if (cargada == nullptr || cargada->flujo.playero == nullptr) {
         j.err << "The battle scene could not be built\n";
         return nullptr;
     }
-    soldados& batalla = *cargada;
+    control::battle_flow& flujo = cargada->flujo;
     // In a window the player commands slot 0 by mouse or touch once the intro hands over;
     // elsewhere the machine plays both sides. The intro gives the camera its ground.
     const bool player = j.shown.window() != nullptr;
-    control::ready_offline_camera(*batalla.playero, batalla, {player ? &j.input.touches : nullptr, nullptr, &j.prefs});
-    batalla.playero->tiemposumaord = turn_seconds;
-    batalla.nombrerival = "COMPUTER";
-    batalla.catalogo_dialogo = &j.catalogo;
-    load_battle_when_ready(batalla, propio, rival, 1);
-    if (!load(batalla, j.pacer, j.shown, j.err)) return nullptr;
-    return &batalla;
+    if (flujo.maquina != nullptr) flujo.maquina->tiemposumaord = turn_seconds;
+    control::ready_offline_camera(*flujo.playero, flujo, {player ? &j.input.touches : nullptr, nullptr, &j.prefs});
+    flujo.nombrerival = "COMPUTER";
+    flujo.catalogo_dialogo = &j.catalogo;
+    control::load_battle_when_ready(flujo, {propio, rival, {}, {}}, 1);
+    if (!load(cargada->dibujo, j.pacer, j.shown, j.err)) return nullptr;
+    return cargada;
+}
+
+// The battle is over for the job once its end has run, or when it went on far too long.
+bool battle_over(const control::battle_manager& m) {
+    return m.flujo.partida_acabada || m.batalla.tiempobucle >= tick_limit;
 }
 
 // Plays a loaded battle to its end and its results. The picture runs for the frames
 // asked (offscreen one, a window until it is closed); without a window the battle then
 // goes on undrawn to its end, and the results' figures are written.
-battle_end play(battle_job& j, soldados& batalla, bool primera) {
+battle_end play(battle_job& j, control::battle_manager& m, bool primera) {
     plat::engine& e = j.e;
     display& shown = j.shown;
-    const sim::hash_observer sin_observador;
-    auto& steps = e.create_object("battle steps")
-                      .add_component<battle_steps>(batalla, tick_limit, j.out, progress_ticks, sin_observador);
+    watch_progress(m, j.out);
     // A next battle runs in the window until it is closed, whatever frames were asked.
     const int picture_frames =
         primera ? j.options.frames.value_or(shown.mode() == display_mode::offscreen ? 1 : 0) : 0;
@@ -157,15 +178,13 @@ battle_end play(battle_job& j, soldados& batalla, bool primera) {
             if (plat::scene_object* hud = e.find_object("Canvas")) hud->set_active(false);
         }
         j.pacer.run_one();
-        if (steps.over() && !reported) {
-            write_result(j.out, sim::result_of(batalla));
-            battle_results::end_when_over(batalla);
-            battle_results::write(j.out, batalla);
-            if (shown.window()) offer_next_battle(e, batalla, siguiente);
+        if (battle_over(m) && !reported) {
+            battle_results::write(j.out, m.flujo);
+            if (shown.window()) offer_next_battle(e, m.flujo, siguiente);
             reported = true;
         }
     }
-    if (!reported) j.out << "battle left at tick " << batalla.tiempobucle << "\n";
+    if (!reported) j.out << "battle left at tick " << m.batalla.tiempobucle << "\n";
     if (siguiente) return battle_end::next;
     if (shown.window() && j.options.screenshot) {
         j.pictured = write_screenshot(*j.options.screenshot, shown, j.out, j.err);
@@ -202,13 +221,13 @@ int run_battle_job(const launch_options& options, plat::prefs_store& prefs, std:
     frame_pacer pacer(runner, shown.window() != nullptr);
     battle_job j{e, shown, input, pacer, prefs, catalogo, tienda, options, out, err};
 
-    const std::string propio = stored_army(prefs);
+    const std::string propio = control::stored_army(prefs);
     const std::string rival = generated_opponent(propio, catalogo);
     out << "Ormgard Online: your army against the computer on map 1, "
         << (shown.window() ? "commanded by you with the mouse or touch" : "the computer opponent commanding both sides")
         << "\n";
     for (int batalla = 0;; ++batalla) {
-        soldados* cargada = load_new_battle(j, propio, rival);
+        control::battle_manager* cargada = load_new_battle(j, propio, rival);
         if (cargada == nullptr) return 2;
         if (play(j, *cargada, batalla == 0) != battle_end::next) break;
         out << "the next battle, the same armies\n";

@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "battle/control/camera/battle_camera_setup.h"
-#include "battle/control/flow/battle_scene.h"
 #include "battle/control/camera/camara.h"
-#include "battle/render/crowd/bake_set.h"
+#include "battle/control/flow/battle_manager.h"
+#include "battle/control/flow/battle_scene.h"
+#include "battle/control/flow/offline_battle.h"
 #include "battle/render/battle_drawing.h"
-#include "battle/render/crowd/frame_stepper.h"
-#include "battle/render/loading/offline_battle.h"
+#include "battle/render/crowd/bake_set.h"
 #include "battle/render/loading/opponent_army.h"
 #include "content/register_content.h"
 #include "platform/core/headless_runner.h"
@@ -47,6 +47,36 @@ using frame_timing::thread_cpu_ms;
 
 constexpr double frame_seconds = 1.0 / 30.0;
 
+// Drives the loaded battle in the manager's place, so the benchmarks can take its parts
+// apart: the ticks in the fixed steps, their processor time summed apart, and the frame
+// step each frame; either can be held still.
+class crowd_driver final : public plat::component {
+public:
+    explicit crowd_driver(control::battle_manager& m) : m_(m) {}
+    bool ticks = true;
+    bool frames = true;
+    double ticks_ms = 0.0;
+
+    void frame_step() {
+        m_.feed_the_frame();
+        m_.dibujo.frame_step();
+    }
+
+protected:
+    void fixed_update() override {
+        if (!ticks) return;
+        const double inicio = thread_cpu_ms();
+        m_.step_battle();
+        ticks_ms += thread_cpu_ms() - inicio;
+    }
+    void update() override {
+        if (frames) frame_step();
+    }
+
+private:
+    control::battle_manager& m_;
+};
+
 // A loaded battle of about `soldados` soldiers: two armies up to 4,000, four beyond,
 // the default army and its generated opponents scaled to the size.
 struct loaded_battle {
@@ -54,9 +84,11 @@ struct loaded_battle {
     plat::prefs_store prefs;
     std::unique_ptr<listasoldados> catalogo;
     std::unique_ptr<plat::graphics> graphics;
+    control::battle_manager* m = nullptr;
     soldados* b = nullptr;
+    battle_drawing* d = nullptr;
     camara* c = nullptr;
-    timed_ticks* ticks = nullptr;
+    crowd_driver* driver = nullptr;
 
     plat::engine& e() { return runner.engine(); }
 };
@@ -76,27 +108,28 @@ std::unique_ptr<loaded_battle> load_battle(int soldados_buscados,
     control::register_battle_scene(l->e(), {.prefs = &l->prefs, .catalogo = l->catalogo.get(), .with_hud = false});
     l->e().load_scene(std::string(control::battle_scene_key));
     l->runner.run_frames(1, 0.02);
-    soldados& b = *control::battle_manager(l->e());
+    control::battle_manager& m = *control::battle_manager_of(l->e());
     const std::string propio = small_run() ? small_army() : std::string(default_army);
     const std::string rival = generated_opponent(propio, *l->catalogo);
     const bool cuatro = soldados_buscados > 4500 && !small_run();
-    b.Playerss = cuatro ? 4 : 2;
-    b.ejercito3 = rival;
-    b.ejercito4 = propio;
+    m.sesion.Playerss = cuatro ? 4 : 2;
     const float factor = static_cast<float>(soldados_buscados) /
                          (cuatro ? four_army_soldiers : two_army_soldiers);
-    b.multcant = b.multcant2 = small_run() ? 1.0f : factor;
-    load_battle_when_ready(b, propio, rival, 1);
-    l->runner.run_until([&] { return b.loading_over(); }, 0.02, 100000);
-    if (!b.todocargado) return nullptr;
-    l->b = &b;
-    l->c = b.playero;
-    control::ready_offline_camera(*l->c, b, {nullptr, b.drawing().terreno.get(), &l->prefs});
-    l->c->enemigos = {0, 1, 2, 3};
-    l->c->cantenemigos = b.Playerss;
+    m.batalla.multcant = m.batalla.multcant2 = small_run() ? 1.0f : factor;
+    control::load_battle_when_ready(m.flujo, {propio, rival, rival, propio}, 1);
+    l->runner.run_until([&] { return m.dibujo.loading_over() && m.flujo.cargada; }, 0.02, 100000);
+    if (!m.dibujo.todocargado) return nullptr;
+    l->m = &m;
+    l->b = &m.batalla;
+    l->d = &m.dibujo;
+    l->c = m.flujo.playero;
+    control::ready_offline_camera(*l->c, m.flujo, {nullptr, m.dibujo.terreno.get(), &l->prefs});
+    m.sesion.enemigos = {0, 1, 2, 3};
+    m.sesion.cantenemigos = m.sesion.Playerss;
     control::start_controls(*l->c);
-    l->ticks = &l->e().create_object("ticks").add_component<timed_ticks>(b);
-    b.empezada = true;
+    m.set_enabled(false);
+    l->driver = &l->e().create_object("driver").add_component<crowd_driver>(m);
+    m.batalla.empezada = true;
     return l;
 }
 
@@ -107,25 +140,24 @@ int dead(const soldados& b) {
 
 // Fights undrawn until a twentieth of the soldiers has fallen.
 void fight_to_mid_battle(loaded_battle& l) {
-    frame_stepper* paso = l.b->object().get_component<frame_stepper>();
-    paso->set_enabled(false);
     const int meta = small_run() ? 1 : static_cast<int>(l.b->soldiers.size()) / 20;
-    const int limite = small_run() ? 200 : 8000;
-    while (dead(*l.b) < meta && l.b->tiempobucle < limite) l.runner.run_frames(1, 0.1);
+    fight_undrawn(*l.m, [&] { return dead(*l.b) >= meta; }, small_run() ? 200 : 8000);
 }
 
-// Where soldiers are fighting, else the middle of all of them.
-plat::vec3 fight_centre(const soldados& b) {
+// Where soldiers are fighting, else the middle of all of them, as drawn.
+plat::vec3 fight_centre(const loaded_battle& l) {
+    const soldados& b = *l.b;
     plat::vec3 suma{0.0f};
     int n = 0;
-    for (const soldados::soldado& s : b.soldiers) {
+    for (std::size_t i = 0; i < b.soldiers.size(); ++i) {
+        const soldados::soldado& s = b.soldiers[i];
         if (s.variable.vivo && s.variable.luchando) {
-            suma += plat::vec3(s.posicionesimp.x, 0.0f, s.posicionesimp.z);
+            suma += plat::vec3(l.d->soldiers[i].posicionesimp.x, 0.0f, l.d->soldiers[i].posicionesimp.z);
             ++n;
         }
     }
     if (n > 0) return suma / static_cast<float>(n);
-    for (const soldados::soldado& s : b.soldiers) suma += plat::vec3(s.posicionesimp.x, 0.0f, s.posicionesimp.z);
+    for (const soldier_drawing& s : l.d->soldiers) suma += plat::vec3(s.posicionesimp.x, 0.0f, s.posicionesimp.z);
     return suma / static_cast<float>(std::max<std::size_t>(b.soldiers.size(), 1));
 }
 
@@ -135,7 +167,7 @@ void look_at(loaded_battle& l, plat::vec3 hacia, float altura) {
     const plat::vec3 desde = hacia + plat::vec3(0.0f, altura, -1.2f * altura - 3.0f);
     vista->object().transform().set_position(desde);
     vista->object().transform().set_rotation(plat::look_rotation(hacia - desde));
-    l.b->posyc = altura;
+    l.c->posyc = altura;
 }
 
 // The baked frames each record holds, to count the bakes a frame made.
@@ -144,21 +176,21 @@ struct baked_frames {
     int live = 0;
 };
 
-void add_state(baked_frames& f, const soldados::animacion_estado& r) {
+void add_state(baked_frames& f, const animacion_estado& r) {
     f.frames.push_back(r.frameactual);
     f.live += r.mes != nullptr;
 }
 
-void add_transitions(baked_frames& f, const soldados::animacion_estado_trans& t) {
+void add_transitions(baked_frames& f, const animacion_estado_trans& t) {
     for (std::size_t k = 0; k < t.frameactual.size(); ++k) {
         f.frames.push_back(t.frameactual[k]);
         f.live += t.mes[k] != nullptr;
     }
 }
 
-baked_frames baked_now(soldados& b) {
+baked_frames baked_now(const battle_drawing& d) {
     baked_frames f;
-    for (const auto& [clave, set] : b.drawing().horneados) {
+    for (const auto& [clave, set] : d.horneados) {
         for (const auto& r : set->animaciones) add_state(f, r);
         for (const auto& r : set->animacioneslejos) add_state(f, r);
         for (const auto* r : {&set->danimacion1, &set->danimacion2, &set->danimacion3}) {
@@ -199,7 +231,9 @@ void BM_FrameStep(benchmark::State& state) {
         return;
     }
     soldados& b = *l->b;
-    const plat::vec3 centro = fight_centre(b);
+    battle_drawing& d = *l->d;
+    l->driver->frames = false;
+    const plat::vec3 centro = fight_centre(*l);
     const int calentamiento = small_run() ? 2 : 60;
     std::vector<double> tiempos;
     double llamadas = 0.0;
@@ -210,26 +244,26 @@ void BM_FrameStep(benchmark::State& state) {
         const float paso = moviendo ? 0.5f * static_cast<float>(frame % 240 - 120) : 0.0f;
         l->runner.run_frames(1, frame_seconds);
         look_at(*l, centro + plat::vec3(paso, 0.0f, 0.0f), altura);
-        b.startMoving = moviendo;
-        const baked_frames antes = baked_now(b);
+        l->c->startMoving = moviendo;
+        const baked_frames antes = baked_now(d);
         const std::size_t enviadas = l->graphics->submitted().size();
         const double inicio = thread_cpu_ms();
-        b.frame_step();
+        l->driver->frame_step();
         const double ms = thread_cpu_ms() - inicio;
         state.SetIterationTime(ms / 1000.0);
         if (frame++ < calentamiento) continue;
         tiempos.push_back(ms);
         llamadas += static_cast<double>(l->graphics->submitted().size() - enviadas);
-        horneadas += bakes_between(antes, baked_now(b));
+        horneadas += bakes_between(antes, baked_now(d));
     }
     const double medidos = std::max<double>(static_cast<double>(tiempos.size()), 1.0);
     double suma = 0.0;
     for (const double t : tiempos) suma += t;
     int visibles = 0;
     int cerca = 0;
-    for (const soldados::soldado& s : b.soldiers) {
-        visibles += s.visibles;
-        cerca += s.cerca;
+    for (const sim::vista_soldado& v : d.vistas) {
+        visibles += v.visibles;
+        cerca += v.cerca;
     }
     state.counters["soldiers"] = static_cast<double>(b.soldiers.size());
     state.counters["dead"] = dead(b);
@@ -238,7 +272,7 @@ void BM_FrameStep(benchmark::State& state) {
     state.counters["draws"] = llamadas / medidos;
     state.counters["bakes"] = horneadas / medidos;
     state.counters["bakes_s"] = horneadas / (medidos * frame_seconds);
-    state.counters["live_meshes"] = baked_now(b).live;
+    state.counters["live_meshes"] = baked_now(d).live;
     state.counters["visible"] = visibles;
     state.counters["near"] = cerca;
 }
@@ -274,9 +308,8 @@ void BM_OffscreenFrame(benchmark::State& state) {
         return;
     }
     fight_to_mid_battle(*l);
-    l->ticks->set_enabled(false);
-    l->b->object().get_component<frame_stepper>()->set_enabled(true);
-    look_at(*l, fight_centre(*l->b), 15.0f);
+    l->driver->ticks = false;
+    look_at(*l, fight_centre(*l), 15.0f);
     l->runner.run_frames(small_run() ? 2 : 30, frame_seconds);
     std::vector<double> tiempos;
     for (auto _ : state) {
@@ -305,7 +338,7 @@ BENCHMARK(BM_OffscreenFrame)
 std::size_t arrows_drawn(loaded_battle& l, const plat::recording_backend& r) {
     std::size_t n = 0;
     for (const plat::draw_record& d : r.last_frame().draws.records()) {
-        if (d.drawn == l.b->drawing().flechamesh.get()) n += d.matrix_count;
+        if (d.drawn == l.d->flechamesh.get()) n += d.matrix_count;
     }
     return n;
 }
@@ -329,10 +362,11 @@ void add_pressure(loaded_battle& l, int flechas, int muertes, int frame) {
     for (int k = 0; k < flechas; ++k) {
         const soldados::soldado& a = b.soldiers[static_cast<std::size_t>(arqueros[(frame * 31 + k * 7) % arqueros.size()])];
         const int objetivo = blancos[(frame * 17 + k * 13) % blancos.size()];
-        const soldados::vec3 t = b.soldiers[static_cast<std::size_t>(objetivo)].posicionesimpbuena;
-        const plat::vec3 desde(a.posicionesimpbuena.x, a.altura + 0.35f, a.posicionesimpbuena.z);
-        const plat::mat4 m = plat::trs(desde, plat::look_rotation(plat::vec3(t.x, a.altura, t.z) - desde), plat::vec3(0.5f));
-        b.start_routine(b.flechacall(std::bit_cast<soldados::mat4>(m), objetivo));
+        const float altura = l.d->soldiers[static_cast<std::size_t>(a.variable.soy)].altura;
+        const sim::vec3 t = b.soldiers[static_cast<std::size_t>(objetivo)].posicionesimpbuena;
+        const plat::vec3 desde(a.posicionesimpbuena.x, altura + 0.35f, a.posicionesimpbuena.z);
+        const plat::mat4 m = plat::trs(desde, plat::look_rotation(plat::vec3(t.x, altura, t.z) - desde), plat::vec3(0.5f));
+        l.d->start_routine(l.d->flechacall(m, objetivo));
     }
     for (int k = 0; k < muertes && k < static_cast<int>(blancos.size()); ++k) {
         soldados::soldado& s = b.soldiers[static_cast<std::size_t>(blancos[(frame * 29 + k * 11) % blancos.size()])];
@@ -353,7 +387,6 @@ void BM_MeleeFrame(benchmark::State& state) {
         return;
     }
     fight_to_mid_battle(*l);
-    l->b->object().get_component<frame_stepper>()->set_enabled(true);
     const int calentamiento = small_run() ? 2 : 30;
     std::vector<double> tiempos;
     double flechas = 0.0;
@@ -363,14 +396,14 @@ void BM_MeleeFrame(benchmark::State& state) {
     int frame = 0;
     const int flechas_frame = static_cast<int>(state.range(1));
     const int muertes_frame = static_cast<int>(state.range(2));
-    const plat::vec3 centro = fight_centre(*l->b);
+    const plat::vec3 centro = fight_centre(*l);
     for (auto _ : state) {
         look_at(*l, centro, 15.0f);
         add_pressure(*l, flechas_frame, muertes_frame, frame);
-        const double ticks_antes = l->ticks->ms;
+        const double ticks_antes = l->driver->ticks_ms;
         const double inicio = thread_cpu_ms();
         l->runner.run_frames(1, frame_seconds);
-        const double ms = thread_cpu_ms() - inicio - (l->ticks->ms - ticks_antes);
+        const double ms = thread_cpu_ms() - inicio - (l->driver->ticks_ms - ticks_antes);
         state.SetIterationTime(ms / 1000.0);
         if (frame++ < calentamiento) continue;
         tiempos.push_back(ms);
@@ -424,7 +457,7 @@ void BM_BattleLeavesNothingBehind(benchmark::State& state) {
             return;
         }
         plat::engine& e = l->e();
-        look_at(*l, fight_centre(*l->b), 15.0f);
+        look_at(*l, fight_centre(*l), 15.0f);
         l->runner.run_frames(1, frame_seconds);
         const std::size_t rutinas_antes = e.routine_count();
         const std::size_t objetos_antes = live_objects(e);
@@ -432,13 +465,13 @@ void BM_BattleLeavesNothingBehind(benchmark::State& state) {
         std::size_t objetos_max = 0;
         const int limite = small_run() ? 300 : 6000;
         while (dead(*l->b) < static_cast<int>(l->b->soldiers.size()) / 4 && l->b->tiempobucle < limite) {
-            look_at(*l, fight_centre(*l->b), 15.0f);
+            look_at(*l, fight_centre(*l), 15.0f);
             l->runner.run_frames(1, frame_seconds);
             rutinas_max = std::max(rutinas_max, e.routine_count());
             objetos_max = std::max(objetos_max, live_objects(e));
         }
         // The battle stops; its last effects play out, the camera over the same field.
-        l->ticks->set_enabled(false);
+        l->driver->ticks = false;
         l->runner.run_frames(small_run() ? 30 : 450, frame_seconds);
         state.counters["dead"] = dead(*l->b);
         state.counters["routines_before"] = static_cast<double>(rutinas_antes);

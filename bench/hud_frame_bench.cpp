@@ -1,25 +1,26 @@
 // A frame of the battle with its HUD at about 8,400 soldiers (four armies, the computer
 // commanding every side), 1280 x 720, drawing to the recording backend: the battle scene
 // as the game opens it, the intro played through, the armies fighting. A frame is the
-// whole loop's frame (the frame step, the camera and HUD updates, the opponent's turns,
-// the UI's layout and the draw submission) in the thread's processor time, the battle's
-// ticks in the frame's fixed steps taken out. The goal is under 6 ms. Reported: mean,
+// whole loop's frame (the frame step, the camera and HUD updates, the UI's layout and the
+// draw submission) in the thread's processor time, the frame's fixed steps (the battle's
+// ticks and the opponent's turns on them) taken out. The goal is under 6 ms. Reported: mean,
 // median and 99th percentile per frame, the ticks' share taken out, draw calls and
 // overlay batches per frame. ORMGARD_BENCH_SMALL=1 loads a small army against its
 // generated opponent and measures a few frames.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/control/camera/battle_camera_setup.h"
-#include "battle/control/flow/battle_scene.h"
 #include "battle/control/camera/camara.h"
-#include "battle/render/crowd/frame_stepper.h"
-#include "battle/render/loading/offline_battle.h"
+#include "battle/control/flow/battle_manager.h"
+#include "battle/control/flow/battle_scene.h"
+#include "battle/control/flow/offline_battle.h"
 #include "battle/render/loading/opponent_army.h"
 #include "content/register_content.h"
 #include "platform/core/headless_runner.h"
@@ -55,7 +56,7 @@ struct hud_battle {
     plat::recording_backend* backend = nullptr;
     std::unique_ptr<plat::ui_system> ui;
     plat::input touches;
-    soldados* b = nullptr;
+    control::battle_manager* m = nullptr;
     timed_ticks* ticks = nullptr;
 
     plat::engine& e() { return runner.engine(); }
@@ -82,31 +83,29 @@ std::unique_ptr<hud_battle> battle_in_the_fight() {
     control::register_battle_scene(e, {.prefs = &l->prefs, .catalogo = l->catalogo.get(), .toques = &l->touches});
     e.load_scene(std::string(control::battle_scene_key));
     l->runner.run_frames(1, frame_seconds);
-    soldados* b = control::battle_manager(e);
-    if (b == nullptr) return nullptr;
-    control::ready_offline_camera(*b->playero, *b, {nullptr, nullptr, &l->prefs});
-    b->playero->enemigos = {0, 1, 2, 3};
+    control::battle_manager* m = control::battle_manager_of(e);
+    if (m == nullptr) return nullptr;
+    control::battle_flow& f = m->flujo;
+    control::ready_offline_camera(*f.playero, f, {nullptr, nullptr, &l->prefs});
+    m->sesion.enemigos = {0, 1, 2, 3};
     const std::string propio = small_run() ? small_army : std::string(default_army);
     const std::string rival = generated_opponent(propio, *l->catalogo);
+    std::array<std::string, 4> ejercitos{propio, rival, {}, {}};
     if (!small_run()) {
-        b->Playerss = 4;
-        b->ejercito3 = rival;
-        b->ejercito4 = propio;
-        b->multcant = b->multcant2 = static_cast<float>(target_soldiers) / four_army_soldiers;
+        m->sesion.Playerss = 4;
+        ejercitos[2] = rival;
+        ejercitos[3] = propio;
+        m->batalla.multcant = m->batalla.multcant2 = static_cast<float>(target_soldiers) / four_army_soldiers;
     }
-    load_battle_when_ready(*b, propio, rival, 1);
-    l->ticks = &b->object().add_component<timed_ticks>(*b);
-    const bool cargada = l->runner.run_until([&] { return b->loading_over(); }, frame_seconds, 100000);
-    if (!cargada || !b->todocargado) return nullptr;
-    b->playero->cantenemigos = b->Playerss;
-    if (!l->runner.run_until([&] { return b->playero_start; }, frame_seconds, 100000)) return nullptr;
-    frame_stepper* paso = b->object().get_component<frame_stepper>();
-    paso->set_enabled(false);
-    const int meta = small_run() ? 1 : static_cast<int>(b->soldiers.size()) / 20;
-    const int limite = small_run() ? 200 : 8000;
-    while (dead(*b) < meta && b->tiempobucle < limite) l->runner.run_frames(1, frame_seconds);
-    paso->set_enabled(true);
-    l->b = b;
+    control::load_battle_when_ready(f, std::move(ejercitos), 1);
+    const bool cargada = l->runner.run_until([&] { return m->dibujo.loading_over() && f.cargada; }, frame_seconds, 100000);
+    if (!cargada || !m->dibujo.todocargado) return nullptr;
+    m->sesion.cantenemigos = m->sesion.Playerss;
+    if (!l->runner.run_until([&] { return f.playero->start; }, frame_seconds, 100000)) return nullptr;
+    const int meta = small_run() ? 1 : static_cast<int>(m->batalla.soldiers.size()) / 20;
+    fight_undrawn(*m, [&] { return dead(m->batalla) >= meta; }, small_run() ? 200 : 8000);
+    l->ticks = &m->object().add_component<timed_ticks>();
+    l->m = m;
     return l;
 }
 
@@ -139,8 +138,8 @@ void BM_HudFrame(benchmark::State& state) {
     const double medidos = std::max<double>(static_cast<double>(tiempos.size()), 1.0);
     double suma = 0.0;
     for (const double t : tiempos) suma += t;
-    state.counters["soldiers"] = static_cast<double>(l->b->soldiers.size());
-    state.counters["dead"] = dead(*l->b);
+    state.counters["soldiers"] = static_cast<double>(l->m->batalla.soldiers.size());
+    state.counters["dead"] = dead(l->m->batalla);
     state.counters["mean_ms"] = suma / medidos;
     state.counters["median_ms"] = percentile(tiempos, 0.5);
     state.counters["p99_ms"] = percentile(tiempos, 0.99);

@@ -8,8 +8,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/control/flow/battle_manager.h"
 #include "battle/control/flow/battle_scene.h"
-#include "battle/render/loading/offline_battle.h"
+#include "battle/control/flow/offline_battle.h"
 #include "battle/render/loading/opponent_army.h"
 #include "content/register_content.h"
 #include "platform/core/headless_runner.h"
@@ -34,14 +35,13 @@ void BM_LoadBattle(benchmark::State& state) {
         control::register_battle_scene(runner.engine(), {&prefs, &catalogo});
         runner.engine().load_scene(std::string(control::battle_scene_key));
         runner.run_frames(1, 0.02);
-        soldados& b = *control::battle_manager(runner.engine());
-        b.Playerss = jugadores;
-        b.ejercito3 = b.ejercito4 = army();
-        load_battle_when_ready(b, army(), generated_opponent(army(), catalogo), 1);
+        control::battle_manager& m = *control::battle_manager_of(runner.engine());
+        m.sesion.Playerss = jugadores;
+        control::load_battle_when_ready(m.flujo, {army(), generated_opponent(army(), catalogo), army(), army()}, 1);
         frames = 0;
-        runner.run_until([&] { return ++frames, b.loading_over(); }, 0.02, 100000);
-        if (!b.todocargado) state.SkipWithError("the battle did not load");
-        soldiers = b.playersize;
+        runner.run_until([&] { return ++frames, m.dibujo.loading_over(); }, 0.02, 100000);
+        if (!m.dibujo.todocargado) state.SkipWithError("the battle did not load");
+        soldiers = m.batalla.playersize;
     }
     state.counters["frames"] = frames;
     state.counters["soldiers"] = soldiers;

@@ -1,6 +1,6 @@
 // The computer opponent's decision cost per call at 8,400 soldiers: a first turn in hard
 // mode, every division free and ordered at once (the heaviest turn), and the turns it
-// takes for both sides over a battle as the camera's timer gives them. ORMGARD_BENCH_SMALL=1
+// takes for both sides over a battle as its timer gives them on the battle's ticks. ORMGARD_BENCH_SMALL=1
 // shrinks the battle to a few dozen soldiers and ticks so ctest can run it quickly.
 #include <benchmark/benchmark.h>
 
@@ -8,11 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "battle/control/opponent/battle_draws.h"
 #include "battle/control/camera/camara.h"
+#include "battle/control/opponent/battle_draws.h"
+#include "battle/control/opponent/computer_opponent.h"
 #include "battle/control/orders/order_sink.h"
+#include "battle/session/battle_session.h"
 #include "battle/sim/battle_harness.h"
 #include "battle_8400.h"
+#include "platform/prefs/prefs_store.h"
 
 namespace {
 
@@ -46,13 +49,23 @@ private:
     control::order_sink& road_;
 };
 
-void serve(camara& c, soldados& b, control::order_sink& ordenes, control::battle_draws* azar) {
-    c.soldadossript = &b;
-    c.ordenes = &ordenes;
-    c.sorteos = azar;
-    c.Playerss = b.Playerss;
-    c.jugar = true;
-}
+// The machine playing slot 1 of an offline battle that the camera has live.
+struct machine {
+    battle_session sesion;
+    camara vigia;
+    control::computer_opponent o;
+
+    machine(soldados& b, control::order_sink& ordenes, control::battle_draws* azar) {
+        sesion.Playerss = b.Playerss;
+        sesion.jugar = true;
+        vigia.start = true;
+        o.batalla = &b;
+        o.sesion = &sesion;
+        o.vigia = &vigia;
+        o.ordenes = &ordenes;
+        o.sorteos = azar;
+    }
+};
 
 double ms_since(std::chrono::steady_clock::time_point inicio) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
@@ -68,44 +81,42 @@ void BM_first_turn_hard(benchmark::State& state) {
         auto h = std::make_unique<sim::battle_harness>(battle_8400());
         control::offline_orders ordenes(h->batalla());
         acting_draws azar;
-        camara c;
-        serve(c, h->batalla(), ordenes, &azar);
-        c.mododificil = true;
+        auto m = std::make_unique<machine>(h->batalla(), ordenes, &azar);
+        m->o.mododificil = true;
         soldados_total = h->batalla().playersize;
         state.ResumeTiming();
         const auto inicio = std::chrono::steady_clock::now();
-        c.ordenador();
+        m->o.ordenador();
         state.SetIterationTime(ms_since(inicio) / 1000.0);
     }
     state.counters["soldiers"] = soldados_total;
 }
 
-// Both sides played by the timer with the battle's own generator, a turn every 5 s of game
-// time, over the first 3 000 ticks (the armies close and fight): the time of every turn,
-// and of those that gave orders.
+// Both sides played by the timer with the machine's own generator, a turn every 5 s worth
+// of ticks, over the first 3 000 ticks (the armies close and fight): the time of every
+// turn, and of those that gave orders.
 void BM_turns_in_battle(benchmark::State& state) {
     const int ticks = small_run() ? 200 : 3000;
     for (auto _ : state) {
         sim::battle_harness h(battle_8400());
         control::offline_orders offline(h.batalla());
         counted_orders ordenes(offline);
-        camara c;
-        serve(c, h.batalla(), ordenes, nullptr);
-        c.enemigos = {1, 0, 0, 0};
-        c.cantenemigos = 2;
-        int pasos = 0;
+        auto m = std::make_unique<machine>(h.batalla(), ordenes, nullptr);
+        m->sesion.enemigos = {1, 0, 0, 0};
+        m->sesion.cantenemigos = 2;
+        m->o.start_opponent(plat::prefs_store{}, 0);
         int turnos = 0;
         int activos = 0;
         double total_ms = 0.0;
         double activos_ms = 0.0;
         double max_ms = 0.0;
         const auto turn = [&] {
-            const float antes = c.inicipart;
+            const int antes = m->o.siguienteturno;
             const long ordenes_antes = ordenes.count;
             const auto inicio = std::chrono::steady_clock::now();
-            c.run_opponent_timer(0.02f * static_cast<float>(++pasos));
+            m->o.run_opponent_timer(h.batalla().tiempobucle);
             const double ms = ms_since(inicio);
-            if (c.inicipart == antes) return;
+            if (m->o.siguienteturno == antes) return;
             ++turnos;
             total_ms += ms;
             if (ordenes.count > ordenes_antes) {

@@ -82,7 +82,7 @@ target_link_libraries(ormgard_platform INTERFACE
 # The generated content registered under the game's content keys.
 ormgard_library(ormgard_content DIRS content DEPS ormgard_sim ormgard_platform)
 # Battle loading, drawing, camera, orders and flow around the simulation.
-ormgard_library(ormgard_battle DIRS battle/render battle/control
+ormgard_library(ormgard_battle DIRS battle/session battle/render battle/control
                 DEPS ormgard_sim ormgard_content ormgard_platform)
 ormgard_library(ormgard_online DIRS online DEPS ormgard_battle ormgard_platform)
 ormgard_library(ormgard_app DIRS app DEPS ormgard_online ormgard_battle ormgard_platform CLI11::CLI11)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/render/crowd/instance_lists.h"
-#include "battle/sim/soldados.h"
 #include "platform/anim/animator.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
@@ -59,7 +58,13 @@ struct division_drawing {
     // Draws the very far, middle and far lists, baking what they need (crowd_drawing.cpp).
     void imprimir_meshes(plat::graphics& g, int contframe, int contframe2) const;
 
+    // ---------------------------------------------------------------- destination indicators
+    // One matrix per soldier slot, the first one large: where the selected division's
+    // soldiers are going. The controls place them; the frame step draws them.
+    crowd::matrix_list puntosl;
+
     // ---------------------------------------------------------------- flag and life bar
+    float barravidavalor = 1.0f;  // the life bar's value as last drawn
     plat::handle<plat::scene_object> bandera;       // the floating flag
     plat::handle<plat::scene_object> bandera2;      // its cloth
     plat::handle<plat::scene_object> banderanueva;  // the standard-bearer's pennant

@@ -52,11 +52,8 @@ void add_division(soldados& b, const division_inicial& inicial) {
     d.ultimo = b.Size + n - 1;
     d.soldado = d.ultimo;
     d.soldado2 = n >= 2 ? b.Size + n / 2 : d.soldado;
-    d.soldadobandera2 = b.Size;
     d.ultenemigo = -1;
     d.mover = indice % 3;
-    // Room for one destination indicator per soldier; a selection makes them.
-    d.puntosl.reserve(static_cast<std::size_t>(n));
     // Re-forming refills the free slots with every slot of a new shape.
     d.casillaslibres.reserve(static_cast<std::size_t>(4 * n + 16));
     d.divisionemuertos.reserve(static_cast<std::size_t>(b.divisioneslista.size()));

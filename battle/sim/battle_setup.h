@@ -46,4 +46,9 @@ void preparar_batalla(soldados& batalla, int jugadores, std::span<const division
 // orders, so every soldier stands on the field.
 void desplegar_batalla(soldados& batalla);
 
+// The heading, of unit length, a soldier placed by deployment first faces: toward its
+// slot, or for slot 1's division the intro films, toward the far side. Read by the drawing
+// once the battle is deployed.
+vec3 first_facing(const soldados& batalla, const soldados::soldado& sold);
+
 }  // namespace sim

@@ -8,6 +8,8 @@ void soldados::matar(soldado& sold, int tipo, int /*player*/) {
     if (!v.vivo || v.fijo == nullptr) return;
     v.vivo = false;
     sold.tiempomuerto = tiempo;
+    hubo_muertes_ = true;
+    ultimomuerto_ = v.soy;
 
     const int propio = v.fijo->player;
     tipo_division* division = sim::division_of(*this, sold);
@@ -23,7 +25,10 @@ void soldados::matar(soldado& sold, int tipo, int /*player*/) {
     if (division != nullptr) {
         --division->soldados;
         if (division->soldados <= 0) forget_orders_against(*division);
-        if (division->soyrey) king_fell(propio);
+        if (division->soyrey) {
+            king_fell(propio);
+            eventos.record({sim::evento::tipo::rey_caido, propio});
+        }
     }
 
     // From now on `rival` holds the killer's troop type for the death effects; the dead

@@ -95,13 +95,11 @@ void soldados::ataca(soldado& sold, soldado& enemigo, int enemigoid, bool pegar)
     v.luchando = false;
     sold.llegaralfin = false;
     if (v.tiempos == 0) sold.contadort = maxcontadort;
-    const int tipo = v.fijo->tipo;
-    if (sim::breathes_fire(tipo)) hide_fire(sold);
     sold.paradoestado = -1;
     set_rival(sold, enemigo);
     sold.tiempoataque = -1;
 
-    const int s = sim::stand_off(tipo, enemigo.variable.fijo->tipo);
+    const int s = sim::stand_off(v.fijo->tipo, enemigo.variable.fijo->tipo);
     const float sf = static_cast<float>(s);
     const vec3 p = v.posiciones;
     const vec3 r = enemigo.variable.posiciones;

@@ -56,29 +56,14 @@ void pick_intro_soldier(soldados& batalla, const soldado& a, const tipo_division
     if (primero || mas_cerca) elegido = a.variable.soy;
 }
 
-float shadow_scale(int tipo) {
-    switch (tipo) {
-        case 4: return 1.1f;
-        case 9: return 1.5f;
-        case 7: return 3.0f;
-        default: return 0.7f;
-    }
-}
+// Where the drawing first shows the soldier: its position in world units, just over the
+// flat field; the drawing lays it on its ground.
+constexpr float sobre_suelo = 0.07f;
 
-// The shadow lies flat: the new body's rotation turned 90 degrees about x, then scaled.
-void place_shadow(soldado& a) {
-    const float k = shadow_scale(a.variable.fijo->tipo);
-    const vec3 t = a.posicionesimpbuena;
-    a.sombramatrix.m = {k, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, k, 0.0f,
-                        0.0f, -k, 0.0f, 0.0f, t.x, t.y, t.z, 1.0f};
-}
-
-void set_drawn_state(soldados& batalla, soldado& a) {
-    a.altura = batalla.ground_height(a.posicionesimp.x, a.posicionesimp.z) + 0.07f;
-    a.posicionesimp.y = a.altura;
-    a.posicionesimpbuena = a.posicionesimp;
-    a.posicionesimpbuena2 = a.posicionesimp;
-    place_shadow(a);
+void set_drawn_target(soldado& a) {
+    a.posicionesimpbuena = {a.variable.posiciones.x / soldados::milfloat, sobre_suelo,
+                            a.variable.posiciones.z / soldados::milfloat};
+    a.posicionesimpbuena2 = a.posicionesimpbuena;
 }
 
 }  // namespace
@@ -93,15 +78,17 @@ void place_first_time(soldados& batalla, soldado& a, tipo_division& d, const ord
     batalla.enter_footprint(a.variable);
     a.variable.posiciones2 = a.variable.posiciones;
     a.variable.posiciones3 = a.variable.posiciones;
-    a.posicionesimp = {a.variable.posiciones.x / soldados::milfloat, 0.0f,
-                       a.variable.posiciones.z / soldados::milfloat};
     pick_intro_soldier(batalla, a, d, orden.indice, primero);
-    set_drawn_state(batalla, a);
-
-    const bool mira_al_frente = d.player == 1 && orden.indice == batalla.divis2;
-    const vec3 hacia = mira_al_frente ? a.puntomedio : a.destinos;
-    a.rotacion = soldados::roundnormalesv(hacia - a.variable.posiciones);
+    set_drawn_target(a);
     a.girar = -2;
+}
+
+vec3 first_facing(const soldados& batalla, const soldado& a) {
+    const int division = a.variable.fijo->division;
+    const bool mira_al_frente = a.variable.fijo->player == 1 && division == batalla.divis2;
+    // Before any tick a placed soldier's leg still ends at its slot.
+    const vec3 hacia = mira_al_frente ? a.puntomedio : a.destinos3;
+    return soldados::roundnormalesv(hacia - a.variable.posiciones);
 }
 
 }  // namespace sim

@@ -33,7 +33,7 @@ vec3 turn_toward(vec3 viejo, vec3 nuevo) {
     return opuestos ? vec3{-viejo.z, 0.0f, viejo.x} : nuevo;
 }
 
-void reset_for_new_leg(soldados& batalla, soldado& sold) {
+void reset_for_new_leg(soldado& sold) {
     soldados::soldadovar& v = sold.variable;
     sold.girando = false;
     v.carga = false;
@@ -43,7 +43,6 @@ void reset_for_new_leg(soldados& batalla, soldado& sold) {
     sold.paradoestado = -1;
     sold.tiempoataque = -1;
     sold.tiempomover = -1;
-    if (v.vivo && sim::breathes_fire(v.fijo->tipo)) batalla.hide_fire(sold);
     v.tipomov = soldados::mov_plain;
     if (v.tiempos == 0) sold.fvelreal = 0;
     sold.sumavelocidad = 0;
@@ -140,7 +139,7 @@ void soldados::movesoldado(soldado& sold, bool mododivision, bool recolocar, vec
     if (v.fijo == nullptr) return;
     const vec3 p = v.posiciones;
     const vec3 destino_anterior = v.destinos2;
-    reset_for_new_leg(*this, sold);
+    reset_for_new_leg(sold);
 
     const soldado* rival = v.combate && sim::valid_soldier(*this, sold.rival) &&
                                    soldiers[sold.rival].variable.fijo != nullptr

@@ -190,14 +190,14 @@ void choose_speed(const soldados& b, soldado& s, sim::step_memo& memo) {
 }
 
 // The first tick of a leg sets its heading; a sharp turn costs at most half the speed.
-void start_leg(soldado& s) {
+void start_leg(const soldados& b, soldado& s) {
     const int speed = s.variable.fijo->speed;
     if (s.variable.parado) {
         s.variable.parado = false;
         s.velocidad = 1;
         s.fvelreal = 0;
     }
-    soldados::request_leg_turn(s, s.variable.tipomov == soldados::mov_plain);
+    b.request_leg_turn(s, s.variable.tipomov == soldados::mov_plain);
     const vec3 nuevo = sim::unit(s.destinos - s.salidas);
     if (s.fvelreal > speed / 2) {
         const float giro = sim::dot(s.normal, nuevo) * static_cast<float>(s.fvel);
@@ -220,7 +220,7 @@ void accelerate(const soldados& b, soldado& s) {
 // The step along the leg, landing on its end rather than overshooting it.
 void take_step(soldados& b, soldado& s) {
     soldadovar& v = s.variable;
-    if (s.sumavelocidad == 0) start_leg(s);
+    if (s.sumavelocidad == 0) start_leg(b, s);
     accelerate(b, s);
     const vec3 p = v.posiciones;
     vec3 nueva = p + s.normal * static_cast<float>(s.fvelreal);
@@ -235,7 +235,9 @@ void take_step(soldados& b, soldado& s) {
     }
     v.posiciones = nueva;
     s.posicionesimpbuena2 = s.posicionesimpbuena;
-    s.posicionesimpbuena = {nueva.x / soldados::milfloat, s.altura, nueva.z / soldados::milfloat};
+    // The drawn height is the drawing's: it follows the ground under the new point.
+    s.posicionesimpbuena = {nueva.x / soldados::milfloat, s.posicionesimpbuena.y,
+                            nueva.z / soldados::milfloat};
 }
 
 void arrive(soldados& b, soldado& s) {
@@ -339,7 +341,6 @@ void soldados::out_of_reach_step(soldado& sold) {
     if (v.parado) look_around(sold);
     if (v.luchando) {
         v.luchando = false;
-        if (sim::breathes_fire(v.fijo->tipo)) hide_fire(sold);
         sold.destinos = v.posiciones;
         sold.salidas = v.posiciones;
         sold.sumavelocidad = 0;

@@ -15,10 +15,6 @@ using vec3 = soldados::vec3;
 using soldado = soldados::soldado;
 using tipo_division = soldados::tipo_division;
 
-bool contains(const std::vector<int>& lista, int valor) {
-    return std::find(lista.begin(), lista.end(), valor) != lista.end();
-}
-
 // An attack may aim only at a deployed soldier of another player.
 bool acceptable_attack_target(const soldados& batalla, const soldado& ordenado, int objetivo) {
     if (!sim::valid_soldier(batalla, objetivo) ||
@@ -63,7 +59,6 @@ sim::orden_division describe_order_division(const soldados& batalla, const tipo_
         const soldado& s = batalla.soldiers[i];
         if (sim::in_division(s, orden.indice) && s.variable.vivo) ++orden.vivos;
     }
-    orden.seleccionada = contains(batalla.amigosseleccionados, orden.indice);
     orden.separacion = sim::order_spacing(batalla.soldiers[orden.primero_vivo].variable.fijo->tipo);
     return orden;
 }
@@ -137,7 +132,6 @@ void execute_move(soldados& batalla, tipo_division& d, const sim::orden_division
         a.recolocar = false;
         a.cf = 0;
         if (a.variable.combate) release_rival(batalla, a);
-        if (orden.seleccionada) sim::move_marker(batalla, d, k, a.destinos4);
         if (batalla.empezarmov) {
             a.fvelreal = 0;
             a.velocidad = 1;
@@ -152,17 +146,6 @@ void execute_move(soldados& batalla, tipo_division& d, const sim::orden_division
 
 }  // namespace
 
-namespace sim {
-
-void move_marker(soldados& batalla, soldados::tipo_division& division, int k, vec3 destinos4) {
-    if (k < 0 || k >= static_cast<int>(division.puntosl.size())) return;
-    auto& m = division.puntosl[k].m;
-    m[12] = destinos4.x;
-    m[13] = batalla.ground_height(destinos4.x, destinos4.z) + 0.07f;
-    m[14] = destinos4.z;
-}
-
-}  // namespace sim
 
 void soldados::movesoldiers(vec3 pp, vec3 origen, int /*PlayerId*/, int tocado, bool division) {
     tipo_division* d = sim::valid_soldier(*this, tocado) ? sim::division_of(*this, soldiers[tocado])
@@ -198,9 +181,7 @@ void soldados::movesoldiers(vec3 pp, vec3 origen, int /*PlayerId*/, int tocado, 
         execute_move(*this, *d, orden, pp);
     }
 
-    marcarenemigos();
-    if (objetivo_anterior != -1 && objetivo_anterior != d->divisionefutura &&
-        d->player == playerid && !contains(enemigosseleccionados, objetivo_anterior)) {
-        quitarmarcadod(objetivo_anterior);
-    }
+    const int indice = static_cast<int>(d - divisioneslista.data());
+    eventos.record({sim::evento::tipo::orden_ejecutada, d->player, indice, objetivo_anterior,
+                    clase != sim::order_kind::attack});
 }

@@ -11,15 +11,10 @@ struct orden_division {
     int primero_vivo = -1;    // F: the first live soldier, walks start here
     int vivos = 0;            // live soldiers of the whole division
     int fin = -1;             // the last soldier index the order's walks may reach
-    bool seleccionada = false;
     float separacion = 1.0f;  // slot spacing in world units
 };
 
-// Moves the k-th destination marker of a selected division to a point in world units.
-void move_marker(soldados& batalla, soldados::tipo_division& division, int k,
-                 soldados::vec3 destinos4);
-
-// A placing order's first position, footprint, drawn state and facing for soldier `sold`.
+// A placing order's first position, footprint and drawn target for soldier `sold`.
 // `primero` is true for the first live soldier the order handles.
 void place_first_time(soldados& batalla, soldados::soldado& sold,
                       soldados::tipo_division& division, const orden_division& orden,

@@ -40,6 +40,11 @@ int first_queued_due(const soldados& batalla) {
 void soldados::marcarmover(vec3 touchp, int tocadoo, vec3 mouseorigenn, float tiempo2,
                            bool division, int /*playermid*/) {
     if (!acceptable_order(*this, touchp, tocadoo, mouseorigenn, tiempo2)) return;
+    // It still runs, at the next fixed step, but later than the tick it was meant for.
+    if (tiempo2 < static_cast<float>(tiempobucle)) {
+        plat::log_warning("late order: stamped for tick " + std::to_string(sim::to_int(tiempo2)) +
+                          " and queued at tick " + std::to_string(tiempobucle));
+    }
     int libre = -1;
     for (int s = 0; s < total_movs; ++s) {
         const tipo_mover& orden = movimientos[s];

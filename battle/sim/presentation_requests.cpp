@@ -1,6 +1,6 @@
 // The simulation's requests to the frame step: plain writes of the animation, turn and
-// sound fields it plays. They read the frame step's `cerca`, `visibles` and `distan` only
-// to choose what to show; nothing here changes a field the battle's state holds.
+// sound fields it plays. They read the drawing's view of a soldier (`vista`) only to
+// choose what to show; nothing here changes a field the battle's state holds.
 
 #include "battle/sim/soldados.h"
 
@@ -42,22 +42,22 @@ void soldados::request_state(soldado& sold, int estado) {
     sold.activar = true;
 }
 
-void soldados::request_standing_state(soldado& sold, int estado) {
+void soldados::request_standing_state(soldado& sold, int estado) const {
     if (shows(sold, estado) || (estado == entrada && shows_an_idle(sold))) return;
     sold.estados = estado;
-    if (sold.visibles) sold.activar = true;
+    if (vista.of(sold.variable.soy).visibles) sold.activar = true;
 }
 
 void soldados::request_moving_state(soldado& sold, int estado) const {
     if (!(sold.tiempoanimacion < tiempo)) return;
     if (shows(sold, estado) || (estado == entrada && shows_an_idle(sold))) return;
     sold.estados = estado;
-    if (sold.visibles) sold.activar = true;
+    if (vista.of(sold.variable.soy).visibles) sold.activar = true;
     sold.tiempoanimacion = is_walking_state(estado) ? tiempo + ticks_andando : tiempo;
 }
 
-void soldados::request_leg_turn(soldado& sold, bool plain_leg) {
-    if (!sold.visibles) return;
+void soldados::request_leg_turn(soldado& sold, bool plain_leg) const {
+    if (!vista.of(sold.variable.soy).visibles) return;
     if (plain_leg) {
         set_turn_request(sold);
     } else if (sold.cercagirar) {
@@ -68,11 +68,11 @@ void soldados::request_leg_turn(soldado& sold, bool plain_leg) {
 void soldados::show_ranged_attack(soldado& sold) {
     sold.estados = combat1;
     sold.ataqueanim = combat1;
-    if (sold.cerca) sold.activar = true;
+    if (vista.of(sold.variable.soy).cerca) sold.activar = true;
 }
 
 void soldados::show_killing_blow(soldado& sold) {
-    if (!sold.cerca) return;
+    if (!vista.of(sold.variable.soy).cerca) return;
     const int ataque = sold.ataqueanim == attack ? attackb : attack;
     sold.estados = ataque;
     sold.ataqueanim = ataque;
@@ -87,10 +87,12 @@ void soldados::play_trample_sound(soldado& cargador) {
 // Heard while visible within the hearing distance, louder the nearer, and at most twice
 // a bookkeeping period.
 void soldados::ask_for_sound(const soldado& sold, sonido clip) {
-    if (!sonidos || !sold.visibles || contadorsonidos6 > 1) return;
-    if (!(sold.distan > 0.0f) || !(sold.distan < distanciasonido)) return;
+    const sim::vista_soldado& visto = vista.of(sold.variable.soy);
+    if (!visto.visibles || contadorsonidos6 > 1) return;
+    const float oido = vista.distanciasonido;
+    if (!(visto.distan > 0.0f) || !(visto.distan < oido)) return;
     ++contadorsonidos6;
     if (cantsonidospedidos == maxsonidospedidos) return;
-    const float volumen = (distanciasonido - sold.distan) / distanciasonido / 5.0f;
+    const float volumen = (oido - visto.distan) / oido / 5.0f;
     sonidospedidos[static_cast<std::size_t>(cantsonidospedidos++)] = {clip, volumen};
 }

@@ -98,7 +98,6 @@ void reform_division(soldados& batalla, tipo_division& d, const orden_division& 
 
     const vec3 ancla_mm = ancla * soldados::milfloat;
     const vec3 punto_mm = d.punto * soldados::milfloat;
-    int k = 0;
     for (int i = orden.primero_vivo; i <= orden.fin; ++i) {
         soldado& a = batalla.soldiers[i];
         if (!in_division(a, orden.indice)) break;
@@ -115,9 +114,7 @@ void reform_division(soldados& batalla, tipo_division& d, const orden_division& 
         a.destinos3 = llegada ? a.variable.destinos2 : slot_destination(batalla, punto_mm, a.posbase);
         a.destinos4 = a.destinos3 / soldados::milfloat;
         a.llegaralfin = false;
-        if (orden.seleccionada) move_marker(batalla, d, k, a.destinos4);
         batalla.movesoldado(a, false, true, vec3{}, vec3{}, -1);
-        ++k;
     }
 }
 

@@ -1,64 +1,39 @@
 #pragma once
 
-// The battle manager: the one object that owns all battle state. Its methods are spread
-// over battle/sim (the deterministic simulation), battle/render and battle/control; each
-// section below says where its bodies live.
+// The battle simulation: the one object that owns the battle's deterministic state, the
+// records of its soldiers and divisions, its grids, its order queue and the rules of a
+// tick. Every peer of a battle runs it from the same orders at the same ticks.
 //
 // Records are plain structs with the field names of the game and their constructor values
 // as default member initialisers. Soldiers, divisions and their shared stats are
 // allocated once per battle (battle/sim/battle_setup.h) and never reallocated, so the
 // pointers held by the grids and by `soldrival` stay valid for the whole battle.
 //
-// The manager is the component of the battle scene's object "soldados", so the loading
-// tasks it starts end with the scene. Drawing state that needs media types (scene
-// objects, meshes, materials, render settings, baked animation) is kept apart in
-// battle/render's `battle_drawing`, reached through `drawing()`; drawing state that the
-// simulation writes is kept here as plain values.
+// It names nothing above it: no scene, drawing, sound or control type. What it has to tell
+// those above (the battle decided, a king fallen, an order carried out) it records as
+// events during a tick, for its owner to drain after each fixed step. Its only inputs are
+// the orders in its queue and the battle's elapsed time handed to `fixed_step`. The few
+// plain fields the drawing reads are written by the tick as requests (animation states,
+// turns, drawn targets, sounds), and the drawing's view of each soldier comes in through
+// `vista`, read only to choose what to show.
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
-#include <optional>
+#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "battle/sim/animation_hash.h"
+#include "battle/sim/battle_events.h"
 #include "battle/sim/detmath.h"
-#include "battle/sim/listasoldados.h"
 #include "battle/sim/game_codes.h"
+#include "battle/sim/listasoldados.h"
 #include "battle/sim/vec3.h"
-#include "platform/core/component.h"
-#include "platform/core/handle.h"
+#include "battle/sim/view_hints.h"
 #include "platform/core/huge_page_allocator.h"
 #include "platform/core/random.h"
-#include "platform/core/routine.h"
-#include "platform/core/task.h"
 
-class camara;
-
-namespace control {
-class app_manager;
-class battle_hud;
-struct battle_controls;
-}  // namespace control
-
-namespace plat {
-class animator;
-class camera;
-class image;
-class prefs_store;
-class scene_object;
-class text;
-class skinned_mesh_renderer;
-}  // namespace plat
-
-// The battle's drawing state (battle/render/battle_drawing.h).
-struct battle_drawing;
-
-class soldados : public plat::component {
+class soldados {
 public:
     using vec3 = sim::vec3;
 
@@ -97,12 +72,6 @@ public:
     static constexpr int limpos2cargado = 713;      // usable contact cells end, once loaded
     static constexpr int ladomaximohuella = 9;      // footprint side of the largest troops
     static constexpr int tamanoespeciales = 300;
-
-    // ---------------------------------------------------------------- drawing values
-    // A 4x4 matrix, column major, identity by default.
-    struct mat4 {
-        std::array<float, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    };
 
     // ---------------------------------------------------------------- records
     struct soldadofijo {
@@ -155,9 +124,9 @@ public:
         vec3 posiciones3;
     };
 
-    // A soldier record, its fields grouped by who owns them: the simulation first, then
-    // what the tick writes only for the frame step, then what the frame step keeps. Records
-    // start on a cache line, so a scan reading a neighbour's core reads one line.
+    // A soldier record: the simulation's fields, then the requests the tick leaves for the
+    // frame step. What the frame step keeps of a soldier is the drawing's. Records start on a
+    // cache line, so a scan reading a neighbour's core reads one line.
     struct alignas(64) soldado {
         soldadovar variable;
 
@@ -198,11 +167,13 @@ public:
         int soldp2 = -1;
         int contadort = 100;
 
-        // written by the tick for the frame step only; never read to decide
+        // Requests for the frame step: written by the tick (and by the frame step as it
+        // plays them: a turn counts down, an idle variation is shown); never read to decide
+        // the battle, never part of its state.
         vec3 targetdir;
         vec3 destinos4;  // the destination marker, world units
-        vec3 posicionesimpbuena;
-        vec3 posicionesimpbuena2;
+        vec3 posicionesimpbuena;   // where the soldier is drawn heading, world units
+        vec3 posicionesimpbuena2;  // where it was drawn heading before
         int girar = 0;
         int estados = 0;
         int ataqueanim = -1;
@@ -211,26 +182,10 @@ public:
         float enemigovida = 0.0f;
         bool activar = false;
         bool cercagirar = false;  // set by the frame step; picks the kind of turn asked for
-
-        // kept by the frame step
-        vec3 rotacion;
-        vec3 posicionesimp;
-        float rotavel = 0.0f;
-        float altura = 0.0f;
-        int estadosant = sim::hash_estado("Idle");
-        int preestados = -1;
+        // The frame cadences of its ground height while visible and while hidden, drawn at
+        // deployment from the battle's generator.
         int conframe = 2;
         int conframe2 = 2;
-        bool visibles = false;
-        bool muylejos = false;
-        bool lejos = false;
-        bool cerca = false;
-        bool precerca = false;
-        bool procesarmuerte = false;
-        bool combate2 = false;
-        float distan = 0.0f;
-        mat4 matrix;
-        mat4 sombramatrix;
     };
 
     struct casilla {
@@ -288,17 +243,6 @@ public:
         std::vector<casilla> casillaslibres;
         std::vector<muertoobjetivo> divisionemuertos;
 
-        // drawing
-        std::vector<mat4> puntosl;  // destination markers, one per soldier slot
-        int soldadobandera = -1;
-        int soldadobandera2 = -1;
-        float barravidavalor = 1.0f;
-        bool visibles = true;
-        bool visibles2 = true;
-        bool activar = false;
-        bool materialauxiliar = false;
-        bool arrow1 = false;  // an attack arrow is drawn
-        bool arrow3 = false;  // a move arrow is drawn
     };
 
     struct tipo_mover {
@@ -391,22 +335,18 @@ public:
     std::array<int, 4> divisioncamara{-1, -1, -1, -1};
     const listasoldados* listasoldado = nullptr;  // set by the scene
     listasoldados::tiposoldado listasolda;
-    float tiempoinicio = 0.0f;
+    float multcant = 1.0f;   // soldier-count factor of every slot but 1
+    float multcant2 = 1.0f;  // soldier-count factor of slot 1
 
-    // Tick driver bookkeeping shared with the frame step.
+    // Tick driver bookkeeping shared with the frame step: idle variety and the sounds' limits.
     bool hacerentrada = false;
     std::vector<int> soldadosnoentrada;
     int contadorsonidos = 0, contadorsonidos2 = 0, contadorsonidos3 = 0;
     int contadorsonidos4 = 0, contadorsonidos5 = 0, contadorsonidos6 = 0;
-    bool sonidos = true;
+    vec3 posultmuerto{400.0f, 0.0f, 400.0f};  // where the last soldier died, world units
 
-    // Selection and markers (the controls fill them).
-    int playerid = 0;
-    std::vector<int> amigosseleccionados;
-    std::vector<int> enemigosseleccionados;
-    int tipomover = -1;  // the selection's formation code, or the last formation button's
-    vec3 posultmuerto{400.0f, 0.0f, 400.0f};
-    float distanciasonido = 40.0f;  // hearing distance, world units; the frame step sets it
+    // What the drawing saw at its last frame (battle/sim/view_hints.h).
+    sim::vista_frame vista;
 
     // ================================================================ sound requests
     // battle/sim/presentation_requests.cpp asks, the frame step plays and empties the list.
@@ -477,14 +417,12 @@ public:
     plat::random azar{115};
 
     // ================================================================ tick driver
-    // Tick driver (battle/sim/tick_driver.cpp).
-    void fixed_step();  // one fixed step of the engine: due orders, then one tick third
-    void bucle();       // one tick third
-
-    // Real seconds since app start; the caller sets it. Without it the time limit is off.
-    std::function<float()> real_clock;
-    // The battle camera's start flag (set by the camera once the battle has begun).
-    bool playero_start = false;
+    // Tick driver (battle/sim/tick_driver.cpp). One fixed step of the engine: due orders,
+    // then one tick third. `transcurrido` is how long the battle has lasted as its time
+    // limit counts it (offline the real seconds since it was loaded), sampled by the caller
+    // once per fixed step so that the tick itself reads no clock; 0 keeps the limit off.
+    void fixed_step(float transcurrido = 0.0f);
+    void bucle();  // one tick third
 
     // Per-division state of the walk in the current third.
     struct recorrido_division {
@@ -504,6 +442,17 @@ public:
     // The schedule of tick kinds: t = 23m refreshes the target grid, t = 23m + 1 searches,
     // every other multiple of 7 keeps the formations, the rest are normal ticks.
     static tipo_tick tipo_de_tick(int t);
+
+    // ================================================================ end of battle
+    // battle/sim/battle_end_rules.cpp. After every whole tick in which soldiers died, the
+    // life-ratio winner is worked out anew and a slot whose life is gone is out; the battle
+    // is decided when one slot is left standing or, at a grid refresh tick, when the time
+    // is up. From then on its winner stays what it was.
+    int playerganador = -1;  // the slot with the best life ratio, kept at every death
+    bool decidida = false;   // the end of the battle has been decided
+    int muertedecisiva = -1;  // the soldier whose death decided it, -1 for none
+    // What the ticks told since the owner last drained them, in the order they happened.
+    sim::eventos_batalla eventos;
 
     // ================================================================ deployment
     // Deployment and formation geometry (battle/sim/deployment.cpp).
@@ -527,204 +476,6 @@ public:
     // The same without the waiting orders: two runs that differ only in orders still to
     // come hash alike.
     std::uint64_t state_hash_without_orders() const;
-
-    // ================================================================ hooks
-    // Empty until the controls, the rendering and the battle flow give them bodies.
-    void hide_fire(soldado& /*sold*/) {}
-    void set_time_bar(float /*local_x*/) {}
-    float ground_height(float /*x*/, float /*z*/) const { return 0.0f; }
-    // A division's own selection highlight shown or hidden.
-    void show_selection_highlight(int /*division*/) {}
-    void hide_selection_highlight(int /*division*/) {}
-    // Asked by the simulation of the battle flow and the markers, which battle/control
-    // installs (control::install_flow_hooks); without them a request does nothing.
-    std::function<void()> al_salirtiempo;
-    std::function<void(int)> al_quitarmarcadod;
-    // Ends the battle now with the current `playerganador`.
-    void salirtiempo() {
-        if (al_salirtiempo) al_salirtiempo();
-    }
-    // The target highlight of `division` back to normal while it has soldiers.
-    void quitarmarcadod(int division) {
-        if (al_quitarmarcadod) al_quitarmarcadod(division);
-    }
-
-    // ================================================================ selection and orders
-    // battle/control: selection.cpp (seleccionar, deseleccionar, the deselect buttons,
-    // quedivision), touch_pick.cpp (tocar), box_selection.cpp (the box-mode buttons),
-    // selection_sounds.cpp (the sounds), battle_controls.cpp (controls). marcarenemigos is
-    // here: the simulation's order execution calls it, and battle/sim links no control code.
-    camara* playero = nullptr;  // the battle camera component
-    // What the camera tells the frame step.
-    float posyc = 1.0f;         // the camera's height over the ground
-    bool startMoving = false;   // the camera is panning or turning
-    bool accionando = false;    // a HUD control took the current touch
-    bool seleccionarcuadro = false;  // a released box waits for the frame step to apply it
-    // Kept by the frame step (battle/render), read by the pick.
-    std::vector<int> soldadoscerca;  // soldiers near the camera, whose models a low camera picks
-    vec3 poscamara;                  // the camera's position at the last band refresh
-    // The selection.
-    int anteriordivision = -1;       // the division selected last, -1 with none selected
-    bool noquitarcontroles = false;  // deselecting keeps the HUD panels while set
-    vec3 amigospuntomedio;           // mean of the selected divisions' points
-    int puntos = 0;                  // indicators made by the last selection
-    bool vibracion = true;
-    int anteriorsonidomov = -1;      // the last random clip of the move and attack sounds
-    int anteriorsonidoatac = -1;
-    // Where an indicator of a soldier already at its destination is parked.
-    static constexpr vec3 ocultar{-2000.0f, -20000.0f, -2000.0f};
-
-    // The soldier picked at ground point `pp` (world units) under screen point `mouspos`
-    // for player slot `PlayerId`, -1 for none: an own soldier, or an enemy while a
-    // division is selected.
-    int tocar(vec3 pp, vec3 mouspos, int PlayerId);
-    // Adds the division of soldier `seleccionado` to the selection.
-    void seleccionar(int seleccionado);
-    // Drops one division; -1 drops nothing but still runs the empty-selection tail.
-    void deseleccionar(int divdeselec);
-    // HUD buttons: deselect every division; let go of the selection's leader.
-    void deseleccionartodos();
-    void acciondeseleccionar();
-    // HUD button: box mode on or off.
-    void controlhacercuadro();
-    void hacercuadroon();
-    void hacercuadroof();
-    // -1 for -1, else the soldier's division.
-    int quedivision(int soldado) const;
-    // The selection sound; a move and an attack sound, never the same clip twice running.
-    void sonidoseleccion();
-    void sonidomover();
-    void sonidoatacar();
-    // The selected divisions' targets, once each, and the mean of their points.
-    void marcarenemigos() {
-        enemigosseleccionados.clear();
-        vec3 suma;
-        int contadas = 0;
-        for (const int d : amigosseleccionados) {
-            if (d < 0 || d >= static_cast<int>(divisioneslista.size())) continue;
-            const tipo_division& division = divisioneslista[static_cast<std::size_t>(d)];
-            suma += division.punto;
-            ++contadas;
-            const int objetivo = division.divisionefutura;
-            if (objetivo == -1) continue;
-            bool visto = false;
-            for (const int e : enemigosseleccionados) visto = visto || e == objetivo;
-            if (!visto) enemigosseleccionados.push_back(objetivo);
-        }
-        if (contadas > 0) amigospuntomedio = suma / static_cast<float>(contadas);
-    }
-    // The media side of the controls (battle/control/orders/battle_controls.h), made on first use
-    // and freed with the manager.
-    control::battle_controls& controls();
-
-    // ================================================================ baked animation
-    // battle/render: the records in baked_animation.h (bodies in baked_animation.cpp),
-    // the tables in animation_tables.cpp, the transition rule in transition_rule.cpp,
-    // Operar_animator in near_animator.cpp.
-    struct animacion_estado;        // one baked state of a troop model at one rate
-    struct animacion_estado_trans;  // the 90 baked transitions of a troop model at one rate
-    // A transition's key: the hashes of its first and its target state.
-    struct hashanimaciones {
-        int estado1 = 0;
-        int estado2 = 0;
-        friend auto operator<=>(const hashanimaciones&, const hashanimaciones&) = default;
-    };
-    static constexpr float tiempotransiciones = 0.3f;  // seconds a baked transition lasts
-    // State hash to its index 0..9, and each transition index 10..99 to itself: the list
-    // index under which a soldier whose `estados` holds the key is listed.
-    std::map<int, int> asociacionlistas;
-    std::map<hashanimaciones, int> estadostransicion;
-    // Fills both tables (the scene start calls it).
-    void build_animation_tables();
-    // A new state record of `nanim` baked from `anims` at `velfot` frames a second; with
-    // `anitrans`, the state also joins that transition record's clip mixer.
-    static animacion_estado anadir_animacion(plat::animator& anims, std::string_view nanim,
-                                             plat::skinned_mesh_renderer& skin, int velfot,
-                                             bool materialauxiliar,
-                                             animacion_estado_trans* anitrans);
-    // The transition rule for a soldier of the middle or far band, once a frame after the
-    // simulation may have set `estados`: returns the value the soldier is listed and drawn
-    // under this frame. `envuelta`: the division's 30-per-second transition wrapped.
-    int follow_transition(soldado& sold, bool envuelta) const;
-    // A soldier in a transition turned near, invisible or very far: the transition ends now.
-    void end_transition(soldado& sold) const;
-    // Drives the animated object of a near soldier: with `trigger` by the trigger of
-    // `estados`, else by playing `estados` at normalized time `frame` (-1: from the start).
-    void Operar_animator(soldado& sold, bool trigger, float frame);
-
-    // ================================================================ battle loading
-    // battle/render: battle_loading.cpp (rungame), quality.cpp (configurarcalidad),
-    // shared_materials.cpp (materialesinicio), division_creation.cpp
-    // (crearejercitodivision), battle_drawing.cpp (drawing).
-    // Inputs the caller sets before `rungame`.
-    int mapa = -1;
-    std::string ejercito1, ejercito2, ejercito3, ejercito4;
-    bool modocuatro = false;
-    bool modocustom = false;
-    bool partidaonline = false;
-    float multcant = 1.0f;   // soldier-count factor of every slot but 1
-    float multcant2 = 1.0f;  // soldier-count factor of slot 1
-    plat::prefs_store* prefs = nullptr;  // the app's stored preferences, set by the scene
-    // Flags of the loading sequence.
-    bool todolisto = false;     // shared materials ready
-    bool hechorungame = false;  // a battle has been loaded into this scene
-    bool todocargado = false;   // armies, soldiers and obstacles exist
-    // Why loading stopped before `todocargado`; the battle then never starts.
-    std::optional<std::string> load_failure;
-    bool loading_over() const { return todocargado || load_failure.has_value(); }
-    // HUD scale factors: screen width / 1500 and height / 1000.
-    float auxpm = 1.0f;
-    float auxpm2 = 1.0f;
-    // Level-of-detail distances, world units, from the quality setting.
-    int discercamax = 10;
-    int discercacmax = 15;
-    float discerca = 10.0f;
-    float discercac = 15.0f;
-    int discerca2 = 25;
-    int discerca2c = 35;
-    int maxcerca = 20;
-    // Army decoding's summaries.
-    int fraccionrival1 = 1, fraccionrival2 = 1, fraccionrival3 = 1, fraccionrival4 = 1;
-    int totaldivp = 0;  // HUD markers of the local player's divisions
-    float puntoxmin0 = 0.0f, puntozmin0 = 0.0f, puntoxmin1 = 0.0f, puntozmin1 = 0.0f;
-    std::vector<int> sizepor;  // per slot, two thirds of its soldiers
-    void rungame();
-    void configurarcalidad();
-    plat::routine materialesinicio();
-    plat::task<> crearejercitodivision(std::string ejercitotxt, int player);
-    // The drawing state, made on first use and freed with the manager.
-    battle_drawing& drawing();
-
-    // ================================================================ frame step
-    // battle/render/crowd/frame_step.cpp and the files it names: once a frame the battle's state
-    // becomes its picture. Its own state is `drawing().frame`; what the controls read of it
-    // is with the selection's fields above.
-    int divenemiga = -1;  // the enemy division the local player chose, -1 none (the controls)
-    // Run each frame by the `frame_stepper` component on the manager's object
-    // (battle/render/crowd/frame_stepper.h): the manager's own update is the simulation
-    // library's, which links no drawing.
-    void frame_step();
-    // The camera the frame step draws for.
-    const plat::camera* view_camera() const;
-
-    // ================================================================ death, arrow and fire effects
-    // battle/render: death_effects.cpp, arrow_routine.cpp. Routines of the manager that
-    // only show what the simulation decided; they end with it.
-    // The death of soldier `sold` below troop type 7 that has an animated object: after
-    // 0.3 s when `tiempom` is above 0, its death clip, its cry, then its body sinks.
-    plat::routine LateCall(int sold, float tiempom);
-    // The same for dragons and giants, whose bodies lie 7 s before they sink.
-    plat::routine LateCallespecial(int sold);
-    plat::routine LateCallso(int sold);
-    plat::routine LateCall2(int sold);
-    plat::routine LateCall2especial(int sold);
-    // An arrow from the start matrix `flecha` to the ground by soldier `soldi`.
-    plat::routine flechacall(mat4 flecha, int soldi);
-
-    // ================================================================ order bookkeeping
-    // battle/control/orders/order_count.cpp
-    // One more order given to the division of soldier `soldado`; nothing for -1.
-    void ordenar(int soldado);
 
     // ================================================================ order queue and execution
     // battle/sim/order_queue.cpp, order_execution.cpp, first_placement.cpp, reforming.cpp;
@@ -909,7 +660,7 @@ public:
     static void request_state(soldado& sold, int estado);
     // A standing soldier's state choice: as request_state, but an "Idle" request keeps an
     // "Idle1" or "Idle3" variation already shown, and `activar` is set only while visible.
-    static void request_standing_state(soldado& sold, int estado);
+    void request_standing_state(soldado& sold, int estado) const;
     // A moving soldier's state, taken only once `tiempoanimacion` < `tiempo`; "Idle" keeps
     // its variations, a newly shown walking state is held 30 ticks.
     void request_moving_state(soldado& sold, int estado) const;
@@ -918,164 +669,7 @@ public:
     static void set_turn_request(soldado& sold);
     // A plain leg's start turns a visible soldier the same way; other legs turn it only in
     // the touch-pick list.
-    static void request_leg_turn(soldado& sold, bool plain_leg);
-
-    // ================================================================ battle scene start and HUD
-    // battle/control: scene_start.cpp (the scene start), hud_panels.cpp (the sliding
-    // panels), hud_fades.cpp, hud_settings.cpp (settings and tutorial), hud_touch.cpp (the
-    // touch swallowers, the help box, the exit), name_bars.cpp, formation_buttons.cpp. The
-    // HUD's objects and sound sources are the scene's (control::battle_hud); without a HUD
-    // the HUD operations change only the fields below.
-    plat::handle<control::battle_hud> hud;
-    control::app_manager* tienda = nullptr;  // none: the battle asks it nothing
-    bool configseve = false;             // the small settings menu is open
-    bool dialogoactivo = true;           // the unlock dialog may be offered
-    float auypmnn = 1.0f;                // screen height / 720
-    float auxpmnn = 1.0f;                // screen width / 1280
-    // Name and victory-count text of player slots 0 to 3, and their win streaks.
-    std::string nombrerival, nombrerival1, nombrerival2, nombrerival3;
-    std::string victoriasrival, victoriasrival1, victoriasrival2, victoriasrival3;
-    int vic1 = 0, vic2 = 0, vic3 = 0, vic4 = 0;
-    std::array<std::string, 40> frasesnarracion;
-    // Reusable waits, seconds.
-    float mediosegundo = 0.5f, tresdecimas = 0.3f, unadecima = 0.15f;
-    float unsegundo = 1.0f, sietesegundos = 7.0f, dossegundos = 2.0f;
-    int anadirorowin = 150;  // gold for a win
-    int anadirorolost = 20;  // gold for a loss
-
-    // Once as the battle scene starts, before any battle is loaded: the simulation's grids
-    // and queue, the shared pieces, the intro's choices, the HUD's layout and highlights,
-    // the settings in force, the sound sources, and the loading of the shared materials.
-    // The manager must be on its scene object.
-    void scene_start();
-    // The deselect button, the formation and the arrangement panels slide in and out.
-    void mostrar_botondesel();
-    void quitar_botondesel();
-    void mostrar_controldivision();
-    void quitar_controldivision();
-    void mostrar_controldivisiones();
-    void quitar_controldivisiones();
-    // Highlights of the formation buttons (by formation code 2 to 6) and the arrangement
-    // buttons.
-    void show_formation_highlight(int codigo);
-    void hide_formation_highlights();
-    void hide_arrangement_highlights();
-    // The black cover lifting once a battle has loaded.
-    void FadeImageinicio();
-    // White (FadeImage) and black (FadeImage2) fades of `img`, away or in, over 1 second.
-    void FadeImage(bool fadeAway, plat::image& img);
-    void FadeImage2(bool fadeAway, plat::image& img);
-    void ayudamostrar(const std::string& text);
-    void ayudaquitar();
-    // The name bar of player slot `player` (its victory count `fraccion`, its win streak
-    // `victorias`); `soyyo` for the local player.
-    void meterdatosbarras(int player, const std::string& nombre, int fraccion, int victorias,
-                          bool soyyo);
-    void verconfig();
-    void verconfiguracion();
-    void quitarconfiguracion();
-    void cambiarsonido();
-    void cambiarvibrar();
-    void cambiarcalidad();
-    void abrirtutorial();
-    void cerrartutorial();
-    void mostrar_salir();
-    void quitar_salir();
-    void salirbueno();
-    // Ends the battle in this scene and removes the battle scene's objects; `Reset` does
-    // the removal after `Count` seconds. Other scenes' objects, the app manager's among
-    // them, stay.
-    void salir();
-    void limpiarsalir();
-    void Reset(float Count);
-    // A control swallows the touch: the camera stops its gesture and ignores the touch
-    // until it is released.
-    void controltoque();
-    void nada();
-    // The formation buttons (codes 2 to 6) and the arrangement buttons (2 and 3).
-    void cambiartipomover(int tipmov);
-    void cambiartiposmover(int tipmov);
-
-    // ================================================================ battle intro
-    // battle/control: intro.cpp (the shots and the hand-over), intro_shots.cpp (where the
-    // camera goes), camara::intro in intro_flight.cpp.
-    bool finrungame = false;         // the intro has been started
-    bool haciendointro = true;       // an intro is running
-    bool primerointrocamara = true;  // the next shot is the first
-    int contplayers = -1;            // the player slot being shown
-    int fingirar = 20;               // frames of a turn
-    // Offline: one second after the battle has loaded, the intro begins.
-    void finrungamef();
-    // Online: as offline, once the battle has loaded (`todocargado`).
-    void finrungamefonline();
-    void empezarintro();
-    void empezarintro2();
-    // The end of the intro: the HUD shows, the markers come one after another and the
-    // battle is live.
-    void finintro();
-
-    // ================================================================ end of battle
-    // battle/control: battle_end.cpp (the end steps), battle_rewards.cpp (rewards and
-    // records), king_banner.cpp.
-    int playerganador = -1;  // the slot with the best life ratio, kept at every death
-    int ganador = -1;        // `playerid` once the local player has won
-    bool darpremio = true;   // full reward; cleared when an online player lost the link
-    bool modooffline = false;  // a story battle: a win raises the campaign stage
-    // Whether battle loading found a battle against the machine; the records of a loss
-    // follow it, whatever later turns the camera's `jugar` on.
-    bool loaded_against_machine = false;
-    plat::routine_handle cerrarinfointro_cor;  // the king banner's routine
-    // The end steps, run once whichever entry comes first: the winner's or the loser's
-    // banner, rewards and records stored, then the results.
-    void end_battle();
-    // A king division's last soldier of slot `player` died without ending the battle.
-    void show_king_banner(int player);
-
-    // ================================================================ results
-    // battle/control: results.cpp (salirescribir), results_figures.cpp (cards and totals),
-    // results_tour.cpp (salirescribirf, fincamara, the end texts), results_panels.cpp.
-    bool partida_acabada = false;
-    int fintxtcon = 0;   // the end text shown next, 0 to 5
-    int xult = -1;       // the division the tour showed last
-    bool botestadisticas = false;
-    bool seveonline = false;
-    bool sevedialogo = false;
-    bool dialogoapc = false;  // a panel was closed: the tour opens neither by itself
-    // Per player slot: soldiers in total, dead soldiers, damage caused.
-    std::array<int, 4> results_soldiers{}, results_dead{}, results_points{};
-    plat::routine_handle fincamara_cor;
-    void salirescribir();
-    void estadisticas();
-    void estadisticasclose();
-    void inicio_online();
-    void closeonline();
-
-    // ================================================================ unlock dialog
-    // battle/control/flow/unlock_dialog.cpp
-    listasoldados* catalogo_dialogo = nullptr;  // the scene's catalogue, which the dialog lists
-    std::vector<listasoldados::tiposoldado*> devolvergratis;
-    int soldcons = -1;
-    plat::routine_handle dialogo_cor;  // the model loading for the candidate shown
-    void verdialogo();
-    void verdialogoboton();
-    void dialogonext();
-    void dialogoprev();
-    void dialogoclose();
-
-    // ================================================================ division markers
-    // battle/control: markers.cpp (movermarcadores), order_arrow.cpp, marker_buttons.cpp
-    bool divisvisi = true;           // flags have been shown; set from the start
-    bool noquitar_marcador = false;  // keep the arrows
-    int playeractual = 1;
-    void movermarcadores();
-    void marcard(int division);
-    void marcarmuerte(plat::image& image);
-    void marcarmuerte2(plat::text& text);
-    void movermarcador(plat::scene_object& object);
-    void cambiarmarcador();
-    void evitarmarcado();
-    void ocultarbarra();
-    void mostrarbarras();
+    void request_leg_turn(soldado& sold, bool plain_leg) const;
 
 private:
     // Tick driver internals (battle/sim/tick_driver.cpp).
@@ -1092,6 +686,10 @@ private:
     void end_of_third();
     void reseed_and_draw_digit();
     void check_time_limit();
+    // End of battle internals (battle/sim/battle_end_rules.cpp).
+    void end_of_tick();
+    void count_the_fallen();
+    void conclude();
 
     // Deployment internals (battle/sim/deployment.cpp).
     // The running intro camera choices of one player slot.
@@ -1182,15 +780,6 @@ private:
     // ---------------------------------------------------------------- private: presentation requests
     void ask_for_sound(const soldado& sold, sonido clip);
 
-    // ---------------------------------------------------------------- private: drawing
-    // Deleted by battle/render, where the type is whole.
-    std::unique_ptr<battle_drawing, void (*)(battle_drawing*)> drawing_{nullptr, nullptr};
-
-    // ---------------------------------------------------------------- private: controls
-    // Deleted by battle/control, where the type is whole.
-    std::unique_ptr<control::battle_controls, void (*)(control::battle_controls*)> controls_{
-        nullptr, nullptr};
-
     // ---------------------------------------------------------------- private: grids
     // Occupant arrays beyond the spare stack and every array ever made, so none is lost.
     std::vector<celdaocupantes*> arreglos_apartados_;
@@ -1200,4 +789,13 @@ private:
         bloques_de_arreglos_;
     // The code of the first tree; the others count down from it.
     std::int32_t primer_arbol_ = -2;
+
+    // A soldier died in the tick under way: its end works the life ratios out anew.
+    bool hubo_muertes_ = false;
+    int ultimomuerto_ = -1;
+    // The battle's elapsed time handed to the current fixed step, and whether a refresh
+    // tick found it past the limit.
+    float transcurrido_ = 0.0f;
+    bool tiempo_agotado_ = false;
 };
+

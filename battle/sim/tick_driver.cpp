@@ -1,13 +1,16 @@
 #include "battle/sim/fp_environment.h"
 #include "battle/sim/soldados.h"
 
-void soldados::fixed_step() {
+void soldados::fixed_step(float transcurrido) {
     if (!empezada || haciendobucle) return;
     sim::check_fp_environment();
+    transcurrido_ = transcurrido;
     run_due_orders();
     advance_third();
     haciendobucle = true;
+    const int tick = tiempobucle;
     bucle();
+    if (tiempobucle != tick) end_of_tick();
 }
 
 void soldados::advance_third() {
@@ -193,7 +196,7 @@ void soldados::end_of_third() {
         segres = true;
         parsegundo = parsegundo + 1 == parrealfin ? 0 : parsegundo + 1;
         check_time_limit();
-    } else if (tick_actual == tipo_tick::formacion && sonidos) {
+    } else if (tick_actual == tipo_tick::formacion) {
         contadorsonidos = contadorsonidos2 = contadorsonidos3 = 0;
         contadorsonidos4 = contadorsonidos5 = contadorsonidos6 = 0;
     }
@@ -201,8 +204,5 @@ void soldados::end_of_third() {
 }
 
 void soldados::check_time_limit() {
-    if (!real_clock) return;
-    const float transcurrido = real_clock() - tiempoinicio;
-    set_time_bar(transcurrido / tiempopartida * -1556.0f);
-    if (transcurrido > tiempopartida && playero_start) salirtiempo();
+    if (transcurrido_ > tiempopartida) tiempo_agotado_ = true;
 }

@@ -41,7 +41,8 @@ TEST(BattleJob, AMachineAgainstMachineBattleReachesItsResults) {
     test_support::temp_directory b;
     const job_run primera = run_headless(a);
     ASSERT_EQ(primera.code, 0) << primera.out;
-    const std::regex fin(R"(after (\d+) ticks; survivors (\d+) and (\d+))");
+    // The last progress line is the tick the battle was decided at.
+    const std::regex fin(R"(tick (\d+): alive (\d+) against (\d+)\nresults:)");
     const std::regex cifras(R"(results: you (won|lost); slot 0 survivors (\d+) dead (\d+) points (\d+); slot 1 survivors (\d+) dead (\d+) points (\d+))");
     std::smatch f;
     std::smatch c;

@@ -6,11 +6,14 @@
 
 #include "battle/control/orders/battle_controls.h"
 #include "battle/control/camera/camara.h"
+#include "battle/control/flow/battle_flow.h"
+#include "battle/control/opponent/computer_opponent.h"
 #include "battle/control/orders/order_sink.h"
 #include "battle/control/camera/world_vectors.h"
 #include "battle/sim/soldados.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
 
 namespace control {
@@ -34,29 +37,34 @@ struct medio {
 
 }  // namespace
 
-void ready_offline_camera(camara& c, soldados& b, const camera_inputs& entradas) {
-    c.soldadossript = &b;
-    b.playero = &c;
+void ready_offline_camera(camara& c, battle_flow& f, const camera_inputs& entradas) {
+    c.flujo = &f;
+    f.playero = &c;
     c.camera = c.object().get_component<plat::camera>();
     c.toques = entradas.toques;
     c.terreno = entradas.terreno;
     c.prefs = entradas.prefs;
-    battle_controls& controles = b.controls();
-    controles.ordenes = std::make_unique<offline_orders>(b);
+    battle_controls& controles = f.controls();
+    controles.ordenes = std::make_unique<offline_orders>(f.b);
     c.ordenes = controles.ordenes.get();
-    c.Playerss = b.Playerss;
-    c.jugar = true;
-    c.Playerjugar = local_slot;
-    b.playerid = local_slot;
-    c.enemigos = {machine_slot, local_slot, 0, 0};
-    c.cantenemigos = entradas.toques != nullptr ? 1 : 2;
+    battle_session& s = f.session;
+    s.jugar = true;
+    s.Playerjugar = local_slot;
+    s.playerid = local_slot;
+    s.enemigos = {machine_slot, local_slot, 0, 0};
+    s.cantenemigos = entradas.toques != nullptr ? 1 : 2;
+    if (computer_opponent* o = f.maquina) {
+        const plat::prefs_store sin_guardar;
+        o->ordenes = c.ordenes;
+        o->start_opponent(entradas.prefs != nullptr ? *entradas.prefs : sin_guardar, f.b.tiempobucle);
+    }
     c.scene_start();
 }
 
 void look_over_own_army(camara& c) {
-    if (c.soldadossript == nullptr || c.camera == nullptr) return;
-    const soldados& b = *c.soldadossript;
-    const int slot = c.local_slot(camara::slot_field::commanded);
+    if (c.flujo == nullptr || c.camera == nullptr) return;
+    const soldados& b = c.batalla();
+    const int slot = c.sesion().local_slot(battle_session::slot_field::commanded);
     medio propio;
     medio otros;
     const int divisiones = std::min(b.divisioncont, static_cast<int>(b.divisioneslista.size()));
@@ -87,10 +95,6 @@ void start_controls(camara& c) {
         c.posyc2 = c.posyc;
         c.camaraposicionbuena = p;
         c.camararotacionbuena = c.camera->transform().rotation();
-    }
-    if (c.soldadossript != nullptr) {
-        c.soldadossript->posyc = c.posyc;
-        c.soldadossript->playero_start = true;
     }
     c.start = true;
     c.moverya = true;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The battle camera component: it reads the touches after every frame's updates, moves,
-// zooms and turns the camera, turns taps and drags into selections and orders, and runs
-// the computer opponent's timer. Each section below says which file holds its bodies.
+// zooms and turns the camera, and turns taps and drags into selections and orders. Each
+// section below says which file holds its bodies.
 
 #include <array>
 #include <optional>
@@ -15,6 +15,7 @@
 #include "platform/physics/raycast_hit.h"
 
 class soldados;
+struct battle_session;
 
 namespace plat {
 class camera;
@@ -25,8 +26,8 @@ class terrain;
 }  // namespace plat
 
 namespace control {
+class battle_flow;
 class order_sink;
-class battle_draws;
 }  // namespace control
 
 class camara : public plat::component {
@@ -34,9 +35,11 @@ public:
     camara();
 
     // ---------------------------------------------------------------- the battle it serves
-    soldados* soldadossript = nullptr;        // the battle manager, set by the scene start
+    // The battle's flow, and through it the simulation and the session; set by the scene.
+    control::battle_flow* flujo = nullptr;
     control::order_sink* ordenes = nullptr;   // where every order leaves the controls
-    control::battle_draws* sorteos = nullptr; // null: the battle's own generator
+    soldados& batalla() const;
+    const battle_session& sesion() const;
     // The scene's references. Without a touch source or a camera the camera takes no touch
     // (a headless battle); without a terrain the ground is flat at height 0.
     plat::input* toques = nullptr;
@@ -45,27 +48,10 @@ public:
     const plat::prefs_store* prefs = nullptr;
     plat::handle<plat::scene_object> cuadro;  // the HUD's one-pixel selection-box picture
 
-    // ---------------------------------------------------------------- player slots
-    // camara_slots.cpp. The local player's slot lives in three fields that differ offline;
-    // every rule reads it through `local_slot`, naming the field its Part reads.
-    int Playerss = 2;
-    int PlayerId = -1;    // online: this peer's lobby slot; -1 offline
-    int Playerjugar = 0;  // offline: the slot the local player commands
-    bool jugar = false;   // offline, or an online battle gone over to the machine
-    // Battle loading's reading of the mode: `jugar2` marks a battle that is not against
-    // the machine although `jugar` is set; loading then sets `partidaonline`.
-    bool jugar2 = false;
-    bool partidaonline = false;
-    enum class slot_field {
-        playerid,   // soldados.playerid: 0 offline, the lobby slot online
-        PlayerId,   // camara.PlayerId
-        commanded,  // Playerjugar while `jugar` is set, else PlayerId
-    };
-    int local_slot(slot_field campo) const;
-
     // ---------------------------------------------------------------- flow
     bool start = false;   // the battle is live (end of the intro until the end of battle)
     bool moverya = false;
+    bool startMoving = false;  // the camera is panning or turning
 
     // ---------------------------------------------------------------- camera pose
     // camera_scene_start.cpp (the scene start), camera_pan.cpp, two_finger_gesture.cpp
@@ -75,7 +61,7 @@ public:
     static constexpr float divcam = 3.9f;         //             maxangulo) degrees
     static constexpr float maxangulo = 36.0f;
     static constexpr float seguir = 0.25f;        // share of the way the pose follows a frame
-    float posyc = alturaminima;   // height over the ground; soldados.posyc follows it
+    float posyc = alturaminima;   // height over the ground
     float posyc2 = alturaminima;  // the height posyc follows
     float posrc = 0.0f;           // yaw, degrees
     float posrc2 = 0.0f;          // the yaw posrc follows
@@ -98,7 +84,7 @@ public:
     // 10 units over the ground, turning to `posrcaux`; then the battle's `finintro`.
     void intro();
 
-    // Scene start: the screen's factors, the pose from the camera, the opponent's clock.
+    // Scene start: the screen's factors and the pose from the camera.
     // It runs when the component wakes, after the scene has set its references.
     void scene_start();
     // The camera's height follows `posyc2` and its pitch the height.
@@ -202,38 +188,9 @@ public:
     void vibrar() const;
     void vibrarduro() const { vibrar(); }
 
-    // ---------------------------------------------------------------- computer opponent
-    // opponent_timer.cpp (the turn order), opponent_turn.cpp (one turn), opponent_search.cpp
-    bool soyserver = false;          // online: this peer drives the computer players
-    std::array<int, 4> enemigos{};   // slots of the computer players
-    int cantenemigos = 0;            // how many of them
-    int contenemigos = 0;            // the last one served
-    int playerenemigo = 1;           // the slot the opponent acts for now
-    int tiemposumaord = 5;           // seconds between turns
-    float inicipart = 0.0f;          // game time of the last turn
-    bool mododificil = false;        // hard: a busy leader does not hold its division back
-    bool movertodos = true;          // false: a second draw filters every chosen action
-    int divreypro = -1;              // the division escorting the computer's king
-    static constexpr int hard_mode_victories = 100;
-
-    // Scene start: hard mode from the stored victory count, the first turn's clock.
-    void start_opponent(const plat::prefs_store& prefs, float ahora);
-    // After the gestures: a turn for the next computer player every `tiemposumaord` s.
-    void run_opponent_timer(float ahora);
-    // One decision turn for `playerenemigo`.
-    void ordenador();
-
-    // Nearest division to `punto` of another slot than `player`, by its leader's drawn
-    // position, -1 when none is nearer than 10 000 units; `buscaraenemigo` only takes
-    // ranged leaders. `buscaramigo`: the nearest archer or wizard division of `player`
-    // other than `divb`, by its destination point.
-    int buscarenemigo(sim::vec3 punto, int player) const;
-    int buscaraenemigo(sim::vec3 punto, int player) const;
-    int buscaramigo(sim::vec3 punto, int divb, int player) const;
-
 protected:
     void awake() override { scene_start(); }
-    // touch_gestures.cpp: the touches, then the opponent's timer, while the battle is live.
+    // touch_gestures.cpp: the touches, while the battle is live.
     void late_update() override;
 
 private:

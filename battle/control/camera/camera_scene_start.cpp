@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "battle/control/camera/camara.h"
+#include "battle/control/flow/battle_flow.h"
 #include "battle/sim/soldados.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_object.h"
@@ -26,18 +27,16 @@ float per_pixel(float unidades, int pixeles) {
 
 camara::camara() : multmovex(per_pixel(pan_units_per_screen, plat::screen::width())) {}
 
+soldados& camara::batalla() const { return flujo->b; }
+
+const battle_session& camara::sesion() const { return flujo->session; }
+
 void camara::scene_start() {
-    if (prefs != nullptr) {
-        start_opponent(*prefs, now());
-    } else {
-        inicipart = now();
-    }
     const int ancho = plat::screen::width();
     const int alto = plat::screen::height();
     factordy = alto > 0 ? static_cast<float>(ancho / alto) : 0.0f;
     mindista = static_cast<float>(alto) / pan_start_share;
     posyc = alturaminima;
-    if (soldadossript != nullptr) soldadossript->posyc = posyc;
     if (camera != nullptr) {
         camaraposicionbuena = camera->transform().position();
         camararotacionbuena = camera->transform().rotation();
@@ -46,7 +45,6 @@ void camara::scene_start() {
 
 void camara::follow_height() {
     posyc = std::clamp(posyc + (posyc2 - posyc) * seguir, alturaminima, alturamaxima);
-    if (soldadossript != nullptr) soldadossript->posyc = posyc;
     posrxc = std::min(posyc / divcam + aumaltcr, maxangulo);
 }
 
@@ -66,7 +64,7 @@ std::optional<plat::raycast_hit> camara::screen_ray_hit(plat::vec2 punto) const 
 }
 
 void camara::vibrar() const {
-    if (soldadossript != nullptr && soldadossript->vibracion) plat::device::vibrate();
+    if (flujo != nullptr && flujo->vibracion) plat::device::vibrate();
 }
 
 float camara::now() const {

@@ -2,6 +2,7 @@
 // control's, a pan, a two-finger gesture, a long press, a quick tap or a held release);
 // the touch sequence then selects and orders from what they found.
 #include "battle/control/camera/camara.h"
+#include "battle/control/flow/battle_flow.h"
 #include "battle/control/camera/gesture_rules.h"
 #include "battle/control/camera/playable_square.h"
 #include "battle/sim/soldados.h"
@@ -23,11 +24,10 @@ release_kind classify_release(float segundos, bool isrotar, bool moverte) {
 void camara::late_update() {
     if (!start || !moverya) return;
     moverraton2();
-    run_opponent_timer(now());
 }
 
 void camara::moverraton2() {
-    if (toques == nullptr || camera == nullptr || soldadossript == nullptr) return;
+    if (toques == nullptr || camera == nullptr || flujo == nullptr) return;
     const bool abajo = toques->pointer_down();
     if (abajo) {
         if (toques->touch_count() > 0) touchi = toques->get_touch(0);
@@ -52,7 +52,7 @@ void camara::moverraton2() {
 // A HUD control's handler, or the UI claiming a touch that began on a widget, takes the
 // touch from the camera until it is released.
 bool camara::control_took_touch() {
-    soldados& b = *soldadossript;
+    control::battle_flow& b = *flujo;
     const bool abajo = toques->pointer_down();
     if (abajo && touchi.taken && !b.accionando) {
         b.accionando = true;
@@ -104,7 +104,7 @@ bool camara::hold_touch() {
     if (movido && glm::distance(plat::vec2(imposition), mouseOrigin) > mindista) {
         move2 = camaraposicionbuena;
         moverte = true;
-        soldadossript->startMoving = true;
+        startMoving = true;
         return false;
     }
     return now() - TouchTime > pulsars;
@@ -120,7 +120,7 @@ bool camara::release_touch() {
     isrotar = false;
     isPanning = false;
     despsold = false;
-    soldadossript->startMoving = false;
+    startMoving = false;
     TouchTime = now();
     move2 = camaraposicionbuena;
     return fin == control::release_kind::held;
@@ -145,7 +145,7 @@ void camara::start_two_fingers() {
     isMove = false;
     moverte = false;
     isrotar = true;
-    soldadossript->startMoving = true;
+    startMoving = true;
     mouseOrigin = plat::vec2(imposition);
     TouchTime = now();
     posrc2 = posrc;
@@ -159,7 +159,7 @@ void camara::start_two_fingers() {
 void camara::two_fingers_to_pan() {
     isrotar = false;
     moverte = true;
-    soldadossript->startMoving = true;
+    startMoving = true;
     primermovimiento = true;
     mouseOrigin = plat::vec2(imposition);
     move2 = camaraposicionbuena;

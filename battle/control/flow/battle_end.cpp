@@ -1,11 +1,12 @@
-// The end of a battle: by elimination (the frame step's deaths), by the time limit or by a
-// lost online link, all through `salirtiempo`.
+// The end of a battle: decided by the simulation (one side left, or the time limit), the
+// local player out of a battle that goes on, or a lost online link, all through
+// `salirtiempo`. The end steps run once the battle is live, with the winner the end was
+// decided with.
 
-#include "battle/control/orders/battle_controls.h"
 #include "battle/control/hud/battle_hud.h"
 #include "battle/control/flow/battle_rewards.h"
 #include "battle/control/camera/camara.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "content/content_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -15,44 +16,50 @@ namespace {
 constexpr float jingle_volume = 0.3f;
 
 // The camera's start flag is the once-guard: whichever end runs first clears it.
-bool battle_live(const soldados& b) { return b.playero != nullptr ? b.playero->start : b.playero_start; }
+bool battle_live(const control::battle_flow& f) { return f.playero != nullptr && f.playero->start; }
 
-void stop_input(soldados& b) {
-    b.playero_start = false;
-    if (b.playero != nullptr) b.playero->start = false;
+void stop_input(control::battle_flow& f) {
+    if (f.playero != nullptr) f.playero->start = false;
 }
 
-control::battle_outcome outcome_of(const soldados& b, bool gana) {
-    return {gana, b.darpremio, b.anadirorowin, b.anadirorolost, b.modooffline, b.modocustom,
-            b.loaded_against_machine};
+control::battle_outcome outcome_of(const control::battle_flow& f, bool gana) {
+    return {gana, f.darpremio, f.anadirorowin, f.anadirorolost, f.session.modooffline, f.session.modocustom,
+            f.loaded_against_machine};
 }
 
-void play_jingle(soldados& b, const char* nombre) {
-    control::battle_hud* h = b.hud.get();
-    if (!b.sonidos || h == nullptr) return;
+void play_jingle(control::battle_flow& f, const char* nombre) {
+    control::battle_hud* h = f.hud.get();
+    if (!f.d.sonidos || h == nullptr) return;
     const auto clip = h->engine().content().builtin<plat::audio_clip>(content::sound_name(nombre));
-    const plat::handle<plat::audio_source>& fuente = b.controls().source;
-    if (clip && fuente) fuente->play_one_shot(clip, jingle_volume);
+    if (plat::audio_source* fuente = f.d.source.get(); clip && fuente) fuente->play_one_shot(clip, jingle_volume);
 }
 
 // The banner keeps the result: the king banner's routine no longer changes or hides it.
-void show_result(soldados& b, const char* texto) {
-    b.cerrarinfointro_cor.stop();
-    control::battle_hud* h = b.hud.get();
+void show_result(control::battle_flow& f, const char* texto) {
+    f.cerrarinfointro_cor.stop();
+    control::battle_hud* h = f.hud.get();
     if (h == nullptr) return;
     if (plat::text* t = h->infovs.get()) t->set_content(texto);
 }
 
 }  // namespace
 
-void soldados::end_battle() {
+void control::battle_flow::salirtiempo(int ganadorbatalla) {
+    if (finpendiente) return;
+    finpendiente = true;
+    ganadorpendiente = ganadorbatalla;
+    end_battle();
+}
+
+void control::battle_flow::end_battle() {
     if (!battle_live(*this)) return;
     stop_input(*this);
-    const bool gana = playerganador == playerid;
+    const int ganadora = finpendiente ? ganadorpendiente : b.playerganador;
+    const bool gana = ganadora == session.playerid;
     if (gana) {
         show_result(*this, "YOU WIN");
         play_jingle(*this, "music1");
-        ganador = playerid;
+        ganador = session.playerid;
     } else {
         show_result(*this, "YOU LOST");
         play_jingle(*this, "music3");

@@ -5,8 +5,9 @@
 #include "battle/control/camera/camara.h"
 #include "battle/control/flow/dialog_view.h"
 #include "battle/control/hud/hud_build.h"
-#include "battle/render/crowd/frame_stepper.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_manager.h"
+#include "battle/control/opponent/computer_opponent.h"
+#include "battle/sim/battle_setup.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
@@ -25,7 +26,7 @@ constexpr float camera_far_clip = 2000.0f;
 constexpr plat::vec3 sun_direction{0.4f, -1.0f, 0.6f};
 constexpr float sun_intensity = 1.0f;
 
-camara& main_camera(plat::scene& escena, soldados& batalla, const battle_scene_setup& setup) {
+camara& main_camera(plat::scene& escena, battle_flow& flujo, const battle_scene_setup& setup) {
     plat::scene_object& o = escena.create_object("Main Camera");
     o.transform().set_position(camera_position);
     o.transform().set_rotation(plat::look_rotation(camera_target - camera_position));
@@ -34,12 +35,20 @@ camara& main_camera(plat::scene& escena, soldados& batalla, const battle_scene_s
     vista.far_clip = camera_far_clip;
     vista.culling_mask = world_layers;
     auto& c = o.add_component<camara>();
-    c.soldadossript = &batalla;
+    c.flujo = &flujo;
     c.camera = &vista;
     c.toques = setup.toques;
     c.prefs = setup.prefs;
-    c.Playerss = batalla.Playerss;
     return c;
+}
+
+// After the manager on its object, so within a fixed step it sees the tick just stepped.
+computer_opponent& add_opponent(plat::scene_object& objeto, battle_manager& manager, const camara& c) {
+    auto& o = objeto.add_component<computer_opponent>();
+    o.batalla = &manager.batalla;
+    o.sesion = &manager.sesion;
+    o.vigia = &c;
+    return o;
 }
 
 void sun(plat::scene& escena) {
@@ -51,25 +60,24 @@ void sun(plat::scene& escena) {
 void build(plat::scene& escena, const battle_scene_setup& setup) {
     sun(escena);
     plat::scene_object& objeto = escena.create_object("soldados");
-    auto& batalla = objeto.add_component<soldados>();
-    objeto.add_component<frame_stepper>(batalla);
-    batalla.prefs = setup.prefs;
-    batalla.listasoldado = setup.catalogo;
-    batalla.tienda = setup.tienda;
-    batalla.playero = &main_camera(escena, batalla, setup);
-    if (setup.with_hud) build_battle_hud(escena, batalla, objeto);
-    batalla.scene_start();
+    auto& manager = objeto.add_component<battle_manager>();
+    battle_flow& flujo = manager.flujo;
+    manager.batalla.listasoldado = setup.catalogo;
+    manager.dibujo.prefs = setup.prefs;
+    flujo.prefs = setup.prefs;
+    flujo.tienda = setup.tienda;
+    flujo.playero = &main_camera(escena, flujo, setup);
+    flujo.maquina = &add_opponent(objeto, manager, *flujo.playero);
+    if (setup.with_hud) build_battle_hud(escena, flujo, objeto);
+    sim::preparar_escena(manager.batalla);
+    manager.dibujo.scene_start();
+    flujo.scene_start();
 }
 
 }  // namespace
 
 void register_battle_scene(plat::engine& e, battle_scene_setup setup) {
     e.register_scene(std::string(battle_scene_key), [setup](plat::scene& escena) { build(escena, setup); });
-}
-
-soldados* battle_manager(const plat::engine& e) {
-    const plat::scene_object* o = e.find_object("soldados");
-    return o != nullptr ? o->get_component<soldados>() : nullptr;
 }
 
 }  // namespace control

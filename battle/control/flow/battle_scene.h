@@ -2,9 +2,7 @@
 
 #include <string_view>
 
-class camara;
 class listasoldados;
-class soldados;
 
 namespace control {
 class app_manager;
@@ -16,9 +14,9 @@ class input;
 class prefs_store;
 }  // namespace plat
 
-// The battle scene, content scene "game": the object "soldados" with the battle manager,
-// the main camera with its battle camera over the field, and the HUD; then the battle
-// manager's scene start. A battle is then loaded into it.
+// The battle scene, content scene "game": the object "soldados" with the battle manager
+// and the computer opponent, the main camera with its battle camera over the field, and
+// the HUD; then the scene start of the battle's parts. A battle is then loaded into it.
 namespace control {
 
 inline constexpr std::string_view battle_scene_key = "game";
@@ -36,8 +34,5 @@ struct battle_scene_setup {
 
 // Makes the scene loadable under `battle_scene_key`.
 void register_battle_scene(plat::engine& e, battle_scene_setup setup);
-
-// The loaded scene's battle manager, and its camera; null while none is loaded.
-soldados* battle_manager(const plat::engine& e);
 
 }  // namespace control

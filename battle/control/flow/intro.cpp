@@ -11,7 +11,7 @@
 #include "battle/render/battle_drawing.h"
 #include "battle/sim/detmath.h"
 #include "battle/sim/division_run.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "content/content_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -43,22 +43,22 @@ constexpr float banner_below_top = 238.0f;
 float game_time(const battle_hud& h) { return h.engine().time().time(); }
 float frame_time(const battle_hud& h) { return h.engine().time().delta_time(); }
 
-int local_slot(const soldados& b) {
-    return b.playero != nullptr ? b.playero->local_slot(camara::slot_field::playerid) : b.playerid;
+int local_slot(const control::battle_flow& f) {
+    return f.session.local_slot(battle_session::slot_field::playerid);
 }
 
-float ground(const soldados& b, float x, float z) {
-    return b.playero != nullptr ? b.playero->ground_height(x, z) : b.ground_height(x, z);
+float ground(const control::battle_flow& f, float x, float z) {
+    return f.playero != nullptr ? f.playero->ground_height(x, z) : 0.0f;
 }
 
-control::ground_at ground_of(const soldados& b) {
-    return [&b](float x, float z) { return ground(b, x, z); };
+control::ground_at ground_of(const control::battle_flow& f) {
+    return [&f](float x, float z) { return ground(f, x, z); };
 }
 
-void place_camera(soldados& b, plat::vec3 p, float pitch, float yaw) {
-    if (b.playero == nullptr) return;
-    b.playero->transform().set_position(p);
-    b.playero->transform().set_rotation(control::camera_rotation(pitch, yaw));
+void place_camera(control::battle_flow& f, plat::vec3 p, float pitch, float yaw) {
+    if (f.playero == nullptr) return;
+    f.playero->transform().set_position(p);
+    f.playero->transform().set_rotation(control::camera_rotation(pitch, yaw));
 }
 
 void set_caption(const battle_hud& h, const std::string& texto) {
@@ -73,25 +73,25 @@ void set_clan_icon(const control::object_ref& retrato, int fraccion) {
     img->set_sprite(o->engine()->content().builtin<plat::sprite>(content::clan_sprite_name(fraccion)));
 }
 
-bool followed(const soldados& b, int player) {
-    return player >= 0 && player < 4 && sim::valid_soldier(b, b.soldadocamara[player]);
+bool followed(const control::battle_flow& f, int player) {
+    return player >= 0 && player < 4 && sim::valid_soldier(f.b, f.b.soldadocamara[player]);
 }
 
-bool glided(const soldados& b, int player) {
+bool glided(const control::battle_flow& f, int player) {
     if (player < 0 || player >= 4) return false;
-    const int d = b.divisioncamara[player];
-    return d >= 0 && d < b.divisioncont && d < static_cast<int>(b.divisioneslista.size());
+    const int d = f.b.divisioncamara[player];
+    return d >= 0 && d < f.b.divisioncont && d < static_cast<int>(f.b.divisioneslista.size());
 }
 
-const std::string& name_of(const soldados& b, int player) {
-    const std::string* nombres[4] = {&b.nombrerival, &b.nombrerival1, &b.nombrerival2,
-                                     &b.nombrerival3};
+const std::string& name_of(const control::battle_flow& f, int player) {
+    const std::string* nombres[4] = {&f.nombrerival, &f.nombrerival1, &f.nombrerival2,
+                                     &f.nombrerival3};
     return *nombres[player];
 }
 
-const std::string& wins_of(const soldados& b, int player) {
-    const std::string* cuentas[4] = {&b.victoriasrival, &b.victoriasrival1, &b.victoriasrival2,
-                                     &b.victoriasrival3};
+const std::string& wins_of(const control::battle_flow& f, int player) {
+    const std::string* cuentas[4] = {&f.victoriasrival, &f.victoriasrival1, &f.victoriasrival2,
+                                     &f.victoriasrival3};
     return *cuentas[player];
 }
 
@@ -103,109 +103,109 @@ plat::vec3 division_centre(const soldados::tipo_division& d) {
     return {c.x / soldados::milfloat, 0.0f, c.z / soldados::milfloat};
 }
 
-control::intro_move shot_of(const soldados& b, int player) {
-    const soldados::soldado& s = b.soldiers[b.soldadocamara[player]];
+control::intro_move shot_of(const control::battle_flow& f, int player) {
+    const soldados::soldado& s = f.b.soldiers[f.b.soldadocamara[player]];
     const plat::vec3 en{s.variable.posiciones.x / soldados::milfloat, 0.0f,
                         s.variable.posiciones.z / soldados::milfloat};
-    const int estilo = player == 0 ? b.tipointro1 : b.tipointro2;
-    if (estilo != 0) return control::overview_shot(player, en, ground_of(b));
+    const int estilo = player == 0 ? f.b.tipointro1 : f.b.tipointro2;
+    if (estilo != 0) return control::overview_shot(player, en, ground_of(f));
     const int tipo = s.variable.fijo != nullptr ? s.variable.fijo->tipo : 0;
-    return control::close_up_shot(player, en, tipo, s.variable.tiempos == 0, ground_of(b));
+    return control::close_up_shot(player, en, tipo, s.variable.tiempos == 0, ground_of(f));
 }
 
 // The camera from the shot's start to its end: positions along an arc, angles the short
 // way round, until the chasing fraction passes 1.
-plat::task<> fly(soldados& b, const battle_hud& h, control::intro_move m) {
+plat::task<> fly(control::battle_flow& f, const battle_hud& h, control::intro_move m) {
     const float inicio = game_time(h);
     float tt = 0.0f;
     while (!(tt > 1.0f)) {
         tt = control::chase_fraction(tt, frame_time(h), game_time(h) - inicio, shot_rate);
-        place_camera(b, control::slerp_unclamped(m.desde, m.hasta, tt),
+        place_camera(f, control::slerp_unclamped(m.desde, m.hasta, tt),
                      control::lerp_angle(m.pitch_desde, m.pitch_hasta, tt),
                      control::lerp_angle(m.yaw_desde, m.yaw_hasta, tt));
         co_await plat::next_frame{};
     }
 }
 
-plat::task<> glide(soldados& b, const battle_hud& h, int player, bool local) {
+plat::task<> glide(control::battle_flow& f, const battle_hud& h, int player, bool local) {
     const control::intro_move m =
-        control::army_glide(player, division_centre(b.divisioneslista[b.divisioncamara[player]]));
-    const int cuantos = player < static_cast<int>(b.Sizes.size()) ? b.Sizes[player] : 0;
+        control::army_glide(player, division_centre(f.b.divisioneslista[f.b.divisioncamara[player]]));
+    const int cuantos = player < static_cast<int>(f.b.Sizes.size()) ? f.b.Sizes[player] : 0;
     set_caption(h, control::soldiers_caption(cuantos));
-    if (b.playero != nullptr) b.playero->posrcaux = m.posrcaux;
-    if (plat::image* negro = h.negroimg.get()) b.FadeImage2(true, *negro);
+    if (f.playero != nullptr) f.playero->posrcaux = m.posrcaux;
+    if (plat::image* negro = h.negroimg.get()) f.FadeImage2(true, *negro);
     const float inicio = game_time(h);
     bool cortado = local;
     float tt = 0.0f;
     while (tt < 1.0f) {
         tt += frame_time(h) / glide_seconds;
-        const float f = std::clamp(tt, 0.0f, 1.0f);
-        const plat::vec3 p = m.desde + (m.hasta - m.desde) * f;
-        place_camera(b, {p.x, ground(b, p.x, p.z) + p.y, p.z},
-                     m.pitch_desde + (m.pitch_hasta - m.pitch_desde) * f, m.yaw_desde);
+        const float k = std::clamp(tt, 0.0f, 1.0f);
+        const plat::vec3 p = m.desde + (m.hasta - m.desde) * k;
+        place_camera(f, {p.x, ground(f, p.x, p.z) + p.y, p.z},
+                     m.pitch_desde + (m.pitch_hasta - m.pitch_desde) * k, m.yaw_desde);
         if (!cortado && game_time(h) - inicio >= glide_cut_after) {
             cortado = true;
-            if (plat::image* negro = h.negroimg.get()) b.FadeImage2(false, *negro);
+            if (plat::image* negro = h.negroimg.get()) f.FadeImage2(false, *negro);
         }
         co_await plat::next_frame{};
     }
 }
 
 // What the first shot does before the fanfare, and at once when no slot could be filmed.
-void show_battle(soldados& b, const battle_hud& h) {
-    b.empezada = true;
+void show_battle(control::battle_flow& f, const battle_hud& h) {
+    f.b.empezada = true;
     control::set_shown(h.imagencarga, false);
 }
 
-void start_fanfare(soldados& b, const battle_hud& h) {
-    const plat::handle<plat::audio_source>& fuente = b.controls().source;
-    if (b.sonidos && fuente && h.music2) fuente->play_one_shot(h.music2, fanfare_volume);
+void start_fanfare(control::battle_flow& f, const battle_hud& h) {
+    const plat::handle<plat::audio_source>& fuente = f.d.source;
+    if (f.d.sonidos && fuente && h.music2) fuente->play_one_shot(h.music2, fanfare_volume);
     control::set_shown(h.barra, false);
 }
 
-void lift_start_picture(soldados& b, const battle_hud& h) {
-    if (plat::image* fondo = h.imagenfondo.get()) b.FadeImage(true, *fondo);
+void lift_start_picture(control::battle_flow& f, const battle_hud& h) {
+    if (plat::image* fondo = h.imagenfondo.get()) f.FadeImage(true, *fondo);
 }
 
 // After the local slot the letterbox leaves and the camera flies up to play; after any
 // other the next slot is filmed.
-void end_of_slot(soldados& b, battle_hud& h, int player);
+void end_of_slot(control::battle_flow& f, battle_hud& h, int player);
 
-plat::routine introplayer(soldados& b, battle_hud& h, int player, bool primero) {
-    if (!followed(b, player)) {
+plat::routine introplayer(control::battle_flow& f, battle_hud& h, int player, bool primero) {
+    if (!followed(f, player)) {
         plat::log_info("intro: slot " + std::to_string(player) + " has no soldier to film");
         // The next shot is the first in its place.
-        if (primero) b.primerointrocamara = true;
-        end_of_slot(b, h, player);
+        if (primero) f.primerointrocamara = true;
+        end_of_slot(f, h, player);
         co_return;
     }
     if (primero) {
-        b.empezada = true;
-        co_await plat::wait_seconds(b.unsegundo);
-        show_battle(b, h);
+        f.b.empezada = true;
+        co_await plat::wait_seconds(f.unsegundo);
+        show_battle(f, h);
     }
-    const control::intro_move m = shot_of(b, player);
-    place_camera(b, m.desde, m.pitch_desde, m.yaw_desde);
-    if (b.playero != nullptr) b.playero->posrcaux = 0.0f;
-    set_caption(h, control::name_caption(name_of(b, player), wins_of(b, player)));
-    co_await plat::wait_seconds(b.unsegundo);
+    const control::intro_move m = shot_of(f, player);
+    place_camera(f, m.desde, m.pitch_desde, m.yaw_desde);
+    if (f.playero != nullptr) f.playero->posrcaux = 0.0f;
+    set_caption(h, control::name_caption(name_of(f, player), wins_of(f, player)));
+    co_await plat::wait_seconds(f.unsegundo);
     if (primero) {
-        start_fanfare(b, h);
-        co_await plat::wait_seconds(b.dossegundos);
-        lift_start_picture(b, h);
+        start_fanfare(f, h);
+        co_await plat::wait_seconds(f.dossegundos);
+        lift_start_picture(f, h);
     } else if (plat::image* negro = h.negroimg.get()) {
-        b.FadeImage2(true, *negro);
+        f.FadeImage2(true, *negro);
     }
-    plat::task<> vuelo = fly(b, h, m);
+    plat::task<> vuelo = fly(f, h, m);
     co_await vuelo;
-    if (plat::image* negro = h.negroimg.get()) b.FadeImage2(false, *negro);
-    co_await plat::wait_seconds(b.unsegundo);
-    const bool local = player == local_slot(b);
-    if (glided(b, player)) {
-        plat::task<> planeo = glide(b, h, player, local);
+    if (plat::image* negro = h.negroimg.get()) f.FadeImage2(false, *negro);
+    co_await plat::wait_seconds(f.unsegundo);
+    const bool local = player == local_slot(f);
+    if (glided(f, player)) {
+        plat::task<> planeo = glide(f, h, player, local);
         co_await planeo;
     }
-    end_of_slot(b, h, player);
+    end_of_slot(f, h, player);
 }
 
 plat::routine cinemaquit(control::rect_ref bar, float velocidad) {
@@ -225,32 +225,32 @@ plat::routine cinemaquit(control::rect_ref bar, float velocidad) {
     }
 }
 
-void end_of_slot(soldados& b, battle_hud& h, int player) {
-    if (player != local_slot(b)) {
-        b.empezarintro2();
+void end_of_slot(control::battle_flow& f, battle_hud& h, int player) {
+    if (player != local_slot(f)) {
+        f.empezarintro2();
         return;
     }
-    if (b.primerointrocamara) {
+    if (f.primerointrocamara) {
         // No slot was filmed: the battle opens straight onto the final flight.
-        b.primerointrocamara = false;
-        show_battle(b, h);
-        start_fanfare(b, h);
-        lift_start_picture(b, h);
+        f.primerointrocamara = false;
+        show_battle(f, h);
+        start_fanfare(f, h);
+        lift_start_picture(f, h);
     }
     if (plat::image* negro = h.negroimg.get(); negro != nullptr && negro->alpha() > 0.0f) {
-        b.FadeImage2(true, *negro);
+        f.FadeImage2(true, *negro);
     }
     set_caption(h, "");
     for (const control::rect_ref& bar : {h.cinema1, h.cinema2}) {
-        h.start_routine(cinemaquit(bar, letterbox_speed * b.auypmnn));
+        h.start_routine(cinemaquit(bar, letterbox_speed * f.auypmnn));
     }
-    if (b.playero == nullptr) {
-        b.finintro();
+    if (f.playero == nullptr) {
+        f.finintro();
         return;
     }
-    const float z = b.playero->transform().position().z;
-    b.playero->camzaux = player == 1 ? z + flight_back : z - flight_back;
-    b.playero->intro();
+    const float z = f.playero->transform().position().z;
+    f.playero->camzaux = player == 1 ? z + flight_back : z - flight_back;
+    f.playero->intro();
 }
 
 plat::routine activarmar(control::object_ref objeto, float delay) {
@@ -258,16 +258,16 @@ plat::routine activarmar(control::object_ref objeto, float delay) {
     control::set_shown(objeto, true);
 }
 
-plat::routine finintro_rut(soldados& b, battle_hud& h) {
+plat::routine finintro_rut(control::battle_flow& f, battle_hud& h) {
     control::set_shown(h.cinema, false);
     for (const control::object_ref& o : {h.barras, h.bconfig, h.bocultarbarra, h.bhacercuadro}) {
         control::set_shown(o, true);
     }
-    const int local = local_slot(b);
+    const int local = local_slot(f);
     int programados = 0;
-    for (int d = 0; d < b.Playerss * soldados::cantidaddivisiones; ++d) {
-        const bool propia = d < b.divisioncont && d < static_cast<int>(b.divisioneslista.size()) &&
-                            b.divisioneslista[d].player == local;
+    for (int d = 0; d < f.b.Playerss * soldados::cantidaddivisiones; ++d) {
+        const bool propia = d < f.b.divisioncont && d < static_cast<int>(f.b.divisioneslista.size()) &&
+                            f.b.divisioneslista[d].player == local;
         if (propia) {
             const control::object_ref marcador =
                 h.engine().find_object("marcador" + std::to_string(d), true);
@@ -278,83 +278,82 @@ plat::routine finintro_rut(soldados& b, battle_hud& h) {
         }
         co_await plat::next_frame{};
     }
-    b.haciendointro = false;
-    if (b.playero != nullptr) {
-        b.playero->moverya = true;
-        b.playero->start = true;
+    f.haciendointro = false;
+    if (f.playero != nullptr) {
+        f.playero->moverya = true;
+        f.playero->start = true;
     }
-    b.playero_start = true;
     if (plat::rect_transform* banner = h.infointro ? h.infointro->get_component<plat::rect_transform>() : nullptr) {
-        const float y = static_cast<float>(plat::screen::height()) - banner_below_top * b.auxpm2;
+        const float y = static_cast<float>(plat::screen::height()) - banner_below_top * f.d.auxpm2;
         banner->set_anchored_position({banner->anchored_position().x, y});
     }
-    if (b.sonidos && h.source3) h.source3->play();
+    if (f.d.sonidos && h.source3) h.source3->play();
+    // A battle decided while it was not live ends now.
+    if (f.finpendiente) f.end_battle();
 }
 
-plat::routine finrungamef_rut(soldados& b) {
-    co_await plat::wait_seconds(b.unsegundo);
-    b.finrungame = true;
-    if (b.tienda != nullptr) b.tienda->quitarsonido();
-    b.empezarintro();
+plat::routine finrungamef_rut(control::battle_flow& f) {
+    co_await plat::wait_seconds(f.unsegundo);
+    f.finrungame = true;
+    if (f.tienda != nullptr) f.tienda->quitarsonido();
+    f.empezarintro();
 }
 
-plat::routine finrungamefonline_rut(soldados& b) {
-    co_await plat::wait_until([&b] { return b.todocargado; });
-    b.finrungamef();
+plat::routine finrungamefonline_rut(control::battle_flow& f) {
+    co_await plat::wait_until([&f] { return f.d.todocargado; });
+    f.finrungamef();
 }
 
 // The name bars of a battle against the machine: the local player and the rival, with
 // their factions' clan icons; a custom rival has no name.
-void offline_name_bars(soldados& b, battle_hud& h) {
-    const int victorias = b.prefs != nullptr ? pref::read(*b.prefs, pref::fraccion) : 0;
+void offline_name_bars(control::battle_flow& f, battle_hud& h) {
+    const int victorias = f.prefs != nullptr ? pref::read(*f.prefs, pref::fraccion) : 0;
     const auto write = [&h](int slot, const std::string& texto) {
         if (plat::text* t = h.nombrev[slot].get()) t->set_content(texto);
     };
-    write(0, "YOU " + std::to_string(b.vic1) + "C " + std::to_string(victorias) + "T");
-    set_clan_icon(h.image8, b.fraccionrival2);
-    write(1, std::to_string(b.vic2) + "C " + b.nombrerival);
-    set_clan_icon(h.image9, b.fraccionrival1);
-    if (b.modocustom) {
+    write(0, "YOU " + std::to_string(f.vic1) + "C " + std::to_string(victorias) + "T");
+    set_clan_icon(h.image8, f.d.fraccionrival[1]);
+    write(1, std::to_string(f.vic2) + "C " + f.nombrerival);
+    set_clan_icon(h.image9, f.d.fraccionrival[0]);
+    if (f.session.modocustom) {
         write(1, "CUSTOM RIVAL");
-        b.nombrerival1 = "CUSTOM RIVAL";
+        f.nombrerival1 = "CUSTOM RIVAL";
         write(0, "YOU");
     } else {
-        b.nombrerival1 = b.nombrerival;
+        f.nombrerival1 = f.nombrerival;
     }
-    b.nombrerival = "YOU";
-    b.victoriasrival = std::to_string(victorias);
-    b.victoriasrival1 = std::to_string(b.vic2);
+    f.nombrerival = "YOU";
+    f.victoriasrival = std::to_string(victorias);
+    f.victoriasrival1 = std::to_string(f.vic2);
 }
 
 }  // namespace
 
-void soldados::finrungamef() {
+void control::battle_flow::finrungamef() {
     if (control::battle_hud* h = hud.get()) h->start_routine(finrungamef_rut(*this));
 }
 
-void soldados::finrungamefonline() {
+void control::battle_flow::finrungamefonline() {
     if (control::battle_hud* h = hud.get()) h->start_routine(finrungamefonline_rut(*this));
 }
 
-void soldados::empezarintro() {
+void control::battle_flow::empezarintro() {
     control::battle_hud* h = hud.get();
     if (h == nullptr) return;
-    if (playero != nullptr) playero->terreno = drawing().terreno.get();
+    if (playero != nullptr) playero->terreno = d.terreno.get();
     contplayers = local_slot(*this);
-    const float dt = h->engine().time().delta_time();
-    fingirar = dt > 0.0f ? std::max(5, sim::round_to_int(0.5f / dt)) : 5;
-    if (!partidaonline) offline_name_bars(*this, *h);
+    if (!session.partidaonline) offline_name_bars(*this, *h);
     empezarintro2();
 }
 
-void soldados::empezarintro2() {
+void control::battle_flow::empezarintro2() {
     control::battle_hud* h = hud.get();
     if (h == nullptr) return;
-    contplayers = control::next_intro_slot(contplayers, Playerss);
+    contplayers = control::next_intro_slot(contplayers, b.Playerss);
     h->start_routine(introplayer(*this, *h, contplayers, primerointrocamara));
     primerointrocamara = false;
 }
 
-void soldados::finintro() {
+void control::battle_flow::finintro() {
     if (control::battle_hud* h = hud.get()) h->start_routine(finintro_rut(*this, *h));
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/control/camera/camara.h"
+#include "battle/control/flow/battle_flow.h"
 #include "battle/control/flow/intro_motion.h"
 #include "battle/sim/soldados.h"
 #include "platform/core/engine.h"
@@ -19,11 +20,10 @@ constexpr float settle_seconds = 0.5f;
 // Both heights follow the flight: the gestures' own and the one the frame step reads.
 void set_height(camara& c, float posyc) {
     c.posyc = posyc;
-    if (c.soldadossript != nullptr) c.soldadossript->posyc = posyc;
 }
 
 plat::routine final_flight(camara& c) {
-    if (c.soldadossript != nullptr) c.soldadossript->startMoving = true;
+    c.startMoving = true;
     plat::transform& t = c.transform();
     const plat::vec3 desde = t.position();
     const float yaw_desde = plat::to_euler_degrees(t.rotation()).y;
@@ -44,10 +44,10 @@ plat::routine final_flight(camara& c) {
         co_await plat::next_frame{};
     }
     co_await plat::wait_seconds(settle_seconds);
-    if (c.soldadossript != nullptr) c.soldadossript->startMoving = false;
+    c.startMoving = false;
     c.camaraposicionbuena = t.position();
     c.camararotacionbuena = t.rotation();
-    if (c.soldadossript != nullptr) c.soldadossript->finintro();
+    if (c.flujo != nullptr) c.flujo->finintro();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "battle/control/hud/battle_hud.h"
 #include "battle/control/hud/hud_lookup.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "platform/core/waits.h"
 
 #include <string>
@@ -33,10 +33,10 @@ plat::routine cerrarinfointro(plat::handle<control::battle_hud> hud, banner_kind
 
 }  // namespace
 
-void soldados::show_king_banner(int player) {
+void control::battle_flow::show_king_banner(int player) {
     control::battle_hud* h = hud.get();
     if (h == nullptr) return;
-    const bool propio = player == playerid;
+    const bool propio = player == session.playerid;
     set_banner_text(*h, propio ? std::string("Your King is dead") : control::slot_name(*this, player) + " King is dead");
     control::set_shown(h->infointro, true);
     cerrarinfointro_cor.stop();

@@ -14,8 +14,10 @@
 #include "battle/control/hud/hud_widgets.h"
 #include "battle/control/flow/results_figures.h"
 #include "battle/control/flow/results_tour.h"
+#include "battle/control/camera/camara.h"
+#include "battle/control/orders/order_sink.h"
 #include "battle/render/loading/battle_loads.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs_store.h"
@@ -29,6 +31,8 @@ using control::battle_hud;
 
 constexpr float retreat_z_slot0 = 100.0f;
 constexpr float retreat_z_others = 500.0f;
+constexpr sim::vec3 retreat_origin{3.0f, 0.0f, 0.0f};
+constexpr int retreat_player = 1;
 constexpr float results_light = 2.0f;
 
 plat::scene_object* child(plat::scene_object* padre, std::string_view nombre) {
@@ -51,55 +55,69 @@ std::string slot_suffix(int slot) { return std::to_string(slot + 1); }
 std::string container_name(int slot) { return "contentpestadistica" + (slot == 0 ? std::string() : slot_suffix(slot)); }
 
 // The online victory report: the hourly ranking is fetched afresh next time.
-void report_online_victory(soldados& b) {
-    if (b.ganador == -1 || !b.partidaonline || !b.darpremio || b.prefs == nullptr) return;
-    pref::write(*b.prefs, pref::date_update_ranking, -1);
-    b.prefs->save();
+void report_online_victory(control::battle_flow& f) {
+    if (f.ganador == -1 || !f.session.partidaonline || !f.darpremio || f.prefs == nullptr) return;
+    pref::write(*f.prefs, pref::date_update_ranking, -1);
+    f.prefs->save();
 }
 
-void deselect_all(soldados& b) {
-    while (!b.amigosseleccionados.empty()) {
-        const std::size_t antes = b.amigosseleccionados.size();
-        b.deseleccionar(b.amigosseleccionados.front());
-        if (b.amigosseleccionados.size() >= antes) b.amigosseleccionados.erase(b.amigosseleccionados.begin());
+void deselect_all(control::battle_flow& f) {
+    while (!f.amigosseleccionados.empty()) {
+        const std::size_t antes = f.amigosseleccionados.size();
+        f.deseleccionar(f.amigosseleccionados.front());
+        if (f.amigosseleccionados.size() >= antes) f.amigosseleccionados.erase(f.amigosseleccionados.begin());
     }
 }
 
-bool retreats(const soldados& b, const soldados::tipo_division& d) {
-    const bool propia = d.player == b.playerid;
-    return propia ? b.ganador == -1 : b.ganador != -1;
+bool retreats(const control::battle_flow& f, const soldados::tipo_division& d) {
+    const bool propia = d.player == f.session.playerid;
+    return propia ? f.ganador == -1 : f.ganador != -1;
 }
 
-// The losing side's survivors leave the field at once, ordered directly.
-void retreat_losers(soldados& b) {
-    for (int i = 0; i < static_cast<int>(b.divisioneslista.size()); ++i) {
-        const soldados::tipo_division& d = b.divisioneslista[i];
-        if (d.soldados <= 0 || !retreats(b, d)) continue;
-        const float x = 50.0f + 50.0f * static_cast<float>(i % 10);
-        const float z = d.player == 0 ? retreat_z_slot0 : retreat_z_others;
-        b.movesoldiers({x, 0.0f, z}, {3.0f, 0.0f, 0.0f}, 1, d.soldado2, true);
+sim::typed_order retreat_order(const soldados::tipo_division& d, int i) {
+    sim::typed_order o;
+    o.kind = sim::order_kind::move;
+    o.tocado = d.soldado2;
+    o.punto = {50.0f + 50.0f * static_cast<float>(i % 10), 0.0f, d.player == 0 ? retreat_z_slot0 : retreat_z_others};
+    o.origen = retreat_origin;
+    return o;
+}
+
+// The losing side's survivors leave the field: a move order for each of their divisions,
+// stamped for the next tick like any other, so it reaches the battle the way every order
+// does.
+void retreat_losers(control::battle_flow& f) {
+    control::order_sink* ordenes = f.playero != nullptr ? f.playero->ordenes : nullptr;
+    if (ordenes == nullptr) {
+        plat::log_warning("results: no order road, so the losers stay on the field");
+        return;
+    }
+    const int tick = f.b.tiempobucle + 1;
+    for (int i = 0; i < static_cast<int>(f.b.divisioneslista.size()); ++i) {
+        const soldados::tipo_division& d = f.b.divisioneslista[i];
+        if (d.soldados > 0 && retreats(f, d)) ordenes->send(retreat_order(d, i), tick, retreat_player);
     }
 }
 
-void hide_play_controls(soldados& b, battle_hud& h) {
+void hide_play_controls(control::battle_flow& f, battle_hud& h) {
     for (const control::object_ref& o : {h.bocultarbarra, h.mostrarbarra, h.bhacercuadro}) control::set_shown(o, false);
     set_active(h.engine().find_object("bconfig", true), false);
     set_active(h.engine().find_object("cuadroicono", true), false);
     if (plat::scene_object* luz = h.engine().find_object("luz3")) {
         if (auto* l = luz->get_component<plat::light>()) l->intensity = results_light;
     }
-    b.quitarconfiguracion();
-    for (int i = 0; i < static_cast<int>(b.divisioneslista.size()); ++i) {
-        if (b.divisioneslista[i].player != b.playerid || i >= static_cast<int>(b.drawing().divisiones.size())) continue;
-        control::set_shown(b.drawing().divisiones[i].marcador, false);
+    f.quitarconfiguracion();
+    for (int i = 0; i < static_cast<int>(f.b.divisioneslista.size()); ++i) {
+        if (f.b.divisioneslista[i].player != f.session.playerid || i >= static_cast<int>(f.d.divisiones.size())) continue;
+        control::set_shown(f.d.divisiones[i].marcador, false);
     }
 }
 
-std::string slot_title(const soldados& b, int slot) { return slot == b.playerid ? "YOU" : control::slot_name(b, slot); }
+std::string slot_title(const control::battle_flow& f, int slot) { return slot == f.session.playerid ? "YOU" : control::slot_name(f, slot); }
 
-void write_column_titles(const soldados& b, plat::scene_object* panel) {
-    for (int slot = 0; slot < 4; ++slot) set_text(child(panel, "textbotest" + slot_suffix(slot)), slot_title(b, slot));
-    if (b.Playerss != 2) return;
+void write_column_titles(const control::battle_flow& f, plat::scene_object* panel) {
+    for (int slot = 0; slot < 4; ++slot) set_text(child(panel, "textbotest" + slot_suffix(slot)), slot_title(f, slot));
+    if (f.b.Playerss != 2) return;
     // The third and fourth columns go whole: their frames, separators, titles and totals.
     for (const char* n : {"besta3", "besta4", "sepa3", "sepa4", "textbotest3", "textbotest4", "estadisticas3",
                           "estadisticas4", "contentpestadistica3", "contentpestadistica4"}) {
@@ -135,8 +153,8 @@ void fit_card_grid(plat::scene_object& contenedor) {
 }
 
 // A picture that does not load leaves the card's own.
-plat::task<> show_card_picture(soldados& b, plat::handle<plat::scene_object> card, std::string key) {
-    auto load = load_for_battle<plat::sprite>(b.hud->engine(), b.drawing(), std::move(key));
+plat::task<> show_card_picture(control::battle_flow& f, plat::handle<plat::scene_object> card, std::string key) {
+    auto load = load_for_battle<plat::sprite>(f.hud->engine(), f.d, std::move(key));
     const loaded<plat::sprite> retrato = co_await load;
     plat::scene_object* slot = card.get();
     plat::scene_object* icono = slot != nullptr ? slot->find_child("Item Slot/Icon") : nullptr;
@@ -144,43 +162,43 @@ plat::task<> show_card_picture(soldados& b, plat::handle<plat::scene_object> car
     if (auto* img = icono->get_component<plat::image>()) img->set_sprite(retrato.asset);
 }
 
-void write_cards(soldados& b, battle_hud& h, plat::scene_object* panel, const control::results_figures& f) {
+void write_cards(control::battle_flow& f, battle_hud& h, plat::scene_object* panel, const control::results_figures& cifras) {
     for (int slot = 0; slot < 4; ++slot) {
         if (plat::scene_object* contenedor = child(panel, container_name(slot))) fit_card_grid(*contenedor);
     }
-    for (const control::division_card& c : f.cards) {
+    for (const control::division_card& c : cifras.cards) {
         plat::scene_object* contenedor = child(panel, container_name(c.slot));
         if (contenedor == nullptr) continue;
         plat::scene_object& card = make_card(*contenedor, c);
-        h.start_task(show_card_picture(b, card, c.picture));
+        h.start_task(show_card_picture(f, card, c.picture));
     }
 }
 
-void write_totals(const soldados& b, plat::scene_object* panel) {
-    if (b.playerganador >= 0 && b.playerganador < 4) set_active(child(panel, "iconvic" + slot_suffix(b.playerganador)), true);
+void write_totals(const control::battle_flow& f, plat::scene_object* panel) {
+    if (f.b.playerganador >= 0 && f.b.playerganador < 4) set_active(child(panel, "iconvic" + slot_suffix(f.b.playerganador)), true);
     for (int slot = 0; slot < 4; ++slot) {
         set_text(child(panel, "estadisticas" + slot_suffix(slot)),
-                 control::totals_text(b.results_soldiers[slot], b.results_dead[slot], b.results_points[slot]));
+                 control::totals_text(f.results_soldiers[slot], f.results_dead[slot], f.results_points[slot]));
     }
 }
 
-void show_victory_banner(const soldados& b, battle_hud& h) {
-    if (b.playerganador != b.playerid) return;
+void show_victory_banner(const control::battle_flow& f, battle_hud& h) {
+    if (f.b.playerganador != f.session.playerid) return;
     plat::scene_object* banner = h.engine().find_object("imagencarga2", true);
-    const int oro = control::victory_gold(b.anadirorowin, b.darpremio);
+    const int oro = control::victory_gold(f.anadirorowin, f.darpremio);
     set_text(child(banner, "Label Text"), "You have won " + std::to_string(oro) + " gold");
     set_text(child(banner, "Level Text"), "VICTORY");
     set_active(banner, true);
 }
 
-void show_results_screen(soldados& b, battle_hud& h, const control::results_figures& f) {
-    hide_play_controls(b, h);
+void show_results_screen(control::battle_flow& f, battle_hud& h, const control::results_figures& cifras) {
+    hide_play_controls(f, h);
     plat::scene_object* panel = statistics_panel(h);
-    write_column_titles(b, panel);
-    write_cards(b, h, panel, f);
-    write_totals(b, panel);
+    write_column_titles(f, panel);
+    write_cards(f, h, panel, cifras);
+    write_totals(f, panel);
     set_active(h.engine().find_object("barras", true), false);
-    show_victory_banner(b, h);
+    show_victory_banner(f, h);
 }
 
 void show_exit(battle_hud& h) {
@@ -189,23 +207,23 @@ void show_exit(battle_hud& h) {
 
 }  // namespace
 
-void soldados::salirescribir() {
+void control::battle_flow::salirescribir() {
     battle_hud* h = hud.get();
     if (h != nullptr) {
-        if (sonidos && h->source3) h->source3->stop();
+        if (d.sonidos && h->source3) h->source3->stop();
         if (plat::image* negro = h->negroimg.get()) FadeImage2(false, *negro);
     }
     partida_acabada = true;
     report_online_victory(*this);
     deselect_all(*this);
-    const control::results_figures f = control::figures_of(*this);
-    results_soldiers = f.soldiers;
-    results_dead = f.dead;
-    results_points = f.points;
+    const control::results_figures cifras = control::figures_of(b);
+    results_soldiers = cifras.soldiers;
+    results_dead = cifras.dead;
+    results_points = cifras.points;
     retreat_losers(*this);
     if (h == nullptr) return;
     try {
-        show_results_screen(*this, *h, f);
+        show_results_screen(*this, *h, cifras);
     } catch (const std::exception& e) {
         plat::log_error(std::string("results screen: ") + e.what());
     }

@@ -2,10 +2,10 @@
 
 #include "battle/control/hud/battle_hud.h"
 #include "battle/control/hud/hud_touch.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "platform/core/log.h"
 
-void soldados::estadisticas() {
+void control::battle_flow::estadisticas() {
     dialogoclose();
     closeonline();
     botestadisticas = true;
@@ -15,12 +15,12 @@ void soldados::estadisticas() {
     control::set_shown(h->pestadisticas, true);
 }
 
-void soldados::estadisticasclose() {
+void control::battle_flow::estadisticasclose() {
     botestadisticas = false;
     if (control::battle_hud* h = hud.get()) control::set_shown(h->pestadisticas, false);
 }
 
-void soldados::inicio_online() {
+void control::battle_flow::inicio_online() {
     seveonline = true;
     estadisticasclose();
     dialogoclose();
@@ -29,7 +29,7 @@ void soldados::inicio_online() {
     plat::log_info("results: the hourly ranking has no ranking client in this build");
 }
 
-void soldados::closeonline() {
+void control::battle_flow::closeonline() {
     seveonline = false;
     if (control::battle_hud* h = hud.get()) control::set_shown(h->onlinebattle, false);
     dialogoapc = true;

@@ -6,7 +6,7 @@
 #include "battle/control/hud/battle_hud.h"
 #include "battle/control/camera/camara.h"
 #include "battle/control/hud/markers.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/waits.h"
@@ -29,27 +29,29 @@ void set_banner_text(battle_hud& h, const std::string& texto) {
 }
 
 // The camera 5 units back from `punto`, looking along +z tilted down, 0.75 over the ground.
-void look_at_point(soldados& b, plat::vec3 punto) {
-    camara* c = b.playero;
+void look_at_point(control::battle_flow& f, plat::vec3 punto) {
+    camara* c = f.playero;
     if (c == nullptr || c->camera == nullptr) return;
-    b.posyc = tour_camera_height;
+    c->posyc = tour_camera_height;
     const plat::quat giro = plat::euler_degrees({tour_pitch, 0.0f, 0.0f});
-    const plat::vec3 f = giro * plat::world_forward;
-    const float suelo = control::ground_of(b, punto.x, punto.z);
+    const plat::vec3 delante = giro * plat::world_forward;
+    const float suelo = control::ground_of(f, punto.x, punto.z);
     c->camararotacionbuena = giro;
-    c->camaraposicionbuena = {punto.x - tour_camera_back * f.x, suelo + b.posyc, punto.z - tour_camera_back * f.z};
+    c->camaraposicionbuena = {punto.x - tour_camera_back * delante.x, suelo + c->posyc,
+                              punto.z - tour_camera_back * delante.z};
     c->camera->transform().set_rotation(giro);
     c->place_camera();
 }
 
-plat::task<> hold_still(soldados& b) {
-    b.startMoving = true;
+// The crowd takes the tour's camera as moving for a second, so its bands follow it.
+plat::task<> hold_still(control::battle_flow& f) {
+    if (f.playero != nullptr) f.playero->startMoving = true;
     co_await plat::wait_seconds(1.0);
-    b.startMoving = false;
+    if (f.playero != nullptr) f.playero->startMoving = false;
 }
 
-void fade_black(soldados& b, battle_hud& h, bool fadeAway) {
-    if (plat::image* negro = h.negroimg.get()) b.FadeImage2(fadeAway, *negro);
+void fade_black(control::battle_flow& f, battle_hud& h, bool fadeAway) {
+    if (plat::image* negro = h.negroimg.get()) f.FadeImage2(fadeAway, *negro);
 }
 
 void banner_leaves(battle_hud& h) {
@@ -62,58 +64,58 @@ void banner_leaves(battle_hud& h) {
     }
 }
 
-bool gana(const soldados& b) { return b.ganador != -1; }
+bool gana(const control::battle_flow& f) { return f.ganador != -1; }
 
 // On the first text after a win the tour opens the ranking panel (online) or the
 // unlock dialog, once.
-void offer_panel(soldados& b) {
-    if (!gana(b) || b.seveonline || b.botestadisticas || b.dialogoapc) return;
-    if (b.partidaonline) {
-        b.inicio_online();
-    } else if (b.dialogoactivo) {
-        b.verdialogo();
+void offer_panel(control::battle_flow& f) {
+    if (!gana(f) || f.seveonline || f.botestadisticas || f.dialogoapc) return;
+    if (f.session.partidaonline) {
+        f.inicio_online();
+    } else if (f.dialogoactivo) {
+        f.verdialogo();
     }
 }
 
-void show_end_text(soldados& b, battle_hud& h) {
-    if (b.botestadisticas) return;
-    if (!b.sevedialogo && !b.seveonline) control::set_shown(h.infointro, true);
-    if (b.fintxtcon == 0) offer_panel(b);
-    set_banner_text(h, control::end_text(b.fintxtcon, gana(b), b.prefs));
-    b.fintxtcon = (b.fintxtcon + 1) % control::end_text_count;
+void show_end_text(control::battle_flow& f, battle_hud& h) {
+    if (f.botestadisticas) return;
+    if (!f.sevedialogo && !f.seveonline) control::set_shown(h.infointro, true);
+    if (f.fintxtcon == 0) offer_panel(f);
+    set_banner_text(h, control::end_text(f.fintxtcon, gana(f), f.prefs));
+    f.fintxtcon = (f.fintxtcon + 1) % control::end_text_count;
 }
 
-plat::routine fincamara(soldados& b, plat::handle<battle_hud> hud) {
+plat::routine fincamara(control::battle_flow& f, plat::handle<battle_hud> hud) {
     while (true) {
-        if (battle_hud* h = hud.get()) fade_black(b, *h, true);
+        if (battle_hud* h = hud.get()) fade_black(f, *h, true);
         co_await plat::wait_seconds(5.0);
         if (battle_hud* h = hud.get()) {
             if (control::shown(plat::handle<plat::scene_object>(h->engine().find_object("imagencarga2")))) banner_leaves(*h);
         }
         co_await plat::wait_seconds(5.0);
-        if (battle_hud* h = hud.get()) fade_black(b, *h, false);
+        if (battle_hud* h = hud.get()) fade_black(f, *h, false);
         co_await plat::wait_seconds(1.0);
-        b.xult = control::next_tour_division(b, b.xult);
+        f.xult = control::next_tour_division(f.b, f.xult);
         battle_hud* h = hud.get();
         if (h == nullptr) co_return;
-        show_end_text(b, *h);
-        if (b.xult < 0) co_return;
-        const sim::vec3 centro = b.divisioneslista[b.xult].puntomedio / static_cast<float>(soldados::escala);
-        look_at_point(b, {centro.x, centro.y, centro.z});
-        auto quieta = hold_still(b);
+        show_end_text(f, *h);
+        if (f.xult < 0) co_return;
+        const sim::vec3 centro = f.b.divisioneslista[f.xult].puntomedio / static_cast<float>(soldados::escala);
+        look_at_point(f, {centro.x, centro.y, centro.z});
+        auto quieta = hold_still(f);
         co_await quieta;
     }
 }
 
-plat::routine salirescribirf(soldados& b, plat::handle<battle_hud> hud) {
+plat::routine salirescribirf(control::battle_flow& f, plat::handle<battle_hud> hud) {
     co_await plat::wait_seconds(1.0);
     battle_hud* h = hud.get();
     if (h == nullptr) co_return;
     control::set_shown(h->infointro, true);
-    look_at_point(b, {b.posultmuerto.x, b.posultmuerto.y, b.posultmuerto.z});
-    auto quieta = hold_still(b);
+    look_at_point(f, {f.b.posultmuerto.x, f.b.posultmuerto.y, f.b.posultmuerto.z});
+    auto quieta = hold_still(f);
     co_await quieta;
-    b.fincamara_cor = hud->start_routine(fincamara(b, hud));
+    f.fincamara_cor = hud->start_routine(fincamara(f, hud));
 }
 
 }  // namespace
@@ -140,8 +142,8 @@ int next_tour_division(const soldados& b, int xult) {
     return -2;
 }
 
-void start_results_tour(soldados& b, battle_hud& h) {
-    h.start_routine(salirescribirf(b, plat::handle<battle_hud>(h)));
+void start_results_tour(control::battle_flow& f, battle_hud& h) {
+    h.start_routine(salirescribirf(f, plat::handle<battle_hud>(h)));
 }
 
 }  // namespace control

@@ -4,6 +4,10 @@
 
 class soldados;
 
+namespace control {
+class battle_flow;
+}
+
 namespace plat {
 class prefs_store;
 }
@@ -24,6 +28,6 @@ std::string end_text(int fintxtcon, bool gana, const plat::prefs_store* prefs);
 int next_tour_division(const soldados& b, int xult);
 
 // salirescribirf: the shot of the last death, then the rounds of the tour.
-void start_results_tour(soldados& b, battle_hud& h);
+void start_results_tour(battle_flow& f, battle_hud& h);
 
 }  // namespace control

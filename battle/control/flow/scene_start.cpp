@@ -2,18 +2,14 @@
 
 #include "battle/control/orders/battle_controls.h"
 #include "battle/control/hud/battle_hud.h"
-#include "battle/control/flow/flow_hooks.h"
-#include "battle/render/battle_drawing.h"
-#include "battle/sim/battle_setup.h"
+#include "battle/control/flow/results_buttons.h"
 #include "battle/sim/detmath.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "platform/core/random.h"
 #include "platform/core/engine.h"
-#include "platform/core/object_template.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/line_strip.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "store/preference_keys.h"
 
@@ -81,22 +77,23 @@ void lay_out_results_buttons(control::battle_hud& h, float s) {
 }
 
 // The circle a ground pick draws, flat on the ground.
-void make_pick_circle(soldados& b) {
-    plat::scene* escena = b.object().scene();
+void make_pick_circle(control::battle_flow& f) {
+    plat::scene* escena = f.dueno != nullptr ? f.dueno->object().scene() : nullptr;
     if (escena == nullptr) return;
     plat::scene_object& circulo = escena->create_object("circleline");
     circulo.transform().set_local_rotation(plat::euler_degrees({90.0f, 0.0f, 0.0f}));
     plat::line_strip& linea = circulo.add_component<plat::line_strip>();
     linea.alignment = plat::line_alignment::transform_z;
     linea.start_width = linea.end_width = 0.5f;
-    control::battle_controls& c = b.controls();
+    control::battle_controls& c = f.controls();
     c.circleline = circulo;
     c.circleRenderer = linea;
 }
 
-// Sources of their own for the three loops, beside the one-shot source.
-void start_sound(soldados& b, control::battle_hud& h) {
-    const plat::handle<plat::audio_source>& propia = b.controls().source;
+// Sources of their own for the three loops, beside the one-shot source: the drawing's
+// step and hoof loops, the HUD's music.
+void start_sound(control::battle_flow& f, control::battle_hud& h) {
+    const plat::handle<plat::audio_source>& propia = f.d.source;
     plat::scene_object& donde = propia ? propia->object() : h.object();
     const auto loop = [&](const std::shared_ptr<const plat::audio_clip>& clip, float volumen) {
         plat::audio_source& s = donde.add_component<plat::audio_source>();
@@ -105,70 +102,40 @@ void start_sound(soldados& b, control::battle_hud& h) {
         s.set_loop(true);
         return plat::handle<plat::audio_source>(s);
     };
-    h.source1 = loop(h.stepSound4, 0.0f);
-    h.source2 = loop(h.attack1, 0.0f);
+    f.d.source1 = loop(h.stepSound4, 0.0f);
+    f.d.source2 = loop(h.attack1, 0.0f);
     h.source3 = loop(h.music4, 0.2f);
-    for (const auto& ambiente : {h.source1, h.source2}) {
+    for (const auto& ambiente : {f.d.source1, f.d.source2}) {
         ambiente->play();
-        if (!b.sonidos) ambiente->pause();
+        if (!f.d.sonidos) ambiente->pause();
     }
 }
 
 // The HUD as the screen's size wants it, its highlights and results put away, its sound
 // sources made.
-void set_up_hud(soldados& b, control::battle_hud& h, float ancho, float alto) {
-    b.hide_formation_highlights();
+void set_up_hud(control::battle_flow& f, control::battle_hud& h, float ancho, float alto) {
+    f.hide_formation_highlights();
     scale(h.imageninicio, std::max(alto / 438.0f, ancho / 1024.0f));
-    lay_out_hud(h, b.auypmnn);
-    lay_out_letterbox(h, b.auxpmnn, b.auypmnn);
-    lay_out_results_buttons(h, std::min(b.auxpmnn, b.auypmnn));
+    lay_out_hud(h, f.auypmnn);
+    lay_out_letterbox(h, f.auxpmnn, f.auypmnn);
+    lay_out_results_buttons(h, std::min(f.auxpmnn, f.auypmnn));
     for (const control::object_ref& o : {h.bestadistica, h.branking, h.bodialogo}) {
         control::set_shown(o, false);
     }
-    start_sound(b, h);
-}
-
-// The shadow under every soldier, the arrow archers shoot, the destination mark and the
-// division flags, from the built-in pieces of the battle scene. The shadow and arrow
-// meshes go to the graphics device for good.
-void take_shared_pieces(soldados& b, plat::content_registry& registro) {
-    battle_drawing& d = b.drawing();
-    d.sombramesh = registro.builtin<plat::mesh>("sombramesh");
-    d.flechamesh = registro.builtin<plat::mesh>("flechamesh");
-    for (const auto& malla : {d.sombramesh, d.flechamesh}) {
-        if (malla) malla->upload(true);
-    }
-    d.materialflecha = registro.builtin<plat::material>("materialflecha");
-    d.banderamarca = registro.builtin<plat::object_template>("banderamarca");
-    d.banderamarca2 = registro.builtin<plat::object_template>("banderamarca2");
-    if (const auto sombra = registro.builtin<plat::object_template>("sombra")) {
-        if (const auto* r = sombra->root().get_component_in_children<plat::mesh_renderer>(true)) {
-            d.materialsombra = r->shared_material();
-        }
-    }
-    const auto indicador = registro.builtin<plat::object_template>("indicador");
-    plat::scene_object* marca = indicador ? indicador->root().find_child("marca") : nullptr;
-    if (const auto* r = marca != nullptr ? marca->get_component<plat::mesh_renderer>() : nullptr) {
-        d.bandera = r->shared_mesh();
-        d.banderamat = r->shared_material();
-    }
+    start_sound(f, h);
 }
 
 }  // namespace
 
-void soldados::scene_start() {
-    sim::preparar_escena(*this);
-    take_shared_pieces(*this, engine().content());
+void control::battle_flow::scene_start() {
     // The intro's shot kinds are presentation: the app's generator draws them.
-    tipointro1 = plat::random::app().range(0, 2);
-    tipointro2 = plat::random::app().range(0, 2);
+    b.tipointro1 = plat::random::app().range(0, 2);
+    b.tipointro2 = plat::random::app().range(0, 2);
     make_pick_circle(*this);
     std::copy(std::begin(narration), std::end(narration), frasesnarracion.begin());
-    build_animation_tables();
     anadirorowin = 150;
     anadirorolost = 20;
-    configurarcalidad();
-    mapagirado = false;
+    b.mapagirado = false;
     mediosegundo = 0.5f;
     tresdecimas = 0.3f;
     unadecima = 0.15f;
@@ -176,7 +143,6 @@ void soldados::scene_start() {
     sietesegundos = 7.0f;
     dossegundos = 2.0f;
     if (prefs != nullptr) {
-        if (pref::read(*prefs, pref::sonidos) == 0) sonidos = false;
         // As the menus do: a player who turned vibration off there feels none in battle.
         if (pref::read(*prefs, pref::vibracion) == 0) vibracion = false;
         if (pref::read(*prefs, pref::fraccion) > dialog_victory_limit) dialogoactivo = false;
@@ -185,8 +151,6 @@ void soldados::scene_start() {
     const float alto = static_cast<float>(plat::screen::height());
     auypmnn = alto / 720.0f;
     auxpmnn = ancho / 1280.0f;
-    control::install_flow_hooks(*this);
+    control::bind_results_buttons(*this);
     if (control::battle_hud* h = hud.get()) set_up_hud(*this, *h, ancho, alto);
-    // The shared materials load as the battle scene's own routine.
-    start_routine(materialesinicio());
 }

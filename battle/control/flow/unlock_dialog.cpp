@@ -11,7 +11,7 @@
 #include "battle/control/hud/hud_lookup.h"
 #include "battle/render/loading/battle_loads.h"
 #include "battle/render/loading/team_material.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "content/content_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -40,11 +40,11 @@ plat::scene_object* part(battle_hud& h, std::string_view nombre) {
 
 void set_text(plat::scene_object* o, const std::string& texto) { control::set_text_in_tree(o, texto); }
 
-void fill_candidates(soldados& b) {
-    if (!b.devolvergratis.empty() || b.catalogo_dialogo == nullptr) return;
-    b.devolvergratis = b.catalogo_dialogo->devolver_gratis();
-    if (b.devolvergratis.empty()) b.devolvergratis = b.catalogo_dialogo->devolver_gratis_desbloqueados();
-    if (!b.devolvergratis.empty() && b.soldcons != -1) b.soldcons = 0;
+void fill_candidates(control::battle_flow& f) {
+    if (!f.devolvergratis.empty() || f.catalogo_dialogo == nullptr) return;
+    f.devolvergratis = f.catalogo_dialogo->devolver_gratis();
+    if (f.devolvergratis.empty()) f.devolvergratis = f.catalogo_dialogo->devolver_gratis_desbloqueados();
+    if (!f.devolvergratis.empty() && f.soldcons != -1) f.soldcons = 0;
 }
 
 void hide_models(battle_hud& h) {
@@ -70,9 +70,9 @@ plat::routine SpinObject(plat::handle<plat::scene_object> go) {
 }
 
 // The model of candidate `fila` under the dialog's holder; an empty object when it does not load.
-plat::task<> show_model(soldados& b, plat::handle<battle_hud> hud, const listasoldados::tiposoldado* fila) {
+plat::task<> show_model(control::battle_flow& f, plat::handle<battle_hud> hud, const listasoldados::tiposoldado* fila) {
     plat::engine& e = hud->engine();
-    auto load = load_for_battle<plat::object_template>(e, b.drawing(), content::model_key(fila->modelo));
+    auto load = load_for_battle<plat::object_template>(e, f.d, content::model_key(fila->modelo));
     const loaded<plat::object_template> plantilla = co_await load;
     battle_hud* h = hud.get();
     plat::scene_object* holder = h != nullptr ? part(*h, "dialogomodelo") : nullptr;
@@ -107,7 +107,7 @@ std::string unlock_line(const listasoldados::tiposoldado& c, const plat::prefs_s
 
 }  // namespace control
 
-void soldados::verdialogo() {
+void control::battle_flow::verdialogo() {
     fill_candidates(*this);
     const int cuantos = static_cast<int>(devolvergratis.size());
     // With nothing to offer the dialog stays closed.
@@ -137,21 +137,21 @@ void soldados::verdialogo() {
     control::set_shown(h->dialogo, true);
 }
 
-void soldados::verdialogoboton() { verdialogo(); }
+void control::battle_flow::verdialogoboton() { verdialogo(); }
 
-void soldados::dialogonext() {
+void control::battle_flow::dialogonext() {
     const int cuantos = static_cast<int>(devolvergratis.size());
     soldcons = cuantos > 0 && soldcons + 1 < cuantos ? soldcons + 1 : 0;
     verdialogo();
 }
 
-void soldados::dialogoprev() {
+void control::battle_flow::dialogoprev() {
     const int cuantos = static_cast<int>(devolvergratis.size());
     soldcons = soldcons - 1 >= 0 ? soldcons - 1 : (cuantos > 0 ? cuantos - 1 : 0);
     verdialogo();
 }
 
-void soldados::dialogoclose() {
+void control::battle_flow::dialogoclose() {
     sevedialogo = false;
     if (battle_hud* h = hud.get()) control::set_shown(h->dialogo, false);
     dialogoapc = true;

@@ -100,9 +100,8 @@ public:
     bool apretesalir = false;  // the exit has been pressed
 
     // ---------------------------------------------------------------- sound
-    // The one-shot source is the controls' (battle_controls::source).
-    plat::handle<plat::audio_source> source1;  // ambience loop
-    plat::handle<plat::audio_source> source2;  // battle noise loop
+    // The one-shot source and the ambience and battle noise loops are the drawing's
+    // (battle_drawing::source, source1, source2).
     plat::handle<plat::audio_source> source3;  // battle music loop
     std::shared_ptr<const plat::audio_clip> stepSound3;
     std::shared_ptr<const plat::audio_clip> stepSound4;

@@ -3,7 +3,7 @@
 #include "battle/control/camera/camara.h"
 #include "battle/control/hud/hud_touch.h"
 #include "battle/sim/game_codes.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 
 namespace {
 
@@ -16,23 +16,23 @@ void highlight_only(std::span<control::object_ref> resaltes, int elegido) {
     }
 }
 
-bool two_fingers_or_more(const soldados& b) { return control::touches_down(b) > 1; }
+bool two_fingers_or_more(const control::battle_flow& f) { return control::touches_down(f) > 1; }
 
 }  // namespace
 
-void soldados::cambiartipomover(int tipmov) {
+void control::battle_flow::cambiartipomover(int tipmov) {
     if (two_fingers_or_more(*this)) return;
     control::take_touch_for_control(*this);
     if (control::battle_hud* h = hud.get()) {
-        const plat::handle<plat::audio_source>& fuente = controls().source;
-        if (sonidos && fuente && h->stepSound3) fuente->play_one_shot(h->stepSound3, click_volume);
+        const plat::handle<plat::audio_source>& fuente = d.source;
+        if (d.sonidos && fuente && h->stepSound3) fuente->play_one_shot(h->stepSound3, click_volume);
         highlight_only(h->controldivisionbanselec, tipmov - sim::first_formation_code);
     }
     tipomover = tipmov;
     if (playero != nullptr) playero->recolocar();
 }
 
-void soldados::cambiartiposmover(int tipmov) {
+void control::battle_flow::cambiartiposmover(int tipmov) {
     if (two_fingers_or_more(*this)) return;
     control::take_touch_for_control(*this);
     control::battle_hud* h = hud.get();
@@ -40,7 +40,7 @@ void soldados::cambiartiposmover(int tipmov) {
     if (h != nullptr) highlight_only(h->controldivisionesbanselec, tipmov - 2);
     if (playero == nullptr || (tipmov != 2 && tipmov != 3)) return;
     // Slots 2 and 3 face each other along the other axis, so their rows turn with them.
-    const bool lados_x = playero->local_slot(camara::slot_field::playerid) <= 1;
+    const bool lados_x = session.local_slot(battle_session::slot_field::playerid) <= 1;
     if ((tipmov == 2) == lados_x) {
         playero->recolocardivisiones();
     } else {
@@ -48,7 +48,7 @@ void soldados::cambiartiposmover(int tipmov) {
     }
 }
 
-void soldados::show_formation_highlight(int codigo) {
+void control::battle_flow::show_formation_highlight(int codigo) {
     control::battle_hud* h = hud.get();
     const int i = codigo - sim::first_formation_code;
     if (h != nullptr && i >= 0 && i < static_cast<int>(h->controldivisionbanselec.size())) {
@@ -56,7 +56,7 @@ void soldados::show_formation_highlight(int codigo) {
     }
 }
 
-void soldados::hide_formation_highlights() {
+void control::battle_flow::hide_formation_highlights() {
     control::battle_hud* h = hud.get();
     if (h == nullptr) return;
     for (const auto* grupo : {&h->controldivisionbanselec, &h->controldivisionbanimg}) {
@@ -64,7 +64,7 @@ void soldados::hide_formation_highlights() {
     }
 }
 
-void soldados::hide_arrangement_highlights() {
+void control::battle_flow::hide_arrangement_highlights() {
     control::battle_hud* h = hud.get();
     if (h == nullptr) return;
     for (const auto* grupo : {&h->controldivisionesbanselec, &h->controldivisionesbanimg}) {

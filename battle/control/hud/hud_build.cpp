@@ -7,7 +7,7 @@
 #include "battle/control/camera/camara.h"
 #include "battle/control/hud/hud_build_parts.h"
 #include "battle/control/hud/hud_widgets.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "content/content_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_template.h"
@@ -38,10 +38,10 @@ constexpr plat::vec4 team_colours[4] = {
 
 // A panel's background takes the touches that land on it, so they never reach the camera.
 plat::image& panel(plat::scene_object& parent, const std::string& name, const placement& p,
-                   soldados& b) {
+                   control::battle_flow& f) {
     plat::image& fondo = hud_widgets::box(parent, name, p, hud_widgets::panel_colour);
     fondo.object().add_component<plat::button>().add_press_listener(
-        [&b](plat::scene_object&) { b.nada(); });
+        [&f](plat::scene_object&) { f.nada(); });
     return fondo;
 }
 
@@ -49,9 +49,9 @@ plat::image& panel(plat::scene_object& parent, const std::string& name, const pl
 // "img", a mark in its corner.
 void highlighted_button(plat::scene_object& panel_object, const std::string& name, float y,
                         const std::string& caption, std::function<void()> on_click, object_ref& selec,
-                        object_ref& img, soldados& b) {
+                        object_ref& img, control::battle_flow& f) {
     plat::button& boton = hud_widgets::button(panel_object, name, {{0.5f, 0.5f}, {0.0f, y}, {96.0f, 52.0f}},
-                                              caption, [&b] { b.controltoque(); }, std::move(on_click), 15);
+                                              caption, [&f] { f.controltoque(); }, std::move(on_click), 15);
     plat::scene_object& o = boton.object();
     selec = hud_widgets::box(o, "selec", {{0.0f, 0.5f}, {4.0f, 0.0f}, {8.0f, 52.0f}},
                              hud_widgets::highlight_colour, false).object();
@@ -67,8 +67,8 @@ sliding_panel put_away(plat::scene_object& o) {
     return p;
 }
 
-sliding_panel formation_panel(plat::scene_object& canvas, battle_hud& h, soldados& b) {
-    plat::image& fondo = panel(canvas, "controldivision", {{0.0f, 0.245f}, {-58.0f, 0.0f}, {108.0f, 316.0f}}, b);
+sliding_panel formation_panel(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
+    plat::image& fondo = panel(canvas, "controldivision", {{0.0f, 0.245f}, {-58.0f, 0.0f}, {108.0f, 316.0f}}, f);
     struct boton {
         const char* name;
         const char* caption;
@@ -79,25 +79,25 @@ sliding_panel formation_panel(plat::scene_object& canvas, battle_hud& h, soldado
     for (int i = 0; i < 5; ++i) {
         const int codigo = i + 2;
         highlighted_button(fondo.object(), botones[i].name, 124.0f - 62.0f * static_cast<float>(i),
-                           botones[i].caption, [&b, codigo] { b.cambiartipomover(codigo); },
-                           h.controldivisionbanselec[i], h.controldivisionbanimg[i], b);
+                           botones[i].caption, [&f, codigo] { f.cambiartipomover(codigo); },
+                           h.controldivisionbanselec[i], h.controldivisionbanimg[i], f);
     }
     return put_away(fondo.object());
 }
 
-sliding_panel arrangement_panel(plat::scene_object& canvas, battle_hud& h, soldados& b) {
-    plat::image& fondo = panel(canvas, "controldivisiones", {{0.0f, 0.565f}, {-58.0f, 0.0f}, {108.0f, 130.0f}}, b);
-    highlighted_button(fondo.object(), "cuadrado", 31.0f, "SIDE BY\nSIDE", [&b] { b.cambiartiposmover(2); },
-                       h.controldivisionesbanselec[0], h.controldivisionesbanimg[0], b);
-    highlighted_button(fondo.object(), "ancho", -31.0f, "ONE\nBEHIND", [&b] { b.cambiartiposmover(3); },
-                       h.controldivisionesbanselec[1], h.controldivisionesbanimg[1], b);
+sliding_panel arrangement_panel(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
+    plat::image& fondo = panel(canvas, "controldivisiones", {{0.0f, 0.565f}, {-58.0f, 0.0f}, {108.0f, 130.0f}}, f);
+    highlighted_button(fondo.object(), "cuadrado", 31.0f, "SIDE BY\nSIDE", [&f] { f.cambiartiposmover(2); },
+                       h.controldivisionesbanselec[0], h.controldivisionesbanimg[0], f);
+    highlighted_button(fondo.object(), "ancho", -31.0f, "ONE\nBEHIND", [&f] { f.cambiartiposmover(3); },
+                       h.controldivisionesbanselec[1], h.controldivisionesbanimg[1], f);
     return put_away(fondo.object());
 }
 
-sliding_panel deselect_panel(plat::scene_object& canvas, soldados& b) {
+sliding_panel deselect_panel(plat::scene_object& canvas, control::battle_flow& f) {
     plat::button& boton = hud_widgets::button(canvas, "botondesel", {{0.0f, 0.73f}, {-58.0f, 0.0f}, {108.0f, 52.0f}},
-                                              "DESELECT", [&b] { b.controltoque(); },
-                                              [&b] { b.deseleccionartodos(); }, 15);
+                                              "DESELECT", [&f] { f.controltoque(); },
+                                              [&f] { f.deseleccionartodos(); }, 15);
     return put_away(boton.object());
 }
 
@@ -155,22 +155,22 @@ void player_bars(plat::scene_object& canvas, battle_hud& h) {
 // The small settings menu over its button: sound and vibration in the column the battle's
 // layout places, the settings panel and the exit beside them on the menu's own picture,
 // so that they scale and move with it.
-void settings_menu(plat::scene_object& canvas, battle_hud& h, soldados& b) {
-    const auto press = [&b] { b.controltoque(); };
+void settings_menu(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
+    const auto press = [&f] { f.controltoque(); };
     h.bconfig = hud_widgets::button(canvas, "bconfig", {bottom_right, {-60.0f, 150.0f}, {64.0f, 64.0f}}, "MENU",
-                                    press, [&b] { b.verconfig(); }, 15).object();
+                                    press, [&f] { f.verconfig(); }, 15).object();
     plat::scene_object& menu = hud_widgets::node(canvas, "menuconfig", {bottom_right, {-132.0f, 150.0f}, {0.0f, 0.0f}}).object();
-    plat::image& fondo = panel(menu, "imagenfmenu", {{0.5f, 0.5f}, {72.0f, 60.0f}, {280.0f, 280.0f}, {0.75f, 0.0f}}, b);
+    plat::image& fondo = panel(menu, "imagenfmenu", {{0.5f, 0.5f}, {72.0f, 60.0f}, {280.0f, 280.0f}, {0.75f, 0.0f}}, f);
     h.imagenfmenu = fondo.object();
     const auto item = [&](plat::scene_object& parent, const char* name, placement p, const char* caption,
                           std::function<void()> on_click) {
         p.size = {124.0f, 70.0f};
         return &hud_widgets::button(parent, name, p, caption, press, std::move(on_click), 15).object();
     };
-    h.botajustes = item(fondo.object(), "ajustes", {{0.0f, 0.0f}, {70.0f, 220.0f}}, "SETTINGS", [&b] { b.verconfiguracion(); });
-    h.botsalir = item(fondo.object(), "botsalir", {{0.0f, 0.0f}, {70.0f, 120.0f}}, "EXIT", [&b] { b.mostrar_salir(); });
-    h.botvolumen = item(menu, "volumen", {{0.5f, 0.5f}, {72.0f, 180.0f}}, "SOUND ON", [&b] { b.cambiarsonido(); });
-    h.botvibrar = item(menu, "vibrar", {{0.5f, 0.5f}, {72.0f, 280.0f}}, "VIBRATION\nON", [&b] { b.cambiarvibrar(); });
+    h.botajustes = item(fondo.object(), "ajustes", {{0.0f, 0.0f}, {70.0f, 220.0f}}, "SETTINGS", [&f] { f.verconfiguracion(); });
+    h.botsalir = item(fondo.object(), "botsalir", {{0.0f, 0.0f}, {70.0f, 120.0f}}, "EXIT", [&f] { f.mostrar_salir(); });
+    h.botvolumen = item(menu, "volumen", {{0.5f, 0.5f}, {72.0f, 180.0f}}, "SOUND ON", [&f] { f.cambiarsonido(); });
+    h.botvibrar = item(menu, "vibrar", {{0.5f, 0.5f}, {72.0f, 280.0f}}, "VIBRATION\nON", [&f] { f.cambiarvibrar(); });
     h.textovolumen = h.botvolumen->find_child("label")->get_component<plat::text>();
     h.textovibrar = h.botvibrar->find_child("label")->get_component<plat::text>();
     for (const object_ref& o : {h.bconfig, h.imagenfmenu, h.botvolumen, h.botvibrar, h.botajustes, h.botsalir}) {
@@ -178,8 +178,8 @@ void settings_menu(plat::scene_object& canvas, battle_hud& h, soldados& b) {
     }
 }
 
-void play_controls(plat::scene_object& canvas, battle_hud& h, soldados& b) {
-    const auto press = [&b] { b.controltoque(); };
+void play_controls(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
+    const auto press = [&f] { f.controltoque(); };
     // The strip behind the markers; the layout shrinks it to about 0.6 of this.
     plat::image& barras = hud_widgets::box(canvas, "barras", {bottom_left, {150.0f, 0.0f}, {1800.0f, 170.0f}, {0.0f, 0.0f}},
                                            {0.0f, 0.0f, 0.0f, 0.35f}, false);
@@ -189,16 +189,16 @@ void play_controls(plat::scene_object& canvas, battle_hud& h, soldados& b) {
     h.mostrarbarra = hud_widgets::button(canvas, "mostrarbarra", {bottom_right, {-60.0f, 60.0f}, {64.0f, 64.0f}},
                                          "SHOW", press, {}, 15).object();
     plat::button& cuadro = hud_widgets::button(canvas, "bhacercuadro", {bottom_right, {-140.0f, 105.0f}, {64.0f, 64.0f}},
-                                               "BOX", press, [&b] { b.controlhacercuadro(); }, 15);
+                                               "BOX", press, [&f] { f.controlhacercuadro(); }, 15);
     h.bhacercuadro = cuadro.object();
-    battle_controls& c = b.controls();
+    battle_controls& c = f.controls();
     c.bhacercuadroclose = hud_widgets::label(cuadro.object(), "Iconclose", "X", 28).object();
     c.cuadroicono = hud_widgets::box(canvas, "cuadroicono", {bottom_right, {-140.0f, 160.0f}, {24.0f, 24.0f}},
                                      hud_widgets::highlight_colour, false).object();
     // The selection box, stretched over the drag.
     plat::scene_object& caja = hud_widgets::box(canvas, "cuadro", {{0.5f, 0.5f}, {0.0f, 0.0f}, {1.0f, 1.0f}},
                                                 {1.0f, 1.0f, 1.0f, 0.25f}, false).object();
-    if (b.playero != nullptr) b.playero->cuadro = caja;
+    if (f.playero != nullptr) f.playero->cuadro = caja;
     for (const object_ref& o : {c.bhacercuadroclose, c.cuadroicono, object_ref(caja)}) set_shown(o, false);
     plat::image& banner = hud_widgets::box(canvas, "infointro", {bottom_middle, {0.0f, 482.0f}, {720.0f, 72.0f}},
                                            {0.0f, 0.0f, 0.0f, 0.55f}, false);
@@ -207,7 +207,6 @@ void play_controls(plat::scene_object& canvas, battle_hud& h, soldados& b) {
     for (const object_ref& o : {h.barras, h.bocultarbarra, h.mostrarbarra, h.bhacercuadro, h.infointro}) set_shown(o, false);
 }
 
-// The battle manager's own source plays the one-shot effects of the HUD and the controls.
 // Where battle loading puts each local division's marker: the screen, with the marker
 // template "division" the markers copy, itself never shown.
 void marker_places(plat::scene_object& canvas) {
@@ -219,12 +218,14 @@ void marker_places(plat::scene_object& canvas) {
     division.set_active(false);
 }
 
-void sound_sources(battle_hud& h, battle_controls& c, plat::scene_object& sonido) {
+// The battle manager's own source plays the one-shot effects of the battle, the HUD and
+// the controls.
+void sound_sources(battle_hud& h, battle_controls& c, battle_drawing& d, plat::scene_object& sonido) {
     plat::content_registry& registro = sonido.engine()->content();
     const auto clip = [&registro](const char* campo) {
         return registro.builtin<plat::audio_clip>(content::sound_name(campo));
     };
-    c.source = sonido.add_component<plat::audio_source>();
+    d.source = sonido.add_component<plat::audio_source>();
     c.yesSound = clip("yesSound");
     c.arrowSound = clip("arrowSound");
     c.deadSound4 = clip("deadSound4");
@@ -243,25 +244,25 @@ void sound_sources(battle_hud& h, battle_controls& c, plat::scene_object& sonido
 
 }  // namespace
 
-void build_play_hud(plat::scene_object& canvas, battle_hud& h, soldados& b) {
+void build_play_hud(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
     player_bars(canvas, h);
-    play_controls(canvas, h, b);
+    play_controls(canvas, h, f);
     marker_places(canvas);
-    h.controldivision = formation_panel(canvas, h, b);
-    h.controldivisiones = arrangement_panel(canvas, h, b);
-    h.botondesel = deselect_panel(canvas, b);
-    settings_menu(canvas, h, b);
+    h.controldivision = formation_panel(canvas, h, f);
+    h.controldivisiones = arrangement_panel(canvas, h, f);
+    h.botondesel = deselect_panel(canvas, f);
+    settings_menu(canvas, h, f);
 }
 
-battle_hud& build_battle_hud(plat::scene& escena, soldados& b, plat::scene_object& sonido) {
+battle_hud& build_battle_hud(plat::scene& escena, control::battle_flow& f, plat::scene_object& sonido) {
     plat::scene_object& canvas = escena.create_object("Canvas");
     canvas.add_component<plat::canvas>();
     battle_hud& h = canvas.add_component<battle_hud>();
-    build_play_hud(canvas, h, b);
-    build_hud_panels(canvas, h, b);
-    build_hud_covers(canvas, h, b);
-    sound_sources(h, b.controls(), sonido);
-    b.hud = h;
+    build_play_hud(canvas, h, f);
+    build_hud_panels(canvas, h, f);
+    build_hud_covers(canvas, h, f);
+    sound_sources(h, f.controls(), f.d, sonido);
+    f.hud = h;
     return h;
 }
 

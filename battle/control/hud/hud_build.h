@@ -1,6 +1,8 @@
 #pragma once
 
-class soldados;
+namespace control {
+class battle_flow;
+}
 
 namespace plat {
 class scene;
@@ -17,6 +19,6 @@ class battle_hud;
 // then names; the controls' HUD references and clips, and the camera's selection box when
 // `batalla` has its camera. The one-shot sound source goes on `sonido` (the battle
 // manager's object).
-battle_hud& build_battle_hud(plat::scene& escena, soldados& batalla, plat::scene_object& sonido);
+battle_hud& build_battle_hud(plat::scene& escena, battle_flow& flujo, plat::scene_object& sonido);
 
 }  // namespace control

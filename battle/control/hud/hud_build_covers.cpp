@@ -2,7 +2,7 @@
 #include "battle/control/hud/hud_build_parts.h"
 #include "battle/control/hud/hud_touch.h"
 #include "battle/control/hud/hud_widgets.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "content/images/drawing.h"
 #include "content/render_assets.h"
 
@@ -76,7 +76,7 @@ void start_picture(plat::scene_object& canvas, battle_hud& h) {
     h.imagenfondo = fondo;
 }
 
-void loading_panel(plat::scene_object& canvas, battle_hud& h, soldados& b) {
+void loading_panel(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
     plat::image& carga = hud_widgets::box(canvas, "imagencarga", {{0.5f, 0.5f}, {0.0f, -40.0f}, {720.0f, 280.0f}},
                                           hud_widgets::panel_colour, false);
     h.imagencarga = carga.object();
@@ -96,16 +96,16 @@ void loading_panel(plat::scene_object& canvas, battle_hud& h, soldados& b) {
     hud_widgets::label(barra.object(), "Texto", "Loading...", 22);
 
     h.salirbuenoo = hud_widgets::button(canvas, "salirbueno", {{1.0f, 0.0f}, {-62.0f, 62.0f}, {96.0f, 72.0f}}, "EXIT", {},
-                                        [&b] { leave_battle(b); }, 20).object();
+                                        [&f] { leave_battle(f); }, 20).object();
 }
 
 }  // namespace
 
-void build_hud_covers(plat::scene_object& canvas, battle_hud& h, soldados& b) {
+void build_hud_covers(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
     h.negroimg = cover(canvas, "negroimg", {0.0f, 0.0f, 0.0f, 0.0f});
     letterbox(canvas, h);
     start_picture(canvas, h);
-    loading_panel(canvas, h, b);
+    loading_panel(canvas, h, f);
     h.fondonegro = cover(canvas, "fondonegro", black);
 }
 

@@ -5,7 +5,7 @@
 #include "battle/control/hud/hud_build_parts.h"
 #include "battle/control/hud/hud_touch.h"
 #include "battle/control/hud/hud_widgets.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 
@@ -30,9 +30,9 @@ constexpr const char* tutorial_text =
     "With a mouse, the left button is a finger, the wheel zooms and the right button "
     "twists.";
 
-plat::image& panel(plat::scene_object& parent, const std::string& name, const placement& p, soldados& b) {
+plat::image& panel(plat::scene_object& parent, const std::string& name, const placement& p, control::battle_flow& f) {
     plat::image& fondo = hud_widgets::box(parent, name, p, hud_widgets::panel_colour);
-    fondo.object().add_component<plat::button>().add_press_listener([&b](plat::scene_object&) { b.nada(); });
+    fondo.object().add_component<plat::button>().add_press_listener([&f](plat::scene_object&) { f.nada(); });
     return fondo;
 }
 
@@ -42,8 +42,8 @@ plat::text& titled(plat::scene_object& parent, const std::string& name, const pl
     return hud_widgets::label(hud_widgets::node(parent, name + "zona", p).object(), name, texto, font_size, alineado);
 }
 
-std::function<void()> take(soldados& b) {
-    return [&b] { b.controltoque(); };
+std::function<void()> take(control::battle_flow& f) {
+    return [&f] { f.controltoque(); };
 }
 
 // A switch with its caption on the left and its mark ("Checkmark") on the right.
@@ -58,8 +58,8 @@ plat::toggle& switch_row(plat::scene_object& parent, const std::string& name, fl
 }
 
 // Drawn at two thirds of its size (the layout scales it so), so built half as large again.
-void settings_panel(plat::scene_object& canvas, battle_hud& h, soldados& b) {
-    plat::image& fondo = panel(canvas, "configuracion", {centre, {0.0f, 0.0f}, {840.0f, 780.0f}}, b);
+void settings_panel(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
+    plat::image& fondo = panel(canvas, "configuracion", {centre, {0.0f, 0.0f}, {840.0f, 780.0f}}, f);
     plat::scene_object& p = fondo.object();
     h.configuracion = p.get_component<plat::rect_transform>();
     titled(p, "titulo", {{0.5f, 1.0f}, {0.0f, -70.0f}, {760.0f, 80.0f}}, "SETTINGS", 52);
@@ -71,61 +71,61 @@ void settings_panel(plat::scene_object& canvas, battle_hud& h, soldados& b) {
     hud_widgets::box(carril.object(), "Fill", {centre, {0.0f, 0.0f}, {0.0f, 0.0f}}, hud_widgets::highlight_colour, false);
     hud_widgets::box(carril.object(), "Handle", {centre, {0.0f, 0.0f}, {30.0f, 66.0f}}, hud_widgets::text_colour, false);
     h.calidad = carril.object().add_component<plat::slider>();
-    hud_widgets::button(p, "abrirtutorial", {centre, {-180.0f, -250.0f}, {300.0f, 96.0f}}, "HOW TO PLAY", take(b),
-                        [&b] { b.abrirtutorial(); }, 30);
-    hud_widgets::button(p, "cerrar", {centre, {180.0f, -250.0f}, {300.0f, 96.0f}}, "CLOSE", take(b),
-                        [&b] { b.quitarconfiguracion(); }, 30);
+    hud_widgets::button(p, "abrirtutorial", {centre, {-180.0f, -250.0f}, {300.0f, 96.0f}}, "HOW TO PLAY", take(f),
+                        [&f] { f.abrirtutorial(); }, 30);
+    hud_widgets::button(p, "cerrar", {centre, {180.0f, -250.0f}, {300.0f, 96.0f}}, "CLOSE", take(f),
+                        [&f] { f.quitarconfiguracion(); }, 30);
     p.set_active(false);
 }
 
-void tutorial_panel(plat::scene_object& canvas, battle_hud& h, soldados& b) {
-    plat::image& fondo = panel(canvas, "tutorial", {centre, {0.0f, 0.0f}, {900.0f, 560.0f}}, b);
+void tutorial_panel(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
+    plat::image& fondo = panel(canvas, "tutorial", {centre, {0.0f, 0.0f}, {900.0f, 560.0f}}, f);
     plat::scene_object& p = fondo.object();
     h.tutorial = p;
     titled(p, "titulo", {{0.5f, 1.0f}, {0.0f, -40.0f}, {820.0f, 50.0f}}, "HOW TO PLAY", 32);
     titled(p, "texto", {centre, {0.0f, 10.0f}, {820.0f, 380.0f}}, tutorial_text, 21, plat::text_alignment::upper_left);
-    hud_widgets::button(p, "cerrar", {{0.5f, 0.0f}, {0.0f, 50.0f}, {200.0f, 60.0f}}, "CLOSE", take(b),
-                        [&b] { b.cerrartutorial(); }, 20);
+    hud_widgets::button(p, "cerrar", {{0.5f, 0.0f}, {0.0f, 50.0f}, {200.0f, 60.0f}}, "CLOSE", take(f),
+                        [&f] { f.cerrartutorial(); }, 20);
     p.set_active(false);
 }
 
-void exit_panel(plat::scene_object& canvas, battle_hud& h, soldados& b) {
-    plat::image& fondo = panel(canvas, "salirpanel", {centre, {0.0f, 0.0f}, {560.0f, 260.0f}}, b);
+void exit_panel(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
+    plat::image& fondo = panel(canvas, "salirpanel", {centre, {0.0f, 0.0f}, {560.0f, 260.0f}}, f);
     plat::scene_object& p = fondo.object();
     h.salirpanel = p;
     titled(p, "texto", {centre, {0.0f, 50.0f}, {500.0f, 80.0f}}, "Leave the battle?", 30);
-    hud_widgets::button(p, "si", {centre, {-110.0f, -60.0f}, {180.0f, 64.0f}}, "LEAVE", {}, [&b] { leave_battle(b); }, 22);
-    hud_widgets::button(p, "no", {centre, {110.0f, -60.0f}, {180.0f, 64.0f}}, "STAY", take(b),
-                        [&b] { b.quitar_salir(); }, 22);
+    hud_widgets::button(p, "si", {centre, {-110.0f, -60.0f}, {180.0f, 64.0f}}, "LEAVE", {}, [&f] { leave_battle(f); }, 22);
+    hud_widgets::button(p, "no", {centre, {110.0f, -60.0f}, {180.0f, 64.0f}}, "STAY", take(f),
+                        [&f] { f.quitar_salir(); }, 22);
     p.set_active(false);
 }
 
-void help_box(plat::scene_object& canvas, battle_hud& h, soldados& b) {
-    plat::image& fondo = panel(canvas, "ayuda1", {centre, {-320.0f, 184.0f}, {600.0f, 170.0f}, {0.0f, 1.0f}}, b);
+void help_box(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
+    plat::image& fondo = panel(canvas, "ayuda1", {centre, {-320.0f, 184.0f}, {600.0f, 170.0f}, {0.0f, 1.0f}}, f);
     plat::scene_object& p = fondo.object();
     h.ayuda1 = p.get_component<plat::rect_transform>();
     h.ayudatext = titled(p, "ayudatext", {centre, {-20.0f, 0.0f}, {520.0f, 150.0f}}, "", 24, plat::text_alignment::middle_left);
-    hud_widgets::button(p, "cerrar", {{1.0f, 1.0f}, {-28.0f, -28.0f}, {44.0f, 44.0f}}, "X", take(b),
-                        [&b] { b.ayudaquitar(); }, 22);
+    hud_widgets::button(p, "cerrar", {{1.0f, 1.0f}, {-28.0f, -28.0f}, {44.0f, 44.0f}}, "X", take(f),
+                        [&f] { f.ayudaquitar(); }, 22);
     p.set_active(false);
 }
 
 // The results' panels and buttons: what the later parts of the battle fill in.
-void results(plat::scene_object& canvas, battle_hud& h, soldados& b) {
-    plat::image& dialogo = panel(canvas, "dialogo", {centre, {-250.0f, 325.0f}, {500.0f, 600.0f}, {0.0f, 1.0f}}, b);
+void results(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
+    plat::image& dialogo = panel(canvas, "dialogo", {centre, {-250.0f, 325.0f}, {500.0f, 600.0f}, {0.0f, 1.0f}}, f);
     titled(dialogo.object(), "dialogotitulo", {{0.5f, 1.0f}, {0.0f, -40.0f}, {460.0f, 50.0f}}, "", 30);
     titled(dialogo.object(), "dialogotexto2", {{0.5f, 0.0f}, {0.0f, 130.0f}, {460.0f, 50.0f}}, "", 22);
     plat::rect_transform& modelo = hud_widgets::node(dialogo.object(), "dialogomodelo", {centre, {0.0f, 40.0f}, {300.0f, 300.0f}});
     build_model_view(dialogo.object(), modelo.object());
-    hud_widgets::button(dialogo.object(), "dialogonextb", {{1.0f, 0.5f}, {-40.0f, 40.0f}, {56.0f, 56.0f}}, ">", take(b), {}, 26);
-    hud_widgets::button(dialogo.object(), "dialogoprevb", {{0.0f, 0.5f}, {40.0f, 40.0f}, {56.0f, 56.0f}}, "<", take(b), {}, 26);
-    hud_widgets::button(dialogo.object(), "dialogoclose", {{0.5f, 0.0f}, {0.0f, 50.0f}, {200.0f, 60.0f}}, "CLOSE", take(b), {}, 20);
+    hud_widgets::button(dialogo.object(), "dialogonextb", {{1.0f, 0.5f}, {-40.0f, 40.0f}, {56.0f, 56.0f}}, ">", take(f), {}, 26);
+    hud_widgets::button(dialogo.object(), "dialogoprevb", {{0.0f, 0.5f}, {40.0f, 40.0f}, {56.0f, 56.0f}}, "<", take(f), {}, 26);
+    hud_widgets::button(dialogo.object(), "dialogoclose", {{0.5f, 0.0f}, {0.0f, 50.0f}, {200.0f, 60.0f}}, "CLOSE", take(f), {}, 20);
     h.dialogo = dialogo.object().get_component<plat::rect_transform>();
 
-    plat::image& ranking = panel(canvas, "onlinebattle", {centre, {0.0f, 75.0f}, {760.0f, 640.0f}}, b);
+    plat::image& ranking = panel(canvas, "onlinebattle", {centre, {0.0f, 75.0f}, {760.0f, 640.0f}}, f);
     h.onlinebattle = ranking.object().get_component<plat::rect_transform>();
 
-    plat::image& estadisticas = panel(canvas, "pestadisticas", {centre, {0.0f, 50.0f}, {1160.0f, 560.0f}}, b);
+    plat::image& estadisticas = panel(canvas, "pestadisticas", {centre, {0.0f, 50.0f}, {1160.0f, 560.0f}}, f);
     plat::scene_object& e = estadisticas.object();
     for (int c = 1; c <= 4; ++c) {
         const std::string n = std::to_string(c);
@@ -153,7 +153,7 @@ void results(plat::scene_object& canvas, battle_hud& h, soldados& b) {
     // One row left of EXIT in the corner, sharing its lower edge, and low enough to stay
     // clear of the unlock dialog's and the statistics panel's lower edges.
     const auto boton = [&](const char* name, float x, const char* caption) {
-        return &hud_widgets::button(canvas, name, {bottom_right, {x, 54.0f}, {230.0f, 56.0f}}, caption, take(b), {}, 22)
+        return &hud_widgets::button(canvas, name, {bottom_right, {x, 54.0f}, {230.0f, 56.0f}}, caption, take(f), {}, 22)
                     .object();
     };
     h.branking = boton("branking", -775.0f, "RANKING");
@@ -167,12 +167,12 @@ void results(plat::scene_object& canvas, battle_hud& h, soldados& b) {
 
 }  // namespace
 
-void build_hud_panels(plat::scene_object& canvas, battle_hud& h, soldados& b) {
-    results(canvas, h, b);
-    help_box(canvas, h, b);
-    settings_panel(canvas, h, b);
-    tutorial_panel(canvas, h, b);
-    exit_panel(canvas, h, b);
+void build_hud_panels(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
+    results(canvas, h, f);
+    help_box(canvas, h, f);
+    settings_panel(canvas, h, f);
+    tutorial_panel(canvas, h, f);
+    exit_panel(canvas, h, f);
 }
 
 }  // namespace control

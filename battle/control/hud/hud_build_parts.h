@@ -1,7 +1,9 @@
 #pragma once
 
 // The parts of the battle's HUD, each built under the HUD's canvas by its own file.
-class soldados;
+namespace control {
+class battle_flow;
+}
 
 namespace plat {
 class scene_object;
@@ -13,13 +15,13 @@ class battle_hud;
 
 // What the player plays with: formation, arrangement and deselect panels, name and life
 // bars, the markers' bar, the box-selection and settings buttons, the centre banner.
-void build_play_hud(plat::scene_object& canvas, battle_hud& h, soldados& b);
+void build_play_hud(plat::scene_object& canvas, battle_hud& h, battle_flow& f);
 // Panels opened over the battle: settings, tutorial, exit, help box, and the results'
 // statistics, ranking and unlock panels with their buttons.
-void build_hud_panels(plat::scene_object& canvas, battle_hud& h, soldados& b);
+void build_hud_panels(plat::scene_object& canvas, battle_hud& h, battle_flow& f);
 // What covers the battle while it loads and opens: the letterbox with its caption, the
 // black cover of the intro's cuts, the start picture, the loading panel and bar, the
 // black cover of the loading.
-void build_hud_covers(plat::scene_object& canvas, battle_hud& h, soldados& b);
+void build_hud_covers(plat::scene_object& canvas, battle_hud& h, battle_flow& f);
 
 }  // namespace control

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "battle/control/hud/battle_hud.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "platform/core/engine.h"
 #include "platform/core/waits.h"
 
@@ -49,20 +49,20 @@ plat::routine fade(image_ref imagen, plat::vec3 color, bool fadeAway, control::r
 
 }  // namespace
 
-void soldados::FadeImageinicio() {
+void control::battle_flow::FadeImageinicio() {
     control::battle_hud* h = hud.get();
     if (h == nullptr) return;
     h->start_routine(lift_cover(h->fondonegro));
 }
 
-void soldados::FadeImage(bool fadeAway, plat::image& img) {
+void control::battle_flow::FadeImage(bool fadeAway, plat::image& img) {
     control::battle_hud* h = hud.get();
     if (h == nullptr) return;
     // The white fade away ends the start picture.
     h->start_routine(fade(img, plat::vec3(1.0f), fadeAway, h->imageninicio, false));
 }
 
-void soldados::FadeImage2(bool fadeAway, plat::image& img) {
+void control::battle_flow::FadeImage2(bool fadeAway, plat::image& img) {
     control::battle_hud* h = hud.get();
     if (h == nullptr) return;
     h->start_routine(fade(img, plat::vec3(0.0f), fadeAway, {}, true));

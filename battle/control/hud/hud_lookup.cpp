@@ -1,6 +1,6 @@
 #include "battle/control/hud/hud_lookup.h"
 
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/text.h"
 
@@ -20,12 +20,12 @@ void set_text_in_tree(plat::scene_object* root, const std::string& content) {
     if (auto* t = root->get_component_in_children<plat::text>(true)) t->set_content(content);
 }
 
-const std::string& slot_name(const soldados& b, int slot) {
+const std::string& slot_name(const control::battle_flow& f, int slot) {
     switch (slot) {
-        case 0: return b.nombrerival;
-        case 1: return b.nombrerival1;
-        case 2: return b.nombrerival2;
-        default: return b.nombrerival3;
+        case 0: return f.nombrerival;
+        case 1: return f.nombrerival1;
+        case 2: return f.nombrerival2;
+        default: return f.nombrerival3;
     }
 }
 

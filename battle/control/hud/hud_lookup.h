@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
-class soldados;
+namespace control {
+class battle_flow;
+}
 
 namespace plat {
 class scene_object;
@@ -18,6 +20,6 @@ plat::scene_object* find_in_tree(plat::scene_object* root, std::string_view name
 // Writes `content` into the first text of the tree under `root`, when there is one.
 void set_text_in_tree(plat::scene_object* root, const std::string& content);
 // The display name of player slot `slot` (0 to 3) from the name bars.
-const std::string& slot_name(const soldados& b, int slot);
+const std::string& slot_name(const battle_flow& f, int slot);
 
 }  // namespace control

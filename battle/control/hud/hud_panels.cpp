@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "battle/control/hud/battle_hud.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "platform/core/engine.h"
 #include "platform/core/waits.h"
 
@@ -36,37 +36,37 @@ plat::routine slide(control::rect_ref panel, float destino, bool ocultar_al_lleg
     if (ocultar_al_llegar) control::set_shown(panel, false);
 }
 
-void show(soldados& b, control::sliding_panel control::battle_hud::*cual) {
-    control::battle_hud* h = b.hud.get();
+void show(control::battle_flow& f, control::sliding_panel control::battle_hud::*cual) {
+    control::battle_hud* h = f.hud.get();
     if (h == nullptr) return;
     control::sliding_panel& p = h->*cual;
     if (p.seve) return;
     p.seve = true;
     p.mostrar_cor.stop();
     p.quitar_cor.stop();
-    p.mostrar_cor = h->start_routine(slide(p.rect, panel_offset * b.auypmnn, false));
+    p.mostrar_cor = h->start_routine(slide(p.rect, panel_offset * f.auypmnn, false));
 }
 
-void hide(soldados& b, control::sliding_panel control::battle_hud::*cual) {
-    control::battle_hud* h = b.hud.get();
+void hide(control::battle_flow& f, control::sliding_panel control::battle_hud::*cual) {
+    control::battle_hud* h = f.hud.get();
     if (h == nullptr) return;
     control::sliding_panel& p = h->*cual;
     if (!p.seve) return;
     p.seve = false;
     p.mostrar_cor.stop();
     p.quitar_cor.stop();
-    p.quitar_cor = h->start_routine(slide(p.rect, -panel_offset * b.auypmnn, true));
+    p.quitar_cor = h->start_routine(slide(p.rect, -panel_offset * f.auypmnn, true));
 }
 
 }  // namespace
 
-void soldados::mostrar_botondesel() { show(*this, &control::battle_hud::botondesel); }
-void soldados::quitar_botondesel() { hide(*this, &control::battle_hud::botondesel); }
-void soldados::mostrar_controldivision() { show(*this, &control::battle_hud::controldivision); }
-void soldados::quitar_controldivision() { hide(*this, &control::battle_hud::controldivision); }
-void soldados::mostrar_controldivisiones() {
+void control::battle_flow::mostrar_botondesel() { show(*this, &control::battle_hud::botondesel); }
+void control::battle_flow::quitar_botondesel() { hide(*this, &control::battle_hud::botondesel); }
+void control::battle_flow::mostrar_controldivision() { show(*this, &control::battle_hud::controldivision); }
+void control::battle_flow::quitar_controldivision() { hide(*this, &control::battle_hud::controldivision); }
+void control::battle_flow::mostrar_controldivisiones() {
     show(*this, &control::battle_hud::controldivisiones);
 }
-void soldados::quitar_controldivisiones() {
+void control::battle_flow::quitar_controldivisiones() {
     hide(*this, &control::battle_hud::controldivisiones);
 }

@@ -5,7 +5,7 @@
 #include "battle/control/flow/app_manager.h"
 #include "battle/control/hud/battle_hud.h"
 #include "battle/control/camera/camara.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/waits.h"
@@ -13,67 +13,67 @@
 
 namespace control {
 
-void take_touch_for_control(soldados& b) {
-    b.accionando = true;
-    if (b.playero == nullptr) return;
-    b.playero->isPanning = false;
-    b.playero->isZooming = false;
+void take_touch_for_control(control::battle_flow& f) {
+    f.accionando = true;
+    if (f.playero == nullptr) return;
+    f.playero->isPanning = false;
+    f.playero->isZooming = false;
 }
 
-int touches_down(const soldados& b) {
-    if (b.playero == nullptr || b.playero->toques == nullptr) return 0;
-    return b.playero->toques->touch_count();
+int touches_down(const control::battle_flow& f) {
+    if (f.playero == nullptr || f.playero->toques == nullptr) return 0;
+    return f.playero->toques->touch_count();
 }
 
-void leave_battle(soldados& b) {
-    b.controltoque();
-    battle_hud* h = b.hud.get();
+void leave_battle(control::battle_flow& f) {
+    f.controltoque();
+    battle_hud* h = f.hud.get();
     if (h == nullptr || h->apretesalir) return;
     h->apretesalir = true;
-    b.accionando = false;
+    f.accionando = false;
     set_shown(h->salirbuenoo, false);
-    if (b.tienda != nullptr) b.tienda->cargarescena1();
+    if (f.tienda != nullptr) f.tienda->cargarescena1();
 }
 
 }  // namespace control
 
 namespace {
 
-plat::routine clear_after(soldados& b, float segundos) {
+plat::routine clear_after(control::battle_flow& f, float segundos) {
     co_await plat::wait_seconds(segundos);
-    b.limpiarsalir();
+    f.limpiarsalir();
 }
 
 }  // namespace
 
-void soldados::controltoque() { control::take_touch_for_control(*this); }
+void control::battle_flow::controltoque() { control::take_touch_for_control(*this); }
 
-void soldados::nada() { control::take_touch_for_control(*this); }
+void control::battle_flow::nada() { control::take_touch_for_control(*this); }
 
-void soldados::ayudamostrar(const std::string& text) {
+void control::battle_flow::ayudamostrar(const std::string& text) {
     control::battle_hud* h = hud.get();
     if (h == nullptr) return;
     if (plat::text* t = h->ayudatext.get()) t->set_content(text);
     control::set_shown(h->ayuda1, true);
 }
 
-void soldados::ayudaquitar() {
+void control::battle_flow::ayudaquitar() {
     control::take_touch_for_control(*this);
     if (control::battle_hud* h = hud.get()) control::set_shown(h->ayuda1, false);
 }
 
-void soldados::mostrar_salir() {
+void control::battle_flow::mostrar_salir() {
     quitarconfiguracion();
     accionando = true;
     if (control::battle_hud* h = hud.get()) control::set_shown(h->salirpanel, true);
 }
 
-void soldados::quitar_salir() {
+void control::battle_flow::quitar_salir() {
     control::take_touch_for_control(*this);
     if (control::battle_hud* h = hud.get()) control::set_shown(h->salirpanel, false);
 }
 
-void soldados::salirbueno() {
+void control::battle_flow::salirbueno() {
     control::battle_hud* h = hud.get();
     if (h == nullptr) return;
     for (const control::object_ref& o : {h->salirbuenoo, h->bestadistica, h->branking, h->bodialogo}) {
@@ -81,16 +81,13 @@ void soldados::salirbueno() {
     }
 }
 
-void soldados::salir() {
-    empezada = false;
-    divisioneslista.clear();
-    posiciones.clear();
-    posiciones2.clear();
+// The battle stops here; its records go with the scene.
+void control::battle_flow::salir() {
+    b.empezada = false;
     limpiarsalir();
-    soldiers.clear();
 }
 
-void soldados::limpiarsalir() {
+void control::battle_flow::limpiarsalir() {
     control::battle_hud* h = hud.get();
     if (h == nullptr || h->object().scene() == nullptr) return;
     plat::scene& escena = *h->object().scene();
@@ -101,6 +98,6 @@ void soldados::limpiarsalir() {
     for (plat::scene_object* o : raices) h->engine().destroy(*o);
 }
 
-void soldados::Reset(float Count) {
+void control::battle_flow::Reset(float Count) {
     if (control::battle_hud* h = hud.get()) h->start_routine(clear_after(*this, Count));
 }

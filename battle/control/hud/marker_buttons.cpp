@@ -8,7 +8,7 @@
 #include "battle/control/camera/camara.h"
 #include "battle/control/hud/hud_touch.h"
 #include "battle/render/battle_drawing.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "platform/core/waits.h"
 #include "platform/ui/rect_transform.h"
 
@@ -47,23 +47,23 @@ int division_of_marker(std::string_view nombre) {
     return division;
 }
 
-bool is_selected(const soldados& b, int division) {
-    return std::find(b.amigosseleccionados.begin(), b.amigosseleccionados.end(), division) != b.amigosseleccionados.end();
+bool is_selected(const control::battle_flow& f, int division) {
+    return std::find(f.amigosseleccionados.begin(), f.amigosseleccionados.end(), division) != f.amigosseleccionados.end();
 }
 
 // The local player's markers, in division order.
 template <class F>
-void for_own_markers(soldados& b, F&& hacer) {
-    battle_drawing& d = b.drawing();
-    const int n = std::min(static_cast<int>(b.divisioneslista.size()), static_cast<int>(d.divisiones.size()));
+void for_own_markers(control::battle_flow& f, F&& hacer) {
+    battle_drawing& d = f.d;
+    const int n = std::min(static_cast<int>(f.b.divisioneslista.size()), static_cast<int>(d.divisiones.size()));
     for (int i = 0; i < n; ++i) {
-        if (b.divisioneslista[i].player != b.playerid) continue;
+        if (f.b.divisioneslista[i].player != f.session.playerid) continue;
         if (plat::scene_object* m = d.divisiones[i].marcador.get()) hacer(*m);
     }
 }
 
-void show_bar(soldados& b, bool mostrar) {
-    control::battle_hud* h = b.hud.get();
+void show_bar(control::battle_flow& f, bool mostrar) {
+    control::battle_hud* h = f.hud.get();
     if (h == nullptr) return;
     control::set_shown(h->barras, mostrar);
     control::set_shown(h->bocultarbarra, mostrar);
@@ -72,23 +72,23 @@ void show_bar(soldados& b, bool mostrar) {
 
 }  // namespace
 
-void soldados::marcarmuerte(plat::image& image) {
+void control::battle_flow::marcarmuerte(plat::image& image) {
     if (control::battle_hud* h = hud.get()) h->start_routine(recolour_image(image, mediosegundo));
 }
 
-void soldados::marcarmuerte2(plat::text& text) {
+void control::battle_flow::marcarmuerte2(plat::text& text) {
     if (control::battle_hud* h = hud.get()) h->start_routine(recolour_text(text, mediosegundo));
 }
 
-void soldados::movermarcador(plat::scene_object& object) {
+void control::battle_flow::movermarcador(plat::scene_object& object) {
     if (control::touches_down(*this) > 1) return;
     const int division = division_of_marker(object.name());
     control::take_touch_for_control(*this);
-    if (division < 0 || division >= static_cast<int>(divisioneslista.size())) return;
-    const tipo_division& d = divisioneslista[division];
+    if (division < 0 || division >= static_cast<int>(b.divisioneslista.size())) return;
+    const soldados::tipo_division& d = b.divisioneslista[division];
     if (d.soldados <= 0) return;
     if (playero != nullptr) playero->vibrarduro();
-    const bool propia = d.player == playerid;
+    const bool propia = d.player == session.playerid;
     const bool elegida = is_selected(*this, division);
     const bool tras_orden = playero != nullptr && playero->accionhecha && amigosseleccionados.size() > 1;
     if (propia && (!elegida || tras_orden)) {
@@ -99,30 +99,30 @@ void soldados::movermarcador(plat::scene_object& object) {
     }
 }
 
-void soldados::cambiarmarcador() {
+void control::battle_flow::cambiarmarcador() {
     accionando = true;
     playeractual = -playeractual;
-    const float posydiv = marker_bar_height * auxpm;
+    const float posydiv = marker_bar_height * d.auxpm;
     for_own_markers(*this, [&](plat::scene_object& m) {
         auto* r = m.get_component<plat::rect_transform>();
         if (r == nullptr) return;
         const plat::vec2 en = r->anchored_position();
-        r->set_anchored_position({en.x, en.y == posydiv ? posydiv - marker_row_drop * auxpm : posydiv});
+        r->set_anchored_position({en.x, en.y == posydiv ? posydiv - marker_row_drop * d.auxpm : posydiv});
     });
 }
 
-void soldados::evitarmarcado() {
+void control::battle_flow::evitarmarcado() {
     if (control::touches_down(*this) <= 1) control::take_touch_for_control(*this);
 }
 
-void soldados::ocultarbarra() {
+void control::battle_flow::ocultarbarra() {
     control::take_touch_for_control(*this);
     if (control::touches_down(*this) == 2) return;
     show_bar(*this, false);
     for_own_markers(*this, [](plat::scene_object& m) { m.set_active(false); });
 }
 
-void soldados::mostrarbarras() {
+void control::battle_flow::mostrarbarras() {
     control::take_touch_for_control(*this);
     if (control::touches_down(*this) == 2) return;
     show_bar(*this, true);

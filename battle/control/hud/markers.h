@@ -2,7 +2,9 @@
 
 #include "platform/core/math.h"
 
-class soldados;
+namespace control {
+class battle_flow;
+}
 
 // The flags over each division, its target highlight and the order arrows of the
 // selection, as the frame step keeps them.
@@ -13,9 +15,7 @@ inline constexpr float leader_flag_height = 11.0f;
 // Arrows are drawn only to a point farther than this, world units.
 inline constexpr float arrow_min_distance = 6.0f;
 
-// The target highlight of `division` back to its normal texture while it has soldiers.
-void quitarmarcadod(soldados& b, int division);
 // The ground height at (x, z): the battle's terrain, else flat at 0.
-float ground_of(soldados& b, float x, float z);
+float ground_of(const battle_flow& f, float x, float z);
 
 }  // namespace control

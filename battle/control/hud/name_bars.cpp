@@ -1,7 +1,7 @@
 #include "battle/control/hud/name_bars.h"
 
 #include "battle/control/hud/battle_hud.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 
 namespace control {
 
@@ -17,7 +17,7 @@ std::string name_bar_text(int player, const std::string& nombre, int fraccion, i
 
 }  // namespace control
 
-void soldados::meterdatosbarras(int player, const std::string& nombre, int fraccion,
+void control::battle_flow::meterdatosbarras(int player, const std::string& nombre, int fraccion,
                                 int victorias, bool soyyo) {
     if (player < 0 || player > 3) return;
     int* rachas[4] = {&vic1, &vic2, &vic3, &vic4};

@@ -2,7 +2,8 @@
 
 #include <limits>
 
-#include "battle/control/camera/camara.h"
+#include "battle/control/opponent/computer_opponent.h"
+#include "battle/session/battle_session.h"
 #include "battle/sim/division_run.h"
 #include "battle/sim/game_codes.h"
 
@@ -77,31 +78,31 @@ int nearest_division(const soldados& b, int playerss, vec3 punto, float alcance,
 
 }  // namespace
 
-int camara::buscarenemigo(vec3 punto, int player) const {
-    const soldados& b = *soldadossript;
+int control::computer_opponent::buscarenemigo(vec3 punto, int player) const {
+    const soldados& b = *batalla;
     return nearest_division(
-        b, Playerss, punto, enemy_sight,
+        b, sesion->Playerss, punto, enemy_sight,
         [&](const soldados::tipo_division& d) { return d.player != player; },
         [&](const soldados::tipo_division& d) { return control::leader_position(b, d); });
 }
 
-int camara::buscaraenemigo(vec3 punto, int player) const {
-    const soldados& b = *soldadossript;
+int control::computer_opponent::buscaraenemigo(vec3 punto, int player) const {
+    const soldados& b = *batalla;
     return nearest_division(
-        b, Playerss, punto, enemy_sight,
+        b, sesion->Playerss, punto, enemy_sight,
         [&](const soldados::tipo_division& d) {
             return d.player != player && sim::is_ranged(control::leader_type(b, d));
         },
         [&](const soldados::tipo_division& d) { return control::leader_position(b, d); });
 }
 
-int camara::buscaramigo(vec3 punto, int divb, int player) const {
-    const soldados& b = *soldadossript;
+int control::computer_opponent::buscaramigo(vec3 punto, int divb, int player) const {
+    const soldados& b = *batalla;
     const soldados::tipo_division* excluida =
         divb >= 0 && divb < static_cast<int>(b.divisioneslista.size()) ? &b.divisioneslista[divb]
                                                                         : nullptr;
     return nearest_division(
-        b, Playerss, punto, std::numeric_limits<float>::infinity(),
+        b, sesion->Playerss, punto, std::numeric_limits<float>::infinity(),
         [&](const soldados::tipo_division& d) {
             const int tipo = control::leader_type(b, d);
             return &d != excluida && d.player == player && sim::is_archer_or_wizard(tipo);

@@ -1,12 +1,14 @@
 // `ordenador`: one decision turn of the computer opponent for the slot it commands. The
 // divisions are examined from the highest index down; each may get one order, then the
 // king follows its escort or, threatened, withdraws behind a guard that turns on the
-// threat. Every draw comes from the battle's generator, so a turn is part of the battle.
+// threat. Every draw comes from the opponent's own generator; what it decides reaches the
+// battle only as orders.
 #include <optional>
 
 #include "battle/control/opponent/battle_draws.h"
-#include "battle/control/camera/camara.h"
+#include "battle/control/opponent/computer_opponent.h"
 #include "battle/control/opponent/opponent_search.h"
+#include "battle/session/battle_session.h"
 #include "battle/control/orders/order_sink.h"
 #include "battle/sim/division_run.h"
 #include "platform/core/log.h"
@@ -37,8 +39,8 @@ struct guardia {
 
 // The memory of one turn.
 struct turno {
-    camara& c;
-    soldados& b;
+    control::computer_opponent& c;
+    const soldados& b;
     control::order_sink& ordenes;
     control::battle_draws& azar;
     int rey = 0;  // the computer's king division, 0 while unseen
@@ -103,9 +105,8 @@ const division* division_at(const turno& t, int indice) {
 vec3 reference_of(const turno& t, const division& d) { return control::reference_position(t.b, d); }
 
 // Closes in on the nearest enemy, or attacks it once within reach of its own soldiers.
-void play_ranged(turno& t, division& d) {
+void play_ranged(turno& t, const division& d) {
     if (d.divisione != -1) return;
-    d.moviendo = true;
     const vec3 r = reference_of(t, d);
     const division* e = division_at(t, t.c.buscarenemigo(r, t.c.playerenemigo));
     if (e == nullptr) return;
@@ -119,9 +120,8 @@ void play_ranged(turno& t, division& d) {
 
 // Attacks a ranged enemy within reach, else closes in on the nearest enemy unless it is
 // already close.
-void play_spearmen(turno& t, division& d) {
+void play_spearmen(turno& t, const division& d) {
     if (d.divisione != -1) return;
-    d.moviendo = true;
     const vec3 r = reference_of(t, d);
     if (const division* a = division_at(t, t.c.buscaraenemigo(r, t.c.playerenemigo))) {
         const vec3 qa = reference_of(t, *a);
@@ -139,11 +139,10 @@ void play_spearmen(turno& t, division& d) {
 
 // A ranged enemy within reach is the target, else the nearest enemy: attacked once near
 // the division's destination, else closed in on.
-void play_others(turno& t, division& d) {
+void play_others(turno& t, const division& d) {
     if (d.soyrey || d.divisione != -1) return;
     // The generator moves on as it always has, though the value is not used.
     t.azar.range(0.0f, 10.0f);
-    d.moviendo = true;
     const vec3 r = reference_of(t, d);
     const division* objetivo = division_at(t, t.c.buscaraenemigo(r, t.c.playerenemigo));
     if (objetivo != nullptr && sim::distance(reference_of(t, *objetivo), r) > ranged_reach) {
@@ -159,7 +158,7 @@ void play_others(turno& t, division& d) {
     }
 }
 
-void play_division(turno& t, division& d) {
+void play_division(turno& t, const division& d) {
     switch (control::troop_class_of(control::leader_type(t.b, d))) {
         case troop_class::ranged: play_ranged(t, d); break;
         case troop_class::spearmen: play_spearmen(t, d); break;
@@ -185,7 +184,7 @@ void note_guards(turno& t, const division& d, int i) {
 // is near the king's leader: whoever commands the computer's side, its enemies threaten.
 void find_threat(turno& t) {
     const vec3 rey = control::leader_position(t.b, t.b.divisioneslista[t.rey]);
-    for (int i = control::opponent_division_end(t.b, t.c.Playerss) - 1; i >= 1; --i) {
+    for (int i = control::opponent_division_end(t.b, t.c.sesion->Playerss) - 1; i >= 1; --i) {
         const division& d = t.b.divisioneslista[i];
         if (d.player == t.c.playerenemigo || d.soldados <= 0 || d.soyrey) continue;
         const vec3 lider = control::leader_position(t.b, d);
@@ -218,7 +217,7 @@ void guard_king(turno& t) {
     }
     // Online the king does not answer a threat. A guard not seen this turn stands at the
     // zero point, and its distance is measured from there.
-    if (!t.c.jugar) return;
+    if (!t.c.sesion->jugar) return;
     const float d_primera = sim::distance(t.amenaza_posicion, t.primera.posicion);
     const float d_segunda = sim::distance(t.amenaza_posicion, t.segunda.posicion);
     if (t.primera.existe() && d_segunda < d_primera) {
@@ -229,8 +228,8 @@ void guard_king(turno& t) {
 }
 
 void examine_divisions(turno& t) {
-    for (int i = control::opponent_division_end(t.b, t.c.Playerss) - 1; i >= 1; --i) {
-        division& d = t.b.divisioneslista[i];
+    for (int i = control::opponent_division_end(t.b, t.c.sesion->Playerss) - 1; i >= 1; --i) {
+        const division& d = t.b.divisioneslista[i];
         if (!computer_division(t, d) || !free_to_act(t, d)) continue;
         play_division(t, d);
         note_guards(t, d, i);
@@ -239,17 +238,21 @@ void examine_divisions(turno& t) {
 
 }  // namespace
 
-void camara::ordenador() {
-    if (soldadossript == nullptr || ordenes == nullptr) {
-        plat::log_error("computer opponent idle: the camera serves no battle");
+namespace control {
+
+void computer_opponent::ordenador() {
+    if (batalla == nullptr || sesion == nullptr || ordenes == nullptr) {
+        plat::log_error("computer opponent idle: it serves no battle");
         return;
     }
-    std::optional<control::generator_draws> propio;
-    if (sorteos == nullptr) propio.emplace(soldadossript->azar);
-    control::battle_draws& azar = sorteos != nullptr ? *sorteos : *propio;
+    std::optional<generator_draws> propio;
+    if (sorteos == nullptr) propio.emplace(azar);
+    battle_draws& sorteo = sorteos != nullptr ? *sorteos : *propio;
 
-    if (azar.range(1, 100) < first_draw_to_act) return;
-    turno t{*this, *soldadossript, *ordenes, azar, 0, {}, {}, {}, -1, {}};
+    if (sorteo.range(1, 100) < first_draw_to_act) return;
+    turno t{*this, *batalla, *ordenes, sorteo, 0, {}, {}, {}, -1, {}};
     examine_divisions(t);
     guard_king(t);
 }
+
+}  // namespace control

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/control/camera/camara.h"
+#include "battle/control/flow/battle_flow.h"
 #include "battle/control/orders/formation_orders.h"
 #include "battle/control/camera/playable_square.h"
 #include "battle/control/orders/selection_box.h"
@@ -145,19 +146,19 @@ vec3 division_in_field(const miembro& m, int tamanomapa) {
 }
 
 control::sent_orders arrange_selection(camara& c, row_axis eje) {
-    if (c.soldadossript == nullptr) return {};
-    soldados& b = *c.soldadossript;
+    if (c.flujo == nullptr) return {};
+    control::battle_flow& f = *c.flujo;
     c.mostrarbanderas = true;
-    b.sonidomover();
+    f.sonidomover();
     c.unsonido = true;
-    if (!c.jugar && c.tocadoaux >= 0) b.ordenar(c.tocadoaux);
+    if (!f.session.jugar && c.tocadoaux >= 0) f.ordenar(c.tocadoaux);
     c.isPanning = false;
     c.isZooming = false;
     c.moverte = false;
 
-    const bool lado_positivo = c.local_slot(camara::slot_field::PlayerId) == 0;
+    const bool lado_positivo = f.session.local_slot(battle_session::slot_field::PlayerId) == 0;
     const control::sent_orders r = c.send_gesture_orders(
-        control::arrangement_row(b, b.amigosseleccionados, eje, lado_positivo, c.tamanomapa));
+        control::arrangement_row(f.b, f.amigosseleccionados, eje, lado_positivo, c.tamanomapa));
     if (r.sent > 0) {
         c.vibrarduro();
         c.accionhecha = true;

@@ -1,7 +1,7 @@
 #include "battle/control/orders/battle_controls.h"
 
 #include "battle/control/orders/order_sink.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 
 namespace control {
 
@@ -10,13 +10,7 @@ battle_controls::~battle_controls() = default;
 
 }  // namespace control
 
-namespace {
-
-void delete_controls(control::battle_controls* c) { delete c; }
-
-}  // namespace
-
-control::battle_controls& soldados::controls() {
-    if (!controls_) controls_ = {new control::battle_controls(), delete_controls};
+control::battle_controls& control::battle_flow::controls() {
+    if (!controls_) controls_ = std::make_unique<battle_controls>();
     return *controls_;
 }

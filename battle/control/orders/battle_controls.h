@@ -14,8 +14,8 @@ class order_sink;
 }
 
 // What the battle manager's selection and order code holds of the scene: the road its
-// orders leave by, the pick's trigger box and circle, the one-shot sound source and its
-// clips, the box-mode icons.
+// orders leave by, the pick's trigger box and circle, the clips of the selection and order
+// sounds (played on the drawing's one-shot source), the box-mode icons.
 // Every reference may be empty (a headless battle has none of them); whoever uses one
 // tests it first.
 namespace control {
@@ -33,7 +33,6 @@ struct battle_controls {
     plat::handle<plat::scene_object> circleline;
     plat::routine_handle circlelinecor;
 
-    plat::handle<plat::audio_source> source;  // one-shot sounds
     std::shared_ptr<const plat::audio_clip> yesSound;
     // The move sound's clips, drawn in turn.
     std::shared_ptr<const plat::audio_clip> arrowSound, deadSound4, deadSound3, soulSound4;

@@ -8,7 +8,7 @@
 #include "battle/control/orders/battle_controls.h"
 #include "battle/control/camera/camara.h"
 #include "battle/control/hud/hud_touch.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "platform/core/transform.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
@@ -34,8 +34,8 @@ plat::bounds GetViewportBounds(const plat::camera& camera, plat::vec3 punto1, pl
 }  // namespace control
 
 void camara::start_box_drag() {
-    soldados& b = *soldadossript;
-    b.sonidoseleccion();
+    control::battle_flow& f = *flujo;
+    f.sonidoseleccion();
     vibrarduro();
     cuadrop1 = imposition;
     cuadrop2 = imposition;
@@ -43,7 +43,7 @@ void camara::start_box_drag() {
         cuadro->transform().set_local_scale(plat::vec3(0.0f));
         cuadro->set_active(true);
     }
-    show(b.controls().cuadroicono, false);
+    show(f.controls().cuadroicono, false);
 }
 
 void camara::drag_box() {
@@ -76,12 +76,12 @@ void camara::end_box_drag() {
         cuadro->transform().set_local_scale(plat::vec3(0.0f));
         cuadro->set_active(false);
     }
-    soldadossript->seleccionarcuadro = true;
+    flujo->seleccionarcuadro = true;
     hacercuadro = false;
-    soldadossript->hacercuadroof();
+    flujo->hacercuadroof();
 }
 
-void soldados::controlhacercuadro() {
+void control::battle_flow::controlhacercuadro() {
     control::take_touch_for_control(*this);
     if (control::touches_down(*this) == 2 || playero == nullptr) return;
     if (playero->hacercuadro) {
@@ -91,13 +91,13 @@ void soldados::controlhacercuadro() {
     }
 }
 
-void soldados::hacercuadroon() {
+void control::battle_flow::hacercuadroon() {
     show(controls().bhacercuadroclose, true);
     show(controls().cuadroicono, true);
     if (playero != nullptr) playero->hacercuadro = true;
 }
 
-void soldados::hacercuadroof() {
+void control::battle_flow::hacercuadroof() {
     show(controls().bhacercuadroclose, false);
     show(controls().cuadroicono, false);
     if (playero != nullptr) playero->hacercuadro = false;

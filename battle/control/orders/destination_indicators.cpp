@@ -3,10 +3,9 @@
 // removes one for each death, and the counts of live soldiers it and the orders walk can
 // differ from the list's.
 #include <algorithm>
-#include <cstring>
 
 #include "battle/control/camera/camara.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 
 namespace {
 
@@ -14,51 +13,39 @@ constexpr float first_scale = 1.5f;
 constexpr float other_scale = 0.25f;
 constexpr float lying_flat_degrees = 90.0f;
 
-std::vector<soldados::mat4>* indicators_of(soldados* b, int division) {
-    if (b == nullptr || division < 0 || division >= static_cast<int>(b->divisioneslista.size())) {
-        return nullptr;
-    }
-    return &b->divisioneslista[static_cast<std::size_t>(division)].puntosl;
-}
-
-soldados::mat4 to_matrix(const plat::mat4& m) {
-    soldados::mat4 r;
-    std::memcpy(r.m.data(), &m[0][0], sizeof(r.m));
-    return r;
+crowd::matrix_list* indicators_of(control::battle_flow* f, int division) {
+    if (f == nullptr || division < 0 || division >= static_cast<int>(f->d.divisiones.size())) return nullptr;
+    return &f->d.divisiones[static_cast<std::size_t>(division)].puntosl;
 }
 
 }  // namespace
 
 void camara::crear_indicador(plat::vec3 posicion, int division) {
-    std::vector<soldados::mat4>* lista = indicators_of(soldadossript, division);
+    crowd::matrix_list* lista = indicators_of(flujo, division);
     if (lista == nullptr) return;
     const float escala = lista->empty() ? first_scale : other_scale;
     const plat::vec3 en{posicion.x, ground_height(posicion.x, posicion.z) + indicator_lift,
                         posicion.z};
-    lista->push_back(to_matrix(
-        plat::trs(en, plat::euler_degrees({lying_flat_degrees, 0.0f, 0.0f}), plat::vec3(escala))));
+    lista->push_back(plat::trs(en, plat::euler_degrees({lying_flat_degrees, 0.0f, 0.0f}), plat::vec3(escala)));
 }
 
 void camara::borrar_un_indicador(int division, int contasolddiv) {
-    std::vector<soldados::mat4>* lista = indicators_of(soldadossript, division);
+    crowd::matrix_list* lista = indicators_of(flujo, division);
     if (lista == nullptr || lista->empty() || contasolddiv < 0) return;
     const std::size_t k = std::min(static_cast<std::size_t>(contasolddiv), lista->size() - 1);
     lista->erase(lista->begin() + static_cast<std::ptrdiff_t>(k));
 }
 
 void camara::borrar_indicador(int division) {
-    if (std::vector<soldados::mat4>* lista = indicators_of(soldadossript, division)) lista->clear();
+    if (crowd::matrix_list* lista = indicators_of(flujo, division)) lista->clear();
 }
 
 void camara::place_indicator(int division, int n, plat::vec3 posicion) {
-    std::vector<soldados::mat4>* lista = indicators_of(soldadossript, division);
+    crowd::matrix_list* lista = indicators_of(flujo, division);
     if (lista == nullptr || n < 0) return;
     if (static_cast<std::size_t>(n) >= lista->size()) {
         crear_indicador(posicion, division);
         return;
     }
-    std::array<float, 16>& m = (*lista)[static_cast<std::size_t>(n)].m;
-    m[12] = posicion.x;
-    m[13] = posicion.y;
-    m[14] = posicion.z;
+    (*lista)[static_cast<std::size_t>(n)][3] = plat::vec4(posicion, 1.0f);
 }

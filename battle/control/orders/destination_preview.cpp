@@ -1,6 +1,7 @@
 // While a move is dragged, its destination keeps the whole selection inside the field and
 // every selected division shows where each of its live soldiers will stand.
 #include "battle/control/camera/camara.h"
+#include "battle/control/flow/battle_flow.h"
 #include "battle/control/camera/playable_square.h"
 #include "battle/control/orders/selection_box.h"
 #include "battle/control/camera/world_vectors.h"
@@ -22,14 +23,15 @@ int troop_type_of(const soldados& b, const division& d) {
 }  // namespace
 
 void camara::preview_move() {
-    soldados& b = *soldadossript;
+    control::battle_flow& f = *flujo;
+    const soldados& b = f.b;
     mostrarbanderas = true;
-    b.marcarenemigos();  // the selection's mean point
+    f.marcarenemigos();  // the selection's mean point
     // The box of the whole selection keeps the destination inside the field.
-    const control::selection_box caja = control::box_of(b, b.amigosseleccionados);
+    const control::selection_box caja = control::box_of(b, f.amigosseleccionados);
     mouseOrigin2aux.x = control::keep_in_field(mouseOrigin2aux.x, caja.x.half(), tamanomapa);
     mouseOrigin2aux.z = control::keep_in_field(mouseOrigin2aux.z, caja.z.half(), tamanomapa);
-    for (const int indice : b.amigosseleccionados) {
+    for (const int indice : f.amigosseleccionados) {
         if (indice >= 0 && indice < static_cast<int>(b.divisioneslista.size())) {
             preview_division(indice);
         }
@@ -39,12 +41,13 @@ void camara::preview_move() {
 // The division's centre keeps its place relative to the selection's mean, inside the
 // field; its live soldiers' slots around it become its indicators, in soldier order.
 void camara::preview_division(int indice) {
-    soldados& b = *soldadossript;
+    const control::battle_flow& f = *flujo;
+    const soldados& b = f.b;
     const division& d = b.divisioneslista[static_cast<std::size_t>(indice)];
     const int tipo = troop_type_of(b, d);
     if (tipo < 0) return;
     const float paso = sim::order_spacing(tipo);
-    const sim::vec3 desvio = d.punto - b.amigospuntomedio;
+    const sim::vec3 desvio = d.punto - f.amigospuntomedio;
     const float cx = control::keep_in_field(
         mouseOrigin2aux.x + desvio.x,
         paso * static_cast<float>(d.columnamaxima - d.columnaminima) / 2.0f, tamanomapa);

@@ -1,6 +1,7 @@
 #include "battle/control/orders/formation_orders.h"
 
 #include "battle/control/camera/camara.h"
+#include "battle/control/flow/battle_flow.h"
 
 namespace control {
 
@@ -22,14 +23,14 @@ std::vector<sim::typed_order> formation_orders(const soldados& b, std::span<cons
 }  // namespace control
 
 control::sent_orders camara::recolocar() {
-    if (soldadossript == nullptr) return {};
+    if (flujo == nullptr) return {};
     mostrarbanderas = true;
-    const soldados& b = *soldadossript;
+    const control::battle_flow& f = *flujo;
     const std::vector<sim::typed_order> orders = control::formation_orders(
-        b, b.amigosseleccionados, b.tipomover, esdivisionaux);
+        f.b, f.amigosseleccionados, f.tipomover, esdivisionaux);
     if (!orders.empty()) tocadoaux = orders.back().tocado;
     const control::sent_orders r = send_gesture_orders(orders);
-    if (!jugar && tocadoaux >= 0) soldadossript->ordenar(tocadoaux);
+    if (!sesion().jugar && tocadoaux >= 0) flujo->ordenar(tocadoaux);
     isPanning = false;
     isZooming = false;
     moverte = false;

@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <optional>
 
 #include "battle/control/orders/order_sink.h"
 
@@ -12,12 +11,10 @@ bool offline_orders::send(const sim::typed_order& orden, int tiempo, int playerm
     return batalla_.contadorsecuencia != antes;
 }
 
+// The next tick, whichever of the current tick's fixed steps the order comes in: orders
+// never run between the steps of a tick.
 bool offline_orders::send_now(const sim::typed_order& orden, int playermid) {
-    const std::optional<sim::order_fields> campos = sim::encode_order(batalla_, orden);
-    if (!campos) return false;
-    batalla_.movesoldiers(campos->touch, campos->touch2, playermid, campos->tocado,
-                          campos->division);
-    return true;
+    return send(orden, batalla_.tiempobucle + 1, playermid);
 }
 
 }  // namespace control

@@ -14,12 +14,12 @@ public:
     // An order to run at tick `tiempo`. False when it was refused: an order the encoder
     // cannot carry, or a full queue. The controls confirm only what was taken.
     virtual bool send(const sim::typed_order& orden, int tiempo, int playermid) = 0;
-    // A computer opponent's order: offline it runs at once, online it is proposed for
-    // the current tick. False when it was refused.
+    // A computer opponent's order, for the coming tick: offline the next one, online the
+    // move agreement's. False when it was refused.
     virtual bool send_now(const sim::typed_order& orden, int playermid) = 0;
 };
 
-// Offline: the order queue (`marcarmover`) and immediate execution (`movesoldiers`).
+// Offline: the order queue (`marcarmover`).
 class offline_orders final : public order_sink {
 public:
     explicit offline_orders(soldados& batalla) : batalla_(batalla) {}

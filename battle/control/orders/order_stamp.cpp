@@ -10,7 +10,7 @@
 namespace control {
 
 int execution_tick(int tiempobucle, int k, int ultimotiempo) {
-    return std::max(tiempobucle + gesture_stagger_ticks * k, ultimotiempo);
+    return std::max({tiempobucle + gesture_stagger_ticks * k, ultimotiempo, tiempobucle + 1});
 }
 
 bool send_kth(order_sink& ordenes, const sim::typed_order& orden, int k, int tiempobucle,
@@ -42,7 +42,7 @@ namespace {
 constexpr int sin_jugador = -1;
 
 bool serves_a_battle(const camara& c) {
-    if (c.soldadossript != nullptr && c.ordenes != nullptr) return true;
+    if (c.flujo != nullptr && c.ordenes != nullptr) return true;
     plat::log_error("camera orders refused: the camera serves no battle");
     return false;
 }
@@ -51,12 +51,12 @@ bool serves_a_battle(const camara& c) {
 
 control::sent_orders camara::send_gesture_orders(std::span<const sim::typed_order> orders) {
     if (!serves_a_battle(*this)) return {0, static_cast<int>(orders.size())};
-    return control::send_stamped(*ordenes, orders, soldadossript->tiempobucle, ultimotiempo,
+    return control::send_stamped(*ordenes, orders, batalla().tiempobucle, ultimotiempo,
                                  sin_jugador);
 }
 
 bool camara::send_gesture_order(const sim::typed_order& orden, int k) {
     if (!serves_a_battle(*this)) return false;
-    return control::send_kth(*ordenes, orden, k, soldadossript->tiempobucle, ultimotiempo,
+    return control::send_kth(*ordenes, orden, k, batalla().tiempobucle, ultimotiempo,
                              sin_jugador);
 }

@@ -7,7 +7,9 @@
 // The execution tick of the local player's orders. The k-th order of one gesture (one
 // per selected division, k from 0) runs at max(tiempobucle + 5k, ultimotiempo): a later
 // gesture never runs before an earlier one, and rapid gestures do not push their orders
-// ever further ahead.
+// ever further ahead. Never at the tick in progress, though: an order stamped for it would
+// run at that tick or the next depending on how many of its fixed steps had run, so it
+// runs at the next tick at the earliest.
 namespace control {
 
 class order_sink;

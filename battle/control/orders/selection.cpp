@@ -8,7 +8,7 @@
 #include "battle/control/camera/world_vectors.h"
 #include "battle/sim/division_run.h"
 #include "battle/sim/game_codes.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 
 namespace {
 
@@ -21,96 +21,96 @@ bool listed(const std::vector<int>& lista, int valor) {
     return std::find(lista.begin(), lista.end(), valor) != lista.end();
 }
 
-int troop_type(const soldados& b, int indice) {
-    return indice >= 0 && indice < static_cast<int>(b.fijos.size())
-               ? b.fijos[static_cast<std::size_t>(indice)].tipo
+int troop_type(const control::battle_flow& f, int indice) {
+    return indice >= 0 && indice < static_cast<int>(f.b.fijos.size())
+               ? f.b.fijos[static_cast<std::size_t>(indice)].tipo
                : -1;
 }
 
 // The formation panel serves divisions other than the king's and the dragons with more
 // than one soldier left.
-bool can_change_formation(const soldados& b, int indice) {
-    const division& d = b.divisioneslista[static_cast<std::size_t>(indice)];
-    return !d.soyrey && troop_type(b, indice) != sim::troop::dragon && d.soldados > 1;
+bool can_change_formation(const control::battle_flow& f, int indice) {
+    const division& d = f.b.divisioneslista[static_cast<std::size_t>(indice)];
+    return !d.soyrey && troop_type(f, indice) != sim::troop::dragon && d.soldados > 1;
 }
 
-bool arrived(const soldados::soldado& s) {
-    const float dx = s.posicionesimp.x - s.destinos4.x;
-    const float dz = s.posicionesimp.z - s.destinos4.z;
+bool arrived(const soldados::soldado& s, const soldier_drawing& dibujo) {
+    const float dx = dibujo.posicionesimp.x - s.destinos4.x;
+    const float dz = dibujo.posicionesimp.z - s.destinos4.z;
     return dx * dx + dz * dz < arrived_squared;
 }
 
 // One indicator per live soldier of the division at its destination; one already there
 // gets its indicator parked off the field.
-void show_destinations(soldados& b, int indice, int seleccionado) {
-    if (b.playero == nullptr || indice >= static_cast<int>(b.fijos.size())) return;
+void show_destinations(control::battle_flow& f, int indice, int seleccionado) {
+    if (f.playero == nullptr || indice >= static_cast<int>(f.b.fijos.size())) return;
     int primero = seleccionado;
-    while (primero > 0 && sim::in_division(b.soldiers[static_cast<std::size_t>(primero - 1)], indice)) {
+    while (primero > 0 && sim::in_division(f.b.soldiers[static_cast<std::size_t>(primero - 1)], indice)) {
         --primero;
     }
-    const int total = b.fijos[static_cast<std::size_t>(indice)].totaldivision;
-    const int fin = std::min(primero + total, static_cast<int>(b.soldiers.size()));
+    const int total = f.b.fijos[static_cast<std::size_t>(indice)].totaldivision;
+    const int fin = std::min(primero + total, static_cast<int>(f.b.soldiers.size()));
     for (int i = primero; i < fin; ++i) {
-        const soldados::soldado& s = b.soldiers[static_cast<std::size_t>(i)];
+        const soldados::soldado& s = f.b.soldiers[static_cast<std::size_t>(i)];
         if (!s.variable.vivo || !sim::in_division(s, indice)) continue;
-        b.playero->crear_indicador(control::to_plat(arrived(s) ? soldados::ocultar : s.destinos4),
-                                   indice);
-        ++b.puntos;
+        const bool llegado = arrived(s, f.d.soldiers[static_cast<std::size_t>(i)]);
+        f.playero->crear_indicador(control::to_plat(llegado ? control::battle_flow::ocultar : s.destinos4), indice);
+        ++f.puntos;
     }
 }
 
 // After an order the next selection starts afresh from this soldier's division.
-void start_afresh(soldados& b, int seleccionado) {
-    camara& c = *b.playero;
-    b.noquitarcontroles = true;
-    while (!b.amigosseleccionados.empty()) b.deseleccionar(b.amigosseleccionados.front());
+void start_afresh(control::battle_flow& f, int seleccionado) {
+    camara& c = *f.playero;
+    f.noquitarcontroles = true;
+    while (!f.amigosseleccionados.empty()) f.deseleccionar(f.amigosseleccionados.front());
     c.accionhecha = false;
     c.tocadoaux = seleccionado;
-    b.noquitarcontroles = false;
+    f.noquitarcontroles = false;
 }
 
-void show_panels_for(soldados& b, int indice, bool primera) {
-    const division& d = b.divisioneslista[static_cast<std::size_t>(indice)];
-    b.show_formation_highlight(d.tipo);
-    b.tipomover = d.tipo;
+void show_panels_for(control::battle_flow& f, int indice, bool primera) {
+    const division& d = f.b.divisioneslista[static_cast<std::size_t>(indice)];
+    f.show_formation_highlight(d.tipo);
+    f.tipomover = d.tipo;
     if (primera || d.soldados == 0) {
-        b.quitar_controldivisiones();
+        f.quitar_controldivisiones();
     } else {
-        b.mostrar_controldivisiones();
+        f.mostrar_controldivisiones();
     }
-    if (can_change_formation(b, indice)) {
-        b.mostrar_controldivision();
+    if (can_change_formation(f, indice)) {
+        f.mostrar_controldivision();
     } else if (primera) {
-        b.quitar_controldivision();
+        f.quitar_controldivision();
     }
 }
 
 // The formation highlights of the divisions still selected; the panels go when nothing
 // selected needs them.
-void panels_after_dropping(soldados& b) {
-    b.hide_formation_highlights();
+void panels_after_dropping(control::battle_flow& f) {
+    f.hide_formation_highlights();
     bool alguna = false;
-    for (const int i : b.amigosseleccionados) {
-        if (!can_change_formation(b, i)) continue;
-        b.show_formation_highlight(b.divisioneslista[static_cast<std::size_t>(i)].tipo);
+    for (const int i : f.amigosseleccionados) {
+        if (!can_change_formation(f, i)) continue;
+        f.show_formation_highlight(f.b.divisioneslista[static_cast<std::size_t>(i)].tipo);
         alguna = true;
     }
-    if (b.noquitarcontroles) return;
-    if (!alguna) b.quitar_controldivision();
-    if (b.amigosseleccionados.size() <= 1) b.quitar_controldivisiones();
+    if (f.noquitarcontroles) return;
+    if (!alguna) f.quitar_controldivision();
+    if (f.amigosseleccionados.size() <= 1) f.quitar_controldivisiones();
 }
 
 }  // namespace
 
-int soldados::quedivision(int soldado) const {
-    if (!sim::valid_soldier(*this, soldado)) return -1;
-    const soldadofijo* fijo = soldiers[static_cast<std::size_t>(soldado)].variable.fijo;
+int control::battle_flow::quedivision(int soldado) const {
+    if (!sim::valid_soldier(b, soldado)) return -1;
+    const soldados::soldadofijo* fijo = b.soldiers[static_cast<std::size_t>(soldado)].variable.fijo;
     return fijo != nullptr ? fijo->division : -1;
 }
 
-void soldados::seleccionar(int seleccionado) {
+void control::battle_flow::seleccionar(int seleccionado) {
     const int indice = quedivision(seleccionado);
-    if (indice < 0 || indice >= static_cast<int>(divisioneslista.size())) return;
+    if (indice < 0 || indice >= static_cast<int>(b.divisioneslista.size())) return;
     if (playero != nullptr) {
         playero->vibrarduro();
         playero->mostrarbanderas = false;
@@ -120,21 +120,20 @@ void soldados::seleccionar(int seleccionado) {
     if (listed(amigosseleccionados, indice)) return;
     mostrar_botondesel();
     hide_arrangement_highlights();
-    const division& d = divisioneslista[static_cast<std::size_t>(indice)];
+    const division& d = b.divisioneslista[static_cast<std::size_t>(indice)];
     puntos = 0;
     if (playero != nullptr) playero->esdivisionaux = indice != anteriordivision;
     if (d.divisionefutura != -1 && !listed(enemigosseleccionados, d.divisionefutura)) {
         marcard(d.divisionefutura);
     }
     show_panels_for(*this, indice, amigosseleccionados.empty());
-    show_selection_highlight(indice);
     anteriordivision = indice;
     amigosseleccionados.push_back(indice);
     marcarenemigos();
     show_destinations(*this, indice, seleccionado);
 }
 
-void soldados::deseleccionar(int divdeselec) {
+void control::battle_flow::deseleccionar(int divdeselec) {
     tipomover = -1;
     const auto en_lista = std::find(amigosseleccionados.begin(), amigosseleccionados.end(), divdeselec);
     if (divdeselec != -1 && en_lista != amigosseleccionados.end()) {
@@ -143,11 +142,7 @@ void soldados::deseleccionar(int divdeselec) {
         marcarenemigos();
         panels_after_dropping(*this);
         if (playero == nullptr || !playero->accionhecha) sonidoseleccion();
-        const division& d = divisioneslista[static_cast<std::size_t>(divdeselec)];
-        if (d.soldados > 0) {
-            hide_selection_highlight(divdeselec);
-            if (d.divisione != -1) hide_selection_highlight(d.divisione);
-        }
+        const division& d = b.divisioneslista[static_cast<std::size_t>(divdeselec)];
         if (d.divisionefutura != -1 && !listed(enemigosseleccionados, d.divisionefutura)) {
             quitarmarcadod(d.divisionefutura);
         }
@@ -160,15 +155,30 @@ void soldados::deseleccionar(int divdeselec) {
     if (!noquitarcontroles) quitar_botondesel();
 }
 
-void soldados::deseleccionartodos() {
+void control::battle_flow::deseleccionartodos() {
     if (control::touches_down(*this) > 1) return;
     control::take_touch_for_control(*this);
     while (!amigosseleccionados.empty()) deseleccionar(amigosseleccionados.front());
     if (playero != nullptr) playero->accionhecha = false;
 }
 
-void soldados::acciondeseleccionar() {
+void control::battle_flow::acciondeseleccionar() {
     control::take_touch_for_control(*this);
     if (playero == nullptr) return;
     playero->tocadoaux = -1;
+}
+
+void control::battle_flow::marcarenemigos() {
+    enemigosseleccionados.clear();
+    sim::vec3 suma;
+    int contadas = 0;
+    for (const int indice : amigosseleccionados) {
+        if (indice < 0 || indice >= static_cast<int>(b.divisioneslista.size())) continue;
+        const division& d = b.divisioneslista[static_cast<std::size_t>(indice)];
+        suma += d.punto;
+        ++contadas;
+        const int objetivo = d.divisionefutura;
+        if (objetivo != -1 && !listed(enemigosseleccionados, objetivo)) enemigosseleccionados.push_back(objetivo);
+    }
+    if (contadas > 0) amigospuntomedio = suma / static_cast<float>(contadas);
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "battle/control/orders/battle_controls.h"
-#include "battle/sim/soldados.h"
+#include "battle/control/flow/battle_flow.h"
 #include "platform/core/random.h"
 
 namespace {
@@ -14,16 +14,15 @@ constexpr float order_volume = 0.2f;
 
 using clip = std::shared_ptr<const plat::audio_clip>;
 
-void play(soldados& b, const clip& sonido, float volumen) {
-    const control::battle_controls& c = b.controls();
-    if (c.source && sonido) c.source->play_one_shot(sonido, volumen);
+void play(control::battle_flow& f, const clip& sonido, float volumen) {
+    if (f.d.source && sonido) f.d.source->play_one_shot(sonido, volumen);
 }
 
 // Presentation draws come from the app's generator, never the battle's.
-void play_one_of(soldados& b, const std::array<clip, control::sound_clip_count>& clips,
+void play_one_of(control::battle_flow& f, const std::array<clip, control::sound_clip_count>& clips,
                  int& anterior) {
     anterior = control::clip_after(plat::random::app().range(0, control::sound_clip_count), anterior);
-    play(b, clips[static_cast<std::size_t>(anterior)], order_volume);
+    play(f, clips[static_cast<std::size_t>(anterior)], order_volume);
 }
 
 }  // namespace
@@ -37,17 +36,17 @@ int clip_after(int sorteo, int anterior) {
 
 }  // namespace control
 
-void soldados::sonidoseleccion() {
-    if (sonidos) play(*this, controls().yesSound, selection_volume);
+void control::battle_flow::sonidoseleccion() {
+    if (d.sonidos) play(*this, controls().yesSound, selection_volume);
 }
 
-void soldados::sonidomover() {
-    if (!sonidos) return;
+void control::battle_flow::sonidomover() {
+    if (!d.sonidos) return;
     const control::battle_controls& c = controls();
     play_one_of(*this, {c.arrowSound, c.deadSound4, c.deadSound3, c.soulSound4}, anteriorsonidomov);
 }
 
-void soldados::sonidoatacar() {
+void control::battle_flow::sonidoatacar() {
     const control::battle_controls& c = controls();
     play_one_of(*this, {c.stepSound, c.stepSound1, c.stepSound2, c.onitSound}, anteriorsonidoatac);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/control/camera/camara.h"
+#include "battle/control/flow/battle_flow.h"
 #include "battle/control/camera/world_vectors.h"
 #include "battle/sim/division_run.h"
 #include "battle/sim/soldados.h"
@@ -18,9 +19,9 @@ namespace {
 // A drag from a freshly selected division turns into an order drag past this many pixels.
 constexpr float drag_from_selection_squared = 900.0f;
 
-bool selected(const soldados& b, int division) {
-    return std::find(b.amigosseleccionados.begin(), b.amigosseleccionados.end(), division) !=
-           b.amigosseleccionados.end();
+bool selected(const control::battle_flow& f, int division) {
+    return std::find(f.amigosseleccionados.begin(), f.amigosseleccionados.end(), division) !=
+           f.amigosseleccionados.end();
 }
 
 }  // namespace
@@ -58,16 +59,16 @@ void camara::selection_step() {
 // The soldier under the touch: an own one toggles its division, anything else with a
 // selection starts an order drag (an attack when it is an enemy soldier).
 void camara::pick_under_touch() {
-    soldados& b = *soldadossript;
+    control::battle_flow& f = *flujo;
     auxtocado = -1;
     if (!despsold) {
-        auxtocado = b.tocar(control::to_sim(hitoriginal), control::to_sim({mouseOrigin, 0.0f}),
-                            local_slot(slot_field::commanded));
+        auxtocado = f.tocar(control::to_sim(hitoriginal), control::to_sim({mouseOrigin, 0.0f}),
+                            sesion().local_slot(battle_session::slot_field::commanded));
     }
     const soldados::soldado* elegido =
-        sim::valid_soldier(b, auxtocado) ? &b.soldiers[static_cast<std::size_t>(auxtocado)] : nullptr;
+        sim::valid_soldier(f.b, auxtocado) ? &f.b.soldiers[static_cast<std::size_t>(auxtocado)] : nullptr;
     if (elegido != nullptr && elegido->variable.fijo != nullptr &&
-        elegido->variable.fijo->player == local_slot(slot_field::commanded)) {
+        elegido->variable.fijo->player == sesion().local_slot(battle_session::slot_field::commanded)) {
         vibrar();
         selecrapido = false;
         isZooming = false;
@@ -85,20 +86,20 @@ void camara::pick_under_touch() {
 // A division not selected joins the selection; after an order, a tap on one of several
 // selected divisions selects it alone; otherwise the tap drops it.
 void camara::toggle_division(int division) {
-    soldados& b = *soldadossript;
-    if (!selected(b, division) || (accionhecha && b.amigosseleccionados.size() > 1)) {
+    control::battle_flow& f = *flujo;
+    if (!selected(f, division) || (accionhecha && f.amigosseleccionados.size() > 1)) {
         esdivisionaux = true;
         tocadoaux = auxtocado;
-        b.seleccionar(tocadoaux);
+        f.seleccionar(tocadoaux);
         despsold = true;
         return;
     }
     esdivisionaux = false;
     tocadoaux = -1;
-    b.deseleccionar(division);
-    if (!b.amigosseleccionados.empty()) {
+    f.deseleccionar(division);
+    if (!f.amigosseleccionados.empty()) {
         esdivisionaux = true;
-        tocadoaux = b.divisioneslista[static_cast<std::size_t>(b.amigosseleccionados.back())].soldado;
+        tocadoaux = f.b.divisioneslista[static_cast<std::size_t>(f.amigosseleccionados.back())].soldado;
     }
 }
 
@@ -138,20 +139,20 @@ void camara::update_destination() {
 void camara::release_order() {
     selecrapido = false;
     if (tocadoaux < 0) return;
-    soldados& b = *soldadossript;
+    control::battle_flow& f = *flujo;
     mouseOrigin2aux.y = 0.0f;
     const bool ataque = auxtocado != -1;
-    if (!jugar) b.ordenar(tocadoaux);
+    if (!sesion().jugar) f.ordenar(tocadoaux);
     isPanning = false;
     isZooming = false;
     moverte = false;
 
-    const int objetivo = ataque ? b.quedivision(auxtocado) : -1;
+    const int objetivo = ataque ? f.quedivision(auxtocado) : -1;
     const sim::vec3 destino = control::to_sim(mouseOrigin2aux);
     int k = 0;
     int tomadas = 0;
-    for (const int indice : b.amigosseleccionados) {
-        soldados::tipo_division& d = b.divisioneslista[static_cast<std::size_t>(indice)];
+    for (const int indice : f.amigosseleccionados) {
+        soldados::tipo_division& d = f.b.divisioneslista[static_cast<std::size_t>(indice)];
         sim::typed_order o;
         o.tocado = d.soldado;
         if (ataque) {
@@ -160,27 +161,27 @@ void camara::release_order() {
             o.objetivo = auxtocado;
         } else {
             // Each division keeps its place relative to the selection's mean point.
-            o.punto = destino + (d.punto - b.amigospuntomedio);
+            o.punto = destino + (d.punto - f.amigospuntomedio);
             o.origen = control::to_sim(mouseOrigin2aux2);
         }
         // Only an order the sink takes changes the division's marked target.
         if (!send_gesture_order(o, k++)) continue;
         ++tomadas;
         if (d.divisionefutura != -1) {
-            b.quitarmarcadod(d.divisionefutura);
+            f.quitarmarcadod(d.divisionefutura);
             d.divisionefutura = -1;
         }
         if (ataque) {
             d.divisionefutura = objetivo;
-            b.marcard(objetivo);
+            f.marcard(objetivo);
         }
     }
     if (tomadas == 0) return;
     if (!ataque && !unsonido) {
-        b.sonidomover();
+        f.sonidomover();
         unsonido = true;
         vibrarduro();
     }
-    b.marcarenemigos();
+    f.marcarenemigos();
     accionhecha = true;
 }

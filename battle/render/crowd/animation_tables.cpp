@@ -1,5 +1,7 @@
 #include "battle/render/crowd/animation_tables.h"
 
+#include "battle/render/battle_drawing.h"
+
 #include "battle/sim/animation_hash.h"
 
 #include <string>
@@ -12,12 +14,12 @@ int state_hash(int index) {
 
 }  // namespace animation_index
 
-void soldados::build_animation_tables() {
+void battle_drawing::build_animation_tables() {
     asociacionlistas.clear();
     estadostransicion.clear();
-    for (int i = 0; i < estadosbase; ++i) asociacionlistas[animation_index::state_hash(i)] = i;
-    for (int a = 0; a < estadosbase; ++a) {
-        for (int b = 0; b < estadosbase; ++b) {
+    for (int i = 0; i < soldados::estadosbase; ++i) asociacionlistas[animation_index::state_hash(i)] = i;
+    for (int a = 0; a < soldados::estadosbase; ++a) {
+        for (int b = 0; b < soldados::estadosbase; ++b) {
             if (a == b) continue;
             const int indice = animation_index::transition(a, b);
             estadostransicion[{animation_index::state_hash(a), animation_index::state_hash(b)}] =

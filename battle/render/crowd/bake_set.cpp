@@ -2,7 +2,7 @@
 
 bool bake_set::complete() const {
     const auto estados = static_cast<std::size_t>(soldados::estadosbase);
-    const auto transiciones = static_cast<std::size_t>(soldados::animacion_estado_trans::slots);
+    const auto transiciones = static_cast<std::size_t>(animacion_estado_trans::slots);
     return animaciones.size() == estados && animacioneslejos.size() == estados &&
            animacionestrans.frameactual.size() == transiciones &&
            animacionestranslejos.frameactual.size() == transiciones && muylejos &&

@@ -14,12 +14,12 @@
 // materials. The battle's bake-set cache owns it; its meshes go with it.
 struct bake_set {
     // States 0..9 in index order, at 30 frames a second (middle band) and 10 (far band).
-    std::vector<soldados::animacion_estado> animaciones;
-    std::vector<soldados::animacion_estado> animacioneslejos;
-    soldados::animacion_estado_trans animacionestrans{soldados::tiempotransiciones, 9};
-    soldados::animacion_estado_trans animacionestranslejos{soldados::tiempotransiciones, 3};
+    std::vector<animacion_estado> animaciones;
+    std::vector<animacion_estado> animacioneslejos;
+    animacion_estado_trans animacionestrans{tiempotransiciones, 9};
+    animacion_estado_trans animacionestranslejos{tiempotransiciones, 3};
     // "death" in three phase groups; none when the model has no death clip.
-    std::optional<soldados::animacion_estado> danimacion1, danimacion2, danimacion3;
+    std::optional<animacion_estado> danimacion1, danimacion2, danimacion3;
     int dframes = 0;
     std::shared_ptr<plat::mesh> messdeathsuelo;   // last pose of "death": a lying body
     std::shared_ptr<plat::mesh> muylejos;         // first pose of "Idle": very far band

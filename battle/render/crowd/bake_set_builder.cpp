@@ -51,9 +51,9 @@ void bake_state(bake_set& set, const baking_instance& p, const baking_instance& 
         set.animacionestrans.bind(*p.anim, *p.skin);
         set.animacionestranslejos.bind(*q.anim, *q.skin);
     }
-    set.animaciones.push_back(soldados::anadir_animacion(*p.anim, nombre, *p.skin, 30,
+    set.animaciones.push_back(battle_drawing::anadir_animacion(*p.anim, nombre, *p.skin, 30,
                                                          materialauxiliar, &set.animacionestrans));
-    set.animacioneslejos.push_back(soldados::anadir_animacion(
+    set.animacioneslejos.push_back(battle_drawing::anadir_animacion(
         *q.anim, nombre, *q.skin, 10, materialauxiliar, &set.animacionestranslejos));
     if (nombre == "combat1") set.muylejoscombate = pose_and_bake(*r.anim, *r.skin, nombre, 0.0f);
     if (nombre == "Idle") set.muylejos = pose_and_bake(*r.anim, *r.skin, nombre, 0.0f);
@@ -61,7 +61,7 @@ void bake_state(bake_set& set, const baking_instance& p, const baking_instance& 
 
 void bake_death(bake_set& set, const baking_instance& p, bool materialauxiliar) {
     for (auto* grupo : {&set.danimacion1, &set.danimacion2, &set.danimacion3}) {
-        *grupo = soldados::anadir_animacion(*p.anim, "death", *p.skin, 30, materialauxiliar, nullptr);
+        *grupo = battle_drawing::anadir_animacion(*p.anim, "death", *p.skin, 30, materialauxiliar, nullptr);
     }
     set.dframes = set.danimacion1->frames;
     set.animacionestrans.clear_weights();

@@ -1,4 +1,5 @@
 #include "battle/render/crowd/baked_animation.h"
+#include "battle/render/battle_drawing.h"
 
 #include "battle/render/crowd/baked_draw.h"
 #include "battle/sim/detmath.h"
@@ -24,7 +25,7 @@ int baked_frame_count(float seconds, int velfot) {
 
 // ---------------------------------------------------------------- state record
 
-void soldados::animacion_estado::imprimir(plat::graphics& g, std::span<const plat::mat4> list,
+void animacion_estado::imprimir(plat::graphics& g, std::span<const plat::mat4> list,
                                           int contframe, const plat::render_params& rp,
                                           const plat::render_params* rpb, bool noborrar) {
     if (!list.empty()) {
@@ -34,14 +35,14 @@ void soldados::animacion_estado::imprimir(plat::graphics& g, std::span<const pla
     if (!noborrar) release_check();
 }
 
-void soldados::animacion_estado::imprimir2(plat::graphics& g, std::span<const plat::mat4> list,
+void animacion_estado::imprimir2(plat::graphics& g, std::span<const plat::mat4> list,
                                            int contframe, const plat::render_params& rp,
                                            const plat::render_params* rpb) {
     if (contframe % frames != frameactual) actualizarmes(contframe);
     imprimir3(g, list, rp, rpb);
 }
 
-void soldados::animacion_estado::actualizarmes(int contframe) {
+void animacion_estado::actualizarmes(int contframe) {
     plat::animator* a = anim.get();
     plat::skinned_mesh_renderer* s = skin.get();
     if (!a || !s) return;
@@ -52,13 +53,13 @@ void soldados::animacion_estado::actualizarmes(int contframe) {
     plat::bake_mesh(*s, *mes);
 }
 
-void soldados::animacion_estado::imprimir3(plat::graphics& g, std::span<const plat::mat4> list,
+void animacion_estado::imprimir3(plat::graphics& g, std::span<const plat::mat4> list,
                                            const plat::render_params& rp,
                                            const plat::render_params* rpb) const {
     if (mes) draw_baked(g, *mes, materialauxiliar, list, rp, rpb);
 }
 
-void soldados::animacion_estado::release_check() {
+void animacion_estado::release_check() {
     if (copiashechas != copias) {
         ++copiashechas;
         return;
@@ -74,22 +75,22 @@ void soldados::animacion_estado::release_check() {
 
 // ---------------------------------------------------------------- transition record
 
-soldados::animacion_estado_trans::animacion_estado_trans(float duracion_, int frames_)
+animacion_estado_trans::animacion_estado_trans(float duracion_, int frames_)
     : duracion(duracion_), frames(frames_ < 1 ? 1 : frames_), playableGraph("transitions") {}
 
-void soldados::animacion_estado_trans::bind(plat::animator& target,
+void animacion_estado_trans::bind(plat::animator& target,
                                             plat::skinned_mesh_renderer& baked) {
     skin = baked;
     const plat::animation_output output = playableGraph.create_output("Animation", target);
-    mixerPlayable = playableGraph.create_mixer(estadosbase);
+    mixerPlayable = playableGraph.create_mixer(soldados::estadosbase);
     playableGraph.set_source(output, mixerPlayable);
 }
 
-void soldados::animacion_estado_trans::clear_weights() {
-    for (int i = 0; i < estadosbase; ++i) playableGraph.set_input_weight(mixerPlayable, i, 0.0f);
+void animacion_estado_trans::clear_weights() {
+    for (int i = 0; i < soldados::estadosbase; ++i) playableGraph.set_input_weight(mixerPlayable, i, 0.0f);
 }
 
-void soldados::animacion_estado_trans::imprimir(plat::graphics& g,
+void animacion_estado_trans::imprimir(plat::graphics& g,
                                                 std::span<const plat::mat4> list, int contframe,
                                                 const plat::render_params& rp,
                                                 const plat::render_params* rpb, int pos,
@@ -102,7 +103,7 @@ void soldados::animacion_estado_trans::imprimir(plat::graphics& g,
     release_check(pos);
 }
 
-void soldados::animacion_estado_trans::imprimir2(plat::graphics& g,
+void animacion_estado_trans::imprimir2(plat::graphics& g,
                                                  std::span<const plat::mat4> list, int contframe,
                                                  const plat::render_params& rp,
                                                  const plat::render_params* rpb, int pos,
@@ -111,7 +112,7 @@ void soldados::animacion_estado_trans::imprimir2(plat::graphics& g,
     imprimir3(g, list, rp, rpb, pos);
 }
 
-void soldados::animacion_estado_trans::actualizarmes(int contframe, int pos, int ani1, int ani2) {
+void animacion_estado_trans::actualizarmes(int contframe, int pos, int ani1, int ani2) {
     plat::skinned_mesh_renderer* s = skin.get();
     const int clips = static_cast<int>(clipPlayable.size());
     if (!s || ani1 < 0 || ani2 < 0 || ani1 >= clips || ani2 >= clips) return;
@@ -132,7 +133,7 @@ void soldados::animacion_estado_trans::actualizarmes(int contframe, int pos, int
     playableGraph.set_input_weight(mixerPlayable, ani2, 0.0f);
 }
 
-void soldados::animacion_estado_trans::imprimir3(plat::graphics& g,
+void animacion_estado_trans::imprimir3(plat::graphics& g,
                                                  std::span<const plat::mat4> list,
                                                  const plat::render_params& rp,
                                                  const plat::render_params* rpb, int pos) const {
@@ -141,7 +142,7 @@ void soldados::animacion_estado_trans::imprimir3(plat::graphics& g,
     }
 }
 
-void soldados::animacion_estado_trans::release_check(int pos) {
+void animacion_estado_trans::release_check(int pos) {
     if (copiashechas[pos] != copias) {
         ++copiashechas[pos];
         return;
@@ -157,7 +158,7 @@ void soldados::animacion_estado_trans::release_check(int pos) {
 
 // ---------------------------------------------------------------- making a state record
 
-soldados::animacion_estado soldados::anadir_animacion(plat::animator& anims,
+animacion_estado battle_drawing::anadir_animacion(plat::animator& anims,
                                                       std::string_view nanim,
                                                       plat::skinned_mesh_renderer& skin,
                                                       int velfot, bool materialauxiliar,
@@ -173,7 +174,7 @@ soldados::animacion_estado soldados::anadir_animacion(plat::animator& anims,
     estado.materialauxiliar = materialauxiliar;
     estado.skin = skin;
     if (anitrans) {
-        for (int i = 0; i < estadosbase - 1; ++i) {
+        for (int i = 0; i < soldados::estadosbase - 1; ++i) {
             anitrans->frameactual.push_back(-1);
             anitrans->copiashechas.push_back(0);
             anitrans->haytransform.push_back(false);

@@ -30,8 +30,11 @@ namespace plat {
 class graphics;
 }
 
+// Seconds a baked transition between two states lasts.
+inline constexpr float tiempotransiciones = 0.3f;
+
 // One baked state: the clip of `hash` posed at `frameactual` / `frames` of a cycle.
-struct soldados::animacion_estado {
+struct animacion_estado {
     float duracion = 0.0f;  // seconds of the state's clip
     int frames = 1;         // baked frames of one cycle, never 0
     int frameactual = -1;   // the frame `mes` holds; -1: no mesh
@@ -63,8 +66,8 @@ private:
 // index 10 + pos, the blend of state a into state b over `frames` frames. A hand-updated
 // clip-mixing graph drives the baking instance: one paused clip node per state on the
 // mixer input of its index.
-struct soldados::animacion_estado_trans {
-    static constexpr int slots = cantestados - estadosbase;
+struct animacion_estado_trans {
+    static constexpr int slots = soldados::cantestados - soldados::estadosbase;
 
     animacion_estado_trans(float duracion, int frames);
 

@@ -2,7 +2,6 @@
 // non-empty list one instanced draw of a shared mesh (two on two-material models), baking
 // the state and transition meshes the lists need on the way.
 
-#include "battle/control/camera/camara.h"
 #include "battle/render/crowd/animation_tables.h"
 #include "battle/render/crowd/baked_draw.h"
 #include "battle/render/crowd/death_groups.h"
@@ -11,7 +10,6 @@
 #include "platform/render/graphics.h"
 
 #include <algorithm>
-#include <bit>
 #include <vector>
 
 namespace crowd {
@@ -59,37 +57,34 @@ void draw_deaths(paso_frame& p, division_drawing& dd) {
 
 // Step 2 of the flush, on refresh frames.
 void set_life_bar(const division_en_curso& dv) {
-    tipo_division& td = *dv.td;
-    const float v = life_bar_value(dv.vida_viva, td.totalvida);
-    if (v == td.barravidavalor) return;
-    td.barravidavalor = v;
+    division_drawing& dd = *dv.dd;
+    const float v = life_bar_value(dv.vida_viva, dv.td->totalvida);
+    if (v == dd.barravidavalor) return;
+    dd.barravidavalor = v;
     if (plat::scene_object* barra = dv.dd->barravida.get()) {
         barra->transform().set_local_scale({4.0f * v, 1.0f, 1.0f});
         barra->transform().set_local_position({2.0f * (v - 1.0f), 9.5f, -1.0f});
     }
 }
 
-bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+bool contains(std::span<const int> v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
 // The local player's own selection outlines its shadows; the enemy it chose, or failing
 // that the enemies it has selected, get the enemy outline.
 const plat::render_params& shadow_params(const paso_frame& p, int division) {
-    if (contains(p.b.amigosseleccionados, division)) return p.d.rpseleccionar;
-    const bool enemiga = p.b.divenemiga != -1 ? p.b.divenemiga == division
-                                             : contains(p.b.enemigosseleccionados, division);
+    const battle_drawing::entrada_frame& en = p.d.entrada;
+    if (contains(en.amigosseleccionados, division)) return p.d.rpseleccionar;
+    const bool enemiga = en.divenemiga != -1 ? en.divenemiga == division
+                                             : contains(en.enemigosseleccionados, division);
     return enemiga ? p.d.rpseleccionar2 : p.d.rpsombra;
 }
 
 // Step 5: where the selected division's soldiers are going.
 void draw_destinations(paso_frame& p, const division_en_curso& dv) {
     const tipo_division& td = *dv.td;
-    if (!contains(p.b.amigosseleccionados, dv.indice) || !p.d.bandera || td.puntosl.empty()) return;
-    const bool mostrar = p.b.playero != nullptr && p.b.playero->mostrarbanderas;
-    if (!mostrar && !(td.divisione == -1 && td.mododivision)) return;
-    matrix_list& puntos = p.e.puntos_destino;
-    puntos.resize(td.puntosl.size());
-    std::transform(td.puntosl.begin(), td.puntosl.end(), puntos.begin(),
-                   [](const soldados::mat4& m) { return std::bit_cast<plat::mat4>(m); });
+    const matrix_list& puntos = dv.dd->puntosl;
+    if (!contains(p.d.entrada.amigosseleccionados, dv.indice) || !p.d.bandera || puntos.empty()) return;
+    if (!p.d.entrada.mostrarbanderas && !(td.divisione == -1 && td.mododivision)) return;
     p.g->draw_mesh_instanced(*p.d.bandera, 0, p.d.rpbandera, puntos);
 }
 

@@ -2,7 +2,8 @@
 // the touch pick, its fire goes out, a fire kill leaves the ground burning, and its body
 // goes to the death it is drawn with. A soldier with an animated object (near, or of a
 // division without a baked death) plays its death on that object; the others join the
-// baked dying group whose clip began last. A body out of view simply goes.
+// baked dying group whose clip began last. A body out of view simply goes, but for the
+// death that decided the battle.
 
 #include "battle/render/crowd/death_groups.h"
 #include "battle/render/crowd/frame_walk.h"
@@ -23,13 +24,14 @@ constexpr float golpe_de_gigante = 0.7f;  // struck by a giant
 
 bool killed_by_fire(const soldado& s) { return sim::breathes_fire(s.rival); }
 
-void burn_ground(paso_frame& p, const soldado& s) {
-    const auto plantilla = p.b.engine().content().builtin<plat::object_template>("incendio");
+void burn_ground(paso_frame& p, const turno& t) {
+    plat::engine& e = p.d.engine();
+    const auto plantilla = e.content().builtin<plat::object_template>("incendio");
     if (!plantilla) return;
-    const plat::vec3 en{s.posicionesimpbuena.x, s.altura + sobre_cuerpo, s.posicionesimpbuena.z};
-    plat::scene_object& fuego =
-        p.b.engine().instantiate(plantilla->root(), en, plat::look_rotation(to_plat(s.rotacion)));
-    p.b.engine().destroy(fuego, arde_suelo);
+    const soldado& s = t.s;
+    const plat::vec3 en{s.posicionesimpbuena.x, t.sd.altura + sobre_cuerpo, s.posicionesimpbuena.z};
+    plat::scene_object& fuego = e.instantiate(plantilla->root(), en, plat::look_rotation(to_plat(t.sd.rotacion)));
+    e.destroy(fuego, arde_suelo);
 }
 
 void put_out_fire(const turno& t) {
@@ -44,9 +46,9 @@ float fall_delay(const soldado& s) {
 
 void die_animated(paso_frame& p, const soldado& s) {
     if (sim::is_large(s.variable.fijo->tipo)) {
-        p.b.start_routine(p.b.LateCallespecial(s.variable.soy));
+        p.d.start_routine(p.d.LateCallespecial(s.variable.soy));
     } else {
-        p.b.start_routine(p.b.LateCall(s.variable.soy, fall_delay(s)));
+        p.d.start_routine(p.d.LateCall(s.variable.soy, fall_delay(s)));
     }
 }
 
@@ -73,7 +75,7 @@ void remove_objects(turno& t) {
 
 void show_body(paso_frame& p, division_en_curso& dv, turno& t) {
     soldado& s = t.s;
-    if (s.cerca) {
+    if (t.v.cerca) {
         die_animated(p, s);
         return;
     }
@@ -84,25 +86,28 @@ void show_body(paso_frame& p, division_en_curso& dv, turno& t) {
         return;
     }
     const int grupo = death_group(set->dframes, p.e.contadores.contframe);
-    dying_list(dv.dd->listas, grupo).push_back(instance_matrix(s.posicionesimp, s.rotacion, dv.inclinacion));
+    dying_list(dv.dd->listas, grupo).push_back(instance_matrix(t.sd.posicionesimp, t.sd.rotacion, dv.inclinacion));
 }
 
 }  // namespace
 
-void hand_over_death(paso_frame& p, division_en_curso& dv, turno& t, bool acabada) {
+void hand_over_death(paso_frame& p, division_en_curso& dv, turno& t) {
     soldado& s = t.s;
-    leave_touch_pick(p.b, s);
+    leave_touch_pick(p.d, s);
     leave_lists(p, dv, t);
-    if (killed_by_fire(s) && s.visibles) burn_ground(p, s);
+    if (killed_by_fire(s) && t.v.visibles) burn_ground(p, t);
     if (sim::breathes_fire(s.variable.fijo->tipo)) put_out_fire(t);
-    if (s.visibles || acabada) {
+    // The death that decided the battle is shown wherever it fell: the results film it.
+    const bool decisiva = p.b.decidida && p.b.muertedecisiva == s.variable.soy;
+    if (t.v.visibles || decisiva) {
         show_body(p, dv, t);
     } else {
         s.estados = soldados::death;
         remove_objects(t);
     }
-    s.visibles = s.cerca = s.precerca = s.lejos = s.muylejos = false;
-    s.procesarmuerte = true;
+    t.v.visibles = t.v.cerca = false;
+    t.sd.precerca = t.sd.lejos = t.sd.muylejos = false;
+    t.sd.procesarmuerte = true;
 }
 
 }  // namespace crowd

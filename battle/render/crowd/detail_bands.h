@@ -7,16 +7,18 @@
 // type is the division's `tipobueno`: after loading, `tipo` holds the formation code.
 namespace crowd {
 
-// The quality's distances (`configurarcalidad`) as the frame step has shrunk or grown
-// them: near distances of ordinary troops and of cavalry and large troops, their limits,
-// and the touch-pick distances.
+// The level-of-detail distances of the quality setting (`configurarcalidad`), world
+// units, the near ones as the frame step has shrunk or grown them: near distances of
+// ordinary troops and of cavalry and large troops, their limits, the touch-pick
+// distances, and the farthest a near band reaches.
 struct distancias_calidad {
-    float discerca = 0.0f;
-    float discercac = 0.0f;
-    int discercamax = 0;
-    int discercacmax = 0;
-    int discerca2 = 0;
-    int discerca2c = 0;
+    float discerca = 10.0f;
+    float discercac = 15.0f;
+    int discercamax = 10;
+    int discercacmax = 15;
+    int discerca2 = 25;
+    int discerca2c = 35;
+    int maxcerca = 20;
 };
 
 // A division's near (N), far (F), touch-pick (T) and very far (V) distances, world units.

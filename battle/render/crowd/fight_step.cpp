@@ -12,7 +12,6 @@
 #include "platform/core/object_template.h"
 
 #include <array>
-#include <bit>
 #include <string_view>
 
 namespace crowd {
@@ -25,9 +24,9 @@ constexpr float altura_mano = 0.35f;   // an arrow leaves the bow this high
 constexpr float altura_fuego = 0.5f;   // a wizard's fire this high
 constexpr plat::vec3 boca_dragon{0.0f, 1.3f, 1.0f};  // a dragon's mouth, in its own frame
 
-int clip_frames(const soldados& b, const bake_set& set, int estado) {
-    const auto it = b.asociacionlistas.find(estado);
-    if (it == b.asociacionlistas.end() || it->second >= soldados::estadosbase) return 0;
+int clip_frames(const battle_drawing& d, const bake_set& set, int estado) {
+    const auto it = d.asociacionlistas.find(estado);
+    if (it == d.asociacionlistas.end() || it->second >= soldados::estadosbase) return 0;
     return set.animaciones[static_cast<std::size_t>(it->second)].frames;
 }
 
@@ -41,7 +40,7 @@ bool throws_at_range(int tipo) { return tipo == sim::troop::archers || tipo == s
 
 float controller_time(const turno& t) {
     const plat::animator* anim = t.sd.anim.get();
-    return t.s.cerca && anim != nullptr ? anim->current_normalized_time() : 0.0f;
+    return t.v.cerca && anim != nullptr ? anim->current_normalized_time() : 0.0f;
 }
 
 vista_combate view_of(const paso_frame& p, const division_en_curso& dv, const turno& t) {
@@ -53,9 +52,9 @@ vista_combate view_of(const paso_frame& p, const division_en_curso& dv, const tu
     v.tiempoataque = s.tiempoataque;
     v.tiempo = p.b.tiempo;
     v.disparo = s.disparo;
-    v.cerca = s.cerca;
-    v.visible = s.visibles;
-    v.rival_visible = rival != nullptr && rival->visibles;
+    v.cerca = t.v.cerca;
+    v.visible = t.v.visibles;
+    v.rival_visible = rival != nullptr && p.d.vistas[static_cast<std::size_t>(rival->variable.soy)].visibles;
     v.rival_vivo = rival != nullptr && rival->variable.vivo;
     v.rival_tipo = rival != nullptr && rival->variable.fijo ? rival->variable.fijo->tipo : 0;
     v.combate = s.variable.combate;
@@ -68,26 +67,28 @@ vista_combate view_of(const paso_frame& p, const division_en_curso& dv, const tu
     v.frametope = p.e.contadores.frametope;
     v.frame_disparo = dv.frame_disparo;
     v.normalizado = controller_time(t);
-    v.puede_sonar = p.b.sonidos && s.distan > 0.0f && s.distan < p.b.distanciasonido &&
+    v.puede_sonar = p.d.sonidos && t.v.distan > 0.0f && t.v.distan < p.b.vista.distanciasonido &&
                     p.b.contadorsonidos6 <= 1;
     return v;
 }
 
-void play_hit(soldados& b, const soldado& s) {
+void play_hit(paso_frame& p, const turno& t) {
     static constexpr std::array<std::string_view, 4> golpes = {"soulSound", "soulSound1", "soulSound2",
                                                                "soulSound3"};
-    play_one_shot(b, golpes[static_cast<std::size_t>(s.parreal & 3)], heard_volume(b.distanciasonido, s.distan));
-    ++b.contadorsonidos6;
+    p.d.play_one_shot(golpes[static_cast<std::size_t>(t.s.parreal & 3)],
+                      heard_volume(p.b.vista.distanciasonido, t.v.distan));
+    ++p.b.contadorsonidos6;
 }
 
-void loose_arrow(paso_frame& p, const soldado& s, const soldado& rival) {
+void loose_arrow(paso_frame& p, const turno& t, const soldado& rival) {
+    const soldado& s = t.s;
+    const soldier_drawing& sr = p.d.soldiers[static_cast<std::size_t>(rival.variable.soy)];
     const plat::vec3 desde = to_plat(s.posicionesimpbuena) + plat::vec3(0.0f, altura_mano, 0.0f);
-    plat::vec3 hacia = to_plat(rival.posicionesimp) - to_plat(s.posicionesimp);
-    hacia.y = rival.altura - s.altura;
-    const plat::mat4 m = arrow_matrix(desde, hacia);
-    p.b.start_routine(p.b.flechacall(std::bit_cast<soldados::mat4>(m), rival.variable.soy));
-    if (p.b.sonidos && s.visibles && s.cerca && p.b.contadorsonidos <= 1) {
-        play_one_shot(p.b, "arrowSound3", heard_volume(p.b.discerca, s.distan));
+    plat::vec3 hacia = to_plat(sr.posicionesimp) - to_plat(t.sd.posicionesimp);
+    hacia.y = sr.altura - t.sd.altura;
+    p.d.start_routine(p.d.flechacall(arrow_matrix(desde, hacia), rival.variable.soy));
+    if (p.d.sonidos && t.v.visibles && t.v.cerca && p.b.contadorsonidos <= 1) {
+        p.d.play_one_shot("arrowSound3", heard_volume(p.d.calidad.discerca, t.v.distan));
         ++p.b.contadorsonidos;
     }
 }
@@ -95,9 +96,9 @@ void loose_arrow(paso_frame& p, const soldado& s, const soldado& rival) {
 plat::scene_object* fire_of(paso_frame& p, turno& t) {
     if (plat::scene_object* o = t.sd.fuego.get()) return o;
     const bool dragon = t.s.variable.fijo->tipo == sim::troop::dragon;
-    const auto plantilla = p.b.engine().content().builtin<plat::object_template>(dragon ? "llamas" : "llamas2");
+    const auto plantilla = p.d.engine().content().builtin<plat::object_template>(dragon ? "llamas" : "llamas2");
     if (!plantilla) return nullptr;
-    plat::scene_object& o = p.b.engine().instantiate(plantilla->root());
+    plat::scene_object& o = p.d.engine().instantiate(plantilla->root());
     t.sd.fuego = o;
     return &o;
 }
@@ -110,15 +111,16 @@ void throw_fire(paso_frame& p, turno& t, const soldado& rival) {
     const plat::vec3 b = to_plat(s.posicionesimpbuena);
     const plat::quat mira = plat::look_rotation(to_plat(rival.posicionesimpbuena) - b);
     const bool dragon = s.variable.fijo->tipo == sim::troop::dragon;
-    const plat::vec3 pos = dragon ? to_plat(s.posicionesimp) + mira * boca_dragon
+    const plat::vec3 pos = dragon ? to_plat(t.sd.posicionesimp) + mira * boca_dragon
                                   : b + plat::vec3(0.0f, altura_fuego, 0.0f);
     fuego->transform().set_position(pos);
     fuego->transform().set_rotation(mira);
     fuego->set_active(false);
     fuego->set_active(true);
-    const bool cerca_camara = glm::distance(to_plat(p.b.poscamara), to_plat(s.posicionesimp)) < p.b.discerca;
-    if (p.b.sonidos && s.visibles && cerca_camara && p.b.contadorsonidos2 <= 1) {
-        play_one_shot(p.b, "arrowSound2", heard_volume(p.b.distanciasonido, s.distan));
+    const bool cerca_camara =
+        glm::distance(to_plat(p.d.poscamara), to_plat(t.sd.posicionesimp)) < p.d.calidad.discerca;
+    if (p.d.sonidos && t.v.visibles && cerca_camara && p.b.contadorsonidos2 <= 1) {
+        p.d.play_one_shot("arrowSound2", heard_volume(p.b.vista.distanciasonido, t.v.distan));
         ++p.b.contadorsonidos2;
     }
 }
@@ -127,7 +129,7 @@ void launch(paso_frame& p, turno& t) {
     const soldado* rival = t.s.soldrival;
     if (rival == nullptr) return;
     if (t.s.variable.fijo->tipo == sim::troop::archers) {
-        loose_arrow(p, t.s, *rival);
+        loose_arrow(p, t, *rival);
     } else {
         throw_fire(p, t, *rival);
     }
@@ -147,8 +149,8 @@ void read_fight_clips(paso_frame& p, division_en_curso& dv) {
     const bake_set* set = dv.dd->baked;
     if (!dv.elegible || set == nullptr) return;
     const contadores_frame& c = p.e.contadores;
-    const int n_ataque = clip_frames(p.b, *set, soldados::attack);
-    const int n_ataque2 = clip_frames(p.b, *set, soldados::attackb);
+    const int n_ataque = clip_frames(p.d, *set, soldados::attack);
+    const int n_ataque2 = clip_frames(p.d, *set, soldados::attackb);
     if (c.frametope) {
         dv.ataque_envuelto = n_ataque > 0 && wrapped(c.contframe, c.frameant, n_ataque);
         dv.ataque2_envuelto = n_ataque2 > 0 && wrapped(c.contframe, c.frameant, n_ataque2);
@@ -165,12 +167,12 @@ void animate_fight(paso_frame& p, const division_en_curso& dv, turno& t) {
     const jugada_combate j = fight_play(v);
     if (j.estado != v.estado) {
         s.estados = j.estado;
-        if (s.cerca) s.activar = true;
+        if (t.v.cerca) s.activar = true;
     }
     if (j.ataqueanim != -1) s.ataqueanim = j.ataqueanim;
     s.disparo = j.disparo;
     if (j.giro && s.girar == 0) s.girar = -2;
-    if (j.golpe) play_hit(p.b, s);
+    if (j.golpe) play_hit(p, t);
     if (j.lanza) launch(p, t);
 }
 

@@ -3,12 +3,9 @@
 #include "battle/render/crowd/camera_refresh.h"
 #include "battle/render/crowd/frame_counters.h"
 #include "battle/render/crowd/instance_lists.h"
-#include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/render/bounds.h"
 #include "platform/render/frustum.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
 
 #include <array>
 
@@ -49,17 +46,6 @@ struct estado_frame {
     // Arrows of this frame, drawn after the walk and emptied; at most `maxflechas`.
     static constexpr int maxflechas = 1000;
     matrix_list transformListFlechas;
-    // The HUD's bar of each player slot: life bar, percentage and soldiers left, found at
-    // the first death.
-    struct barra_jugador {
-        plat::handle<plat::image> barra;
-        plat::handle<plat::text> porcentaje;
-        plat::handle<plat::text> vivos;
-    };
-    std::array<barra_jugador, 4> barras_jugadores;
-    bool barras_buscadas = false;
-    // The selected division's destination markers, as the drawing takes them.
-    matrix_list puntos_destino;
 };
 
 }  // namespace crowd

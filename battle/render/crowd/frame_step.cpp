@@ -3,15 +3,11 @@
 // order, which keeps each division's soldiers together; each division's lists are kept as
 // its soldiers pass and drawn when the walk leaves it.
 
-#include "battle/control/orders/box_selection.h"
-#include "battle/control/camera/camara.h"
-#include "battle/control/hud/markers.h"
 #include "battle/render/crowd/frame_walk.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 
-#include <bit>
 
 namespace crowd {
 
@@ -23,24 +19,18 @@ constexpr int ciclo_frame2 = 3;
 constexpr int ciclo_frame3 = 11;
 constexpr int frames_transicion = 9;
 
-distancias_calidad quality_of(const soldados& b) {
-    return {b.discerca, b.discercac, b.discercamax, b.discercacmax, b.discerca2, b.discerca2c};
-}
-
 void refresh_view(paso_frame& p, const plat::camera& vista) {
-    distancias_calidad q = quality_of(p.b);
-    adjust_near_distances(q, p.moviendo);
-    p.b.discerca = q.discerca;
-    p.b.discercac = q.discercac;
-    p.e.refresco.distaplane = plane_margin(p.moviendo, p.b.posyc);
+    adjust_near_distances(p.d.calidad, p.moviendo);
+    const float posyc = p.d.entrada.posyc;
+    p.e.refresco.distaplane = plane_margin(p.moviendo, posyc);
     p.e.planes = vista.planes();
     const plat::transform& t = vista.object().transform();
     const plat::vec3 posicion = t.position();
-    p.b.poscamara = {posicion.x, posicion.y, posicion.z};
-    p.e.poscamaracentro = posicion + t.forward() * (p.b.posyc * 0.5f);
-    if (p.b.seleccionarcuadro && p.b.playero != nullptr) {
-        p.e.viewportBounds =
-            control::GetViewportBounds(vista, p.b.playero->cuadrop1, p.b.playero->cuadrop2);
+    p.d.poscamara = {posicion.x, posicion.y, posicion.z};
+    p.e.poscamaracentro = posicion + t.forward() * (posyc * 0.5f);
+    if (p.d.entrada.cuadro) {
+        p.e.viewportBounds = *p.d.entrada.cuadro;
+        p.aplicar_cuadro = true;
     }
 }
 
@@ -48,12 +38,16 @@ void refresh_view(paso_frame& p, const plat::camera& vista) {
 paso_frame begin_frame(soldados& b, battle_drawing& d, const plat::camera& vista) {
     estado_frame& e = d.frame;
     paso_frame p(b, d, e);
-    p.g = plat::graphics::of(b.engine());
+    p.g = plat::graphics::of(d.engine());
     p.vista = &vista;
-    p.moviendo = b.startMoving;
+    p.moviendo = d.entrada.startMoving;
+    d.informe.muertes.clear();
+    d.informe.en_cuadro.clear();
+    d.informe.cuadro_aplicado = false;
     ++e.contadorframe;
-    p.refresco = refresh_frame(e.refresco, p.moviendo, b.posyc, b.tiempo, e.contadorframe);
-    b.distanciasonido = b.posyc * altura_a_oido + oido_minimo;
+    const float posyc = d.entrada.posyc;
+    p.refresco = refresh_frame(e.refresco, p.moviendo, posyc, b.tiempo, e.contadorframe);
+    b.vista.distanciasonido = posyc * altura_a_oido + oido_minimo;
     e.contadorframe2 = (e.contadorframe2 + 1) % ciclo_frame2;
     e.contadorframe3 = (e.contadorframe3 + 1) % ciclo_frame3;
     p.tiempo_cambio = e.cambiotiempo2;
@@ -61,7 +55,7 @@ paso_frame begin_frame(soldados& b, battle_drawing& d, const plat::camera& vista
     e.ulttiempo = b.tiempo;
     p.variedad = b.hacerentrada;
     if (p.refresco) refresh_view(p, vista);
-    p.pasos = frame_steps(capped_frame_time(b.engine().time().delta_time()));
+    p.pasos = frame_steps(capped_frame_time(d.engine().time().delta_time()));
     return p;
 }
 
@@ -71,7 +65,7 @@ void open_division(paso_frame& p, division_en_curso& dv, int indice) {
     dv.td = &p.b.divisioneslista[static_cast<std::size_t>(indice)];
     dv.dd = &p.d.divisiones[static_cast<std::size_t>(indice)];
     const int tipo = dv.td->tipobueno;
-    dv.distancias = band_distances(tipo, quality_of(p.b));
+    dv.distancias = band_distances(tipo, p.d.calidad);
     dv.inclinacion = plat::euler_degrees({-model_tilt(tipo, dv.td->fraccion), 0.0f, 0.0f});
     dv.limite_pool = pool_limit(dv.td->soldados);
     dv.w0 = turn_blend(tipo);
@@ -85,17 +79,12 @@ void open_division(paso_frame& p, division_en_curso& dv, int indice) {
 // The instance matrix follows the drawn point and heading; an entry that changes list is
 // inserted anew, so it must be up to date too. The shadow follows the drawn point.
 void rebuild_matrices(const division_en_curso& dv, turno& t, lugar ahora) {
-    soldados::soldado& s = t.s;
+    soldier_drawing& sd = t.sd;
     const bool listado = ahora.en != banda::ninguna;
-    if (listado && (t.movido || t.girado || !(ahora == t.sd.listado))) {
-        s.matrix = std::bit_cast<soldados::mat4>(
-            instance_matrix(s.posicionesimp, s.rotacion, dv.inclinacion));
+    if (listado && (t.movido || t.girado || !(ahora == sd.listado))) {
+        sd.matrix = instance_matrix(sd.posicionesimp, sd.rotacion, dv.inclinacion);
     }
-    if (t.movido || t.recien_visible) {
-        s.sombramatrix.m[12] = s.posicionesimp.x;
-        s.sombramatrix.m[13] = s.posicionesimp.y;
-        s.sombramatrix.m[14] = s.posicionesimp.z;
-    }
+    if (t.movido || t.recien_visible) sd.sombramatrix[3] = plat::vec4(to_plat(sd.posicionesimp), 1.0f);
 }
 
 void walk_living(paso_frame& p, division_en_curso& dv, turno& t) {
@@ -107,19 +96,17 @@ void walk_living(paso_frame& p, division_en_curso& dv, turno& t) {
     move_drawn(p, dv, t);
     rebuild_matrices(dv, t, ahora);
     const bool cambio = t.movido || t.girado;
-    keep_listed(dv.dd->listas, p.e.posiciones, t.sd.listado, ahora, cambio,
-                std::bit_cast<plat::mat4>(t.s.matrix));
+    keep_listed(dv.dd->listas, p.e.posiciones, t.sd.listado, ahora, cambio, t.sd.matrix);
     t.sd.listado = ahora;
-    keep_shadow(dv.dd->listas, p.e.posiciones, t.sd.sombra, t.s.visibles, t.movido,
-                std::bit_cast<plat::mat4>(t.s.sombramatrix));
-    t.sd.sombra = t.s.visibles;
+    keep_shadow(dv.dd->listas, p.e.posiciones, t.sd.sombra, t.v.visibles, t.movido, t.sd.sombramatrix);
+    t.sd.sombra = t.v.visibles;
     dv.vida_viva += static_cast<float>(t.s.vida);
     ++dv.vivos_vistos;
 }
 
 void walk_dead(paso_frame& p, division_en_curso& dv, turno& t) {
-    const bool acabada = tally_death(p, dv, t);
-    hand_over_death(p, dv, t, acabada);
+    tally_death(p, dv, t);
+    hand_over_death(p, dv, t);
 }
 
 // Steps 6 to 20.
@@ -133,10 +120,10 @@ void walk_soldiers(paso_frame& p) {
             if (dv.indice >= 0) flush_division(p, dv);
             open_division(p, dv, division);
         }
-        turno t(s, p.d.soldiers[i]);
+        turno t(s, p.d.soldiers[i], p.d.vistas[i]);
         if (s.variable.vivo) {
             walk_living(p, dv, t);
-        } else if (!s.procesarmuerte) {
+        } else if (!t.sd.procesarmuerte) {
             walk_dead(p, dv, t);
         }
     }
@@ -146,10 +133,8 @@ void walk_soldiers(paso_frame& p) {
 // Step 21.
 void end_frame(paso_frame& p) {
     estado_frame& e = p.e;
-    if (p.refresco) {
-        settle_ambient_volumes(p);
-        p.b.seleccionarcuadro = false;
-    }
+    if (p.refresco) settle_ambient_volumes(p);
+    if (p.aplicar_cuadro) p.d.informe.cuadro_aplicado = true;
     e.mincerca = p.cercano_esperando;
     e.fingirar = turn_frames(p.pasos.dt);
     draw_arrows(p);
@@ -179,20 +164,10 @@ plat::mat4 instance_matrix(soldados::vec3 pos, soldados::vec3 rotacion, plat::qu
 
 }  // namespace crowd
 
-// The battle camera's own view, kept since the scene start, spares a search of the scenes
-// every frame; a battle without one falls back to the main camera.
-const plat::camera* soldados::view_camera() const {
-    if (playero != nullptr && playero->camera != nullptr) return playero->camera;
-    return plat::camera::main(engine());
-}
-
-void soldados::frame_step() {
-    if (!empezada || haciendobucle || !todocargado) return;
-    const plat::camera* vista = view_camera();
-    if (vista == nullptr) return;
-    battle_drawing& d = drawing();
-    crowd::paso_frame p = crowd::begin_frame(*this, d, *vista);
+bool battle_drawing::frame_step() {
+    if (!b.empezada || b.haciendobucle || !todocargado || entrada.vista == nullptr) return false;
+    crowd::paso_frame p = crowd::begin_frame(b, *this, *entrada.vista);
     crowd::walk_soldiers(p);
-    if (posyc > control::leader_flag_height || divisvisi) movermarcadores();
     crowd::end_frame(p);
+    return true;
 }

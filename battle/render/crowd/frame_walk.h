@@ -4,6 +4,7 @@
 #include "battle/render/crowd/detail_bands.h"
 #include "battle/render/crowd/drawn_position.h"
 #include "battle/sim/soldados.h"
+#include "battle/sim/view_hints.h"
 
 namespace plat {
 class camera;
@@ -27,6 +28,7 @@ struct paso_frame {
     bool moviendo = false;        // the camera moves
     bool tiempo_cambio = false;   // the battle clock moved since the last frame
     bool variedad = false;        // a formation tick asked for idle variety
+    bool aplicar_cuadro = false;  // a released selection box is applied this frame
     pasos_frame pasos;
     float cercano_esperando = 1000.0f;  // the nearest soldier still waiting to turn near
     bool uno_cerca = false;             // an eligible soldier turned near this frame
@@ -52,10 +54,12 @@ struct division_en_curso {
 };
 
 struct turno {
-    turno(soldados::soldado& soldado, soldier_drawing& dibujo) : s(soldado), sd(dibujo) {}
+    turno(soldados::soldado& soldado, soldier_drawing& dibujo, sim::vista_soldado& visto)
+        : s(soldado), sd(dibujo), v(visto) {}
 
     soldados::soldado& s;
     soldier_drawing& sd;
+    sim::vista_soldado& v;
     bool recien_visible = false;
     bool recien_cerca = false;
     float dmin = 0.0f;  // signed distance outside the nearest view plane, at most 0
@@ -67,7 +71,7 @@ struct turno {
 // Steps 8 to 11: visibility, touch pick, bands and the near band with its object.
 void look_at(paso_frame& p, division_en_curso& dv, turno& t);
 // The soldier leaves the touch-pick list, if it is in it.
-void leave_touch_pick(soldados& b, soldados::soldado& s);
+void leave_touch_pick(battle_drawing& d, soldados::soldado& s);
 // Step 12.
 void vary_idle(paso_frame& p, const division_en_curso& dv, turno& t);
 // Step 13: the value the soldier is listed and drawn under, and where.
@@ -93,15 +97,18 @@ void draw_arrows(paso_frame& p);
 void play_requested_sounds(paso_frame& p);
 void settle_ambient_volumes(paso_frame& p);
 
-// What a death changes beyond the body: counts, life bars, markers, the king's banner
-// and the end of the battle. True when this death ended the battle.
-bool tally_death(paso_frame& p, division_en_curso& dv, const turno& t);
-// Where a dead soldier's body goes, once; `acabada`: its death has just ended the battle,
-// so its body is shown even out of view.
-void hand_over_death(paso_frame& p, division_en_curso& dv, turno& t, bool acabada);
+// What a death changes of the drawing beyond the body: an emptied division's flags and
+// pool go. The death is reported for the controls' counts, bars and markers.
+void tally_death(paso_frame& p, division_en_curso& dv, const turno& t);
+// Where a dead soldier's body goes, once; once the battle is decided its body is shown
+// even out of view.
+void hand_over_death(paso_frame& p, division_en_curso& dv, turno& t);
 
 // The instance matrix of a soldier drawn at `pos` facing `rotacion`.
 plat::mat4 instance_matrix(soldados::vec3 pos, soldados::vec3 rotacion, plat::quat inclinacion);
+// The drawn state of a soldier deployment has just placed: where it is first shown,
+// facing its slot, its shadow under it.
+void place_deployed(const soldados& b, const soldados::soldado& s, soldier_drawing& sd);
 inline plat::vec3 to_plat(soldados::vec3 v) { return {v.x, v.y, v.z}; }
 
 }  // namespace crowd

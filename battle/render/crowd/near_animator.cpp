@@ -1,16 +1,16 @@
 #include "battle/render/battle_drawing.h"
 
-void soldados::Operar_animator(soldado& sold, bool trigger, float frame) {
-    const auto i = static_cast<std::size_t>(sold.variable.soy);
-    if (!drawing_ || i >= drawing_->soldiers.size()) return;
-    plat::animator* anim = drawing_->soldiers[i].anim.get();
+void battle_drawing::Operar_animator(int soldado, bool trigger, float frame) {
+    const auto i = static_cast<std::size_t>(soldado);
+    if (i >= soldiers.size()) return;
+    plat::animator* anim = soldiers[i].anim.get();
     if (!anim) return;
+    const int estados = b.soldiers[i].estados;
+    const int estadosant = soldiers[i].estadosant;
     if (trigger) {
-        if (sold.estadosant != -1 && sold.estadosant != sold.estados) {
-            anim->reset_trigger(sold.estadosant);
-        }
-        anim->set_trigger(sold.estados);
+        if (estadosant != -1 && estadosant != estados) anim->reset_trigger(estadosant);
+        anim->set_trigger(estados);
     } else {
-        anim->play(sold.estados, frame);
+        anim->play(estados, frame);
     }
 }

@@ -10,9 +10,9 @@ namespace crowd {
 
 namespace {
 
-void place(plat::scene_object& o, const soldados::soldado& s) {
-    o.transform().set_position(to_plat(s.posicionesimp));
-    o.transform().set_rotation(plat::look_rotation(to_plat(s.rotacion)));
+void place(plat::scene_object& o, const soldier_drawing& sd) {
+    o.transform().set_position(to_plat(sd.posicionesimp));
+    o.transform().set_rotation(plat::look_rotation(to_plat(sd.rotacion)));
 }
 
 plat::scene_object* pooled_object(division_drawing& dd, plat::handle<plat::animator>& anim) {
@@ -30,7 +30,7 @@ plat::scene_object* new_object(paso_frame& p, const division_drawing& dd,
                                plat::handle<plat::animator>& anim) {
     const plat::scene_object* modelo = dd.objeto.get();
     if (modelo == nullptr) return nullptr;
-    plat::scene_object& o = p.b.engine().instantiate(*modelo);
+    plat::scene_object& o = p.d.engine().instantiate(*modelo);
     anim = o.get_component_in_children<plat::animator>(true);
     return &o;
 }
@@ -42,7 +42,7 @@ void take_near_object(paso_frame& p, division_en_curso& dv, turno& t) {
     plat::scene_object* o = pooled_object(*dv.dd, anim);
     if (o == nullptr) o = new_object(p, *dv.dd, anim);
     if (o == nullptr) return;
-    place(*o, t.s);
+    place(*o, t.sd);
     o->set_active(true);
     t.sd.objeto = *o;
     t.sd.anim = anim;

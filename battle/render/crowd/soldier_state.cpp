@@ -14,11 +14,11 @@ namespace {
 
 using soldado = soldados::soldado;
 
-int list_index(const soldados& b, int valor) {
-    const auto it = b.asociacionlistas.find(valor);
-    if (it != b.asociacionlistas.end()) return it->second;
-    const auto idle = b.asociacionlistas.find(soldados::entrada);
-    return idle != b.asociacionlistas.end() ? idle->second : 0;
+int list_index(const battle_drawing& d, int valor) {
+    const auto it = d.asociacionlistas.find(valor);
+    if (it != d.asociacionlistas.end()) return it->second;
+    const auto idle = d.asociacionlistas.find(soldados::entrada);
+    return idle != d.asociacionlistas.end() ? idle->second : 0;
 }
 
 bool baked_band(banda b) { return b == banda::media || b == banda::lejana; }
@@ -31,14 +31,16 @@ bool in_an_idle(const soldado& s) {
 // How long a soldier stands before an idle variation may play, ticks of the battle clock.
 constexpr int ticks_sin_variar = 30;
 
-int varied_idle(const soldados& b, const soldado& s) {
-    if (!s.cerca) return soldados::entrada;
+int varied_idle(const soldados& b, const turno& t) {
+    const soldado& s = t.s;
+    if (!t.v.cerca) return soldados::entrada;
     if (s.parreal == b.parsegundo && s.estados != soldados::entrada3) return soldados::entrada3;
     return s.estados == soldados::entrada1 ? soldados::entrada : soldados::entrada1;
 }
 
-void vary_now(paso_frame& p, soldado& s) {
-    const int nuevo = varied_idle(p.b, s);
+void vary_now(paso_frame& p, turno& t) {
+    soldado& s = t.s;
+    const int nuevo = varied_idle(p.b, t);
     s.activar = nuevo != s.estados;
     s.estados = nuevo;
     s.tiempoanimacion = p.b.tiempo;
@@ -53,30 +55,30 @@ bool picked_lately(const soldados& b, int soldado) {
 
 void vary_idle(paso_frame& p, const division_en_curso& dv, turno& t) {
     soldado& s = t.s;
-    if (!s.visibles || !dv.elegible || s.variable.tiempos != 0 || !in_an_idle(s)) return;
+    if (!t.v.visibles || !dv.elegible || s.variable.tiempos != 0 || !in_an_idle(s)) return;
     if (s.activar || !(s.tiempoanimacion < p.b.tiempo - ticks_sin_variar)) return;
     const int soy = s.variable.soy;
     if (s.estados == soldados::entrada3 || soy == p.e.hacerentradasoldado) {
         if (soy == p.e.hacerentradasoldado) p.e.hacerentradasoldado = -1;
-        vary_now(p, s);
+        vary_now(p, t);
         return;
     }
-    if (!s.cerca || picked_lately(p.b, soy)) return;
-    if (p.variedad_elegido == -1 || s.distan < p.variedad_distancia) {
+    if (!t.v.cerca || picked_lately(p.b, soy)) return;
+    if (p.variedad_elegido == -1 || t.v.distan < p.variedad_distancia) {
         p.variedad_elegido = soy;
-        p.variedad_distancia = s.distan;
+        p.variedad_distancia = t.v.distan;
     }
 }
 
 lugar hand_over(paso_frame& p, const division_en_curso& dv, turno& t) {
     soldado& s = t.s;
-    if (!s.visibles || s.cerca) return {};
-    if (s.muylejos) return {banda::muy_lejana, 0, s.variable.combate};
-    const banda b = s.lejos ? banda::lejana : banda::media;
-    const int valor = baked_band(t.sd.listado.en) ? p.b.follow_transition(s, dv.envuelta)
+    if (!t.v.visibles || t.v.cerca) return {};
+    if (t.sd.muylejos) return {banda::muy_lejana, 0, s.variable.combate};
+    const banda b = t.sd.lejos ? banda::lejana : banda::media;
+    const int valor = baked_band(t.sd.listado.en) ? p.d.follow_transition(s, t.sd, dv.envuelta)
                                                   : s.estados;
-    s.estadosant = valor;
-    return {b, list_index(p.b, valor), false};
+    t.sd.estadosant = valor;
+    return {b, list_index(p.d, valor), false};
 }
 
 }  // namespace crowd

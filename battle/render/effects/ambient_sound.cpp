@@ -1,9 +1,7 @@
 // Sound of the crowd: the marching of visible soldiers near the camera feeds the scene's
 // looping step and hoof sources, and the sounds the tick asked for are played on its
-// one-shot source.
+// one-shot source while the battle's sounds are on.
 
-#include "battle/control/orders/battle_controls.h"
-#include "battle/control/hud/battle_hud.h"
 #include "battle/render/crowd/frame_walk.h"
 #include "battle/render/effects/one_shot_sound.h"
 #include "content/content_keys.h"
@@ -42,10 +40,6 @@ std::string_view clip_name(soldados::sonido s) {
     return "soulSound";
 }
 
-std::shared_ptr<plat::audio_clip> clip(plat::engine& e, std::string_view nombre) {
-    return e.content().builtin<plat::audio_clip>(content::sound_name(nombre));
-}
-
 void settle(const plat::handle<plat::audio_source>& fuente, float meta, float paso) {
     if (plat::audio_source* f = fuente.get()) f->set_volume(toward(f->volume(), meta, paso));
 }
@@ -54,10 +48,11 @@ void settle(const plat::handle<plat::audio_source>& fuente, float meta, float pa
 
 void feed_ambient_sound(paso_frame& p, const turno& t) {
     const soldados::soldado& s = t.s;
-    if (!p.refresco || !p.b.sonidos || s.variable.tiempos <= 0 || !s.visibles) return;
-    const float oido = p.b.distanciasonido;
-    if (!(s.distan > 0.0f) || !(s.distan < oido)) return;
-    const float a = 2.0f * (oido - s.distan) / oido;
+    if (!p.refresco || !p.d.sonidos || s.variable.tiempos <= 0 || !t.v.visibles) return;
+    const float oido = p.b.vista.distanciasonido;
+    const float distan = t.v.distan;
+    if (!(distan > 0.0f) || !(distan < oido)) return;
+    const float a = 2.0f * (oido - distan) / oido;
     if (sim::is_cavalry(s.variable.fijo->tipo) && s.velocidad > 1) {
         feed(p.e.volumenambiente1, p.e.contadorsonidos8, a, s.velocidad);
     } else {
@@ -68,10 +63,8 @@ void feed_ambient_sound(paso_frame& p, const turno& t) {
 void settle_ambient_volumes(paso_frame& p) {
     estado_frame& e = p.e;
     const float paso = static_cast<float>(e.refresco.conframe) * paso_volumen;
-    if (const control::battle_hud* hud = p.b.hud.get()) {
-        settle(hud->source1, e.volumenambiente, paso);
-        settle(hud->source2, e.volumenambiente1, paso);
-    }
+    settle(p.d.source1, e.volumenambiente, paso);
+    settle(p.d.source2, e.volumenambiente1, paso);
     e.volumenambiente = e.volumenambiente1 = 0.0f;
     e.contadorsonidos7 = e.contadorsonidos8 = 0;
 }
@@ -80,15 +73,9 @@ void play_requested_sounds(paso_frame& p) {
     soldados& b = p.b;
     for (int i = 0; i < b.cantsonidospedidos; ++i) {
         const soldados::peticion_sonido& pedido = b.sonidospedidos[static_cast<std::size_t>(i)];
-        play_one_shot(b, clip_name(pedido.clip), pedido.volumen);
+        p.d.play_one_shot(clip_name(pedido.clip), pedido.volumen);
     }
     b.cantsonidospedidos = 0;
-}
-
-void play_one_shot(soldados& b, std::string_view nombre, float volumen) {
-    if (plat::audio_source* fuente = b.controls().source.get()) {
-        fuente->play_one_shot(clip(b.engine(), nombre), volumen);
-    }
 }
 
 }  // namespace crowd

@@ -17,6 +17,8 @@ namespace {
 using soldado = soldados::soldado;
 
 constexpr double espera_golpe = 0.3;   // a standing soldier is struck down after this
+constexpr double espera_grito = 1.0;   // it cries this long after it falls, then lies as long
+constexpr double espera_grande = 7.0;  // a large body lies this long
 constexpr float hundimiento = 0.5f;    // how far a body sinks before it goes
 constexpr float hundimiento_grande = 3.0f;  // seconds a large body sinks
 
@@ -27,32 +29,34 @@ std::string_view cry_of(int tipo) {
 }
 
 // A frame's sinking step, never 0 so a body always reaches the end of its sinking.
-float sink_step(const soldados& b, float factor) {
-    const float dt = crowd::capped_frame_time(factor * b.engine().time().delta_time());
+float sink_step(const battle_drawing& d, float factor) {
+    const float dt = crowd::capped_frame_time(factor * d.engine().time().delta_time());
     return std::max(dt, static_cast<float>(plat::minimum_delta_time));
 }
 
 // The object plays the death: the attack and the previous state's triggers let go, then
 // "death2" for odd soldier numbers and "death" for even ones (dragons always "death").
-void play_death(soldado& s, soldier_drawing& sd) {
+void play_death(soldado& s, soldier_drawing& sd, bool cerca) {
     plat::animator* anim = sd.anim.get();
     const bool dragon = s.variable.fijo->tipo == sim::troop::dragon;
     const int muerte = s.variable.soy % 2 == 1 && !dragon ? soldados::death2 : soldados::death;
     if (anim != nullptr) {
         anim->set_speed(1.0f);
-        if (s.cerca && (s.estados == soldados::attack || s.estados == soldados::attackb)) {
+        if (cerca && (s.estados == soldados::attack || s.estados == soldados::attackb)) {
             anim->reset_trigger(s.estados);
         }
-        if (s.estadosant != -1) anim->reset_trigger(s.estadosant);
+        if (sd.estadosant != -1) anim->reset_trigger(sd.estadosant);
         anim->set_trigger(muerte);
     }
     s.estados = muerte;
 }
 
-void cry(soldados& b, const soldado& s) {
-    if (!b.sonidos || !s.visibles || !(s.distan > 0.0f) || !(s.distan < b.distanciasonido)) return;
+void cry(const battle_drawing& d, const soldado& s, const sim::vista_soldado& v) {
+    soldados& b = d.b;
+    const float oido = b.vista.distanciasonido;
+    if (!d.sonidos || !v.visibles || !(v.distan > 0.0f) || !(v.distan < oido)) return;
     if (b.contadorsonidos3 > 1) return;
-    crowd::play_one_shot(b, cry_of(s.variable.fijo->tipo), crowd::heard_volume(b.distanciasonido, s.distan));
+    d.play_one_shot(cry_of(s.variable.fijo->tipo), crowd::heard_volume(oido, v.distan));
     ++b.contadorsonidos3;
 }
 
@@ -62,30 +66,31 @@ void sink(plat::scene_object& o, float paso) {
     o.transform().set_local_position(p);
 }
 
-void destroy_body(soldados& b, soldier_drawing& sd) {
-    if (plat::scene_object* o = sd.objeto.get()) b.engine().destroy(*o);
+void destroy_body(const battle_drawing& d, soldier_drawing& sd) {
+    if (plat::scene_object* o = sd.objeto.get()) d.engine().destroy(*o);
     sd.objeto = {};
     sd.anim = {};
 }
 
 }  // namespace
 
-plat::routine soldados::LateCall(int sold, float tiempom) {
+plat::routine battle_drawing::LateCall(int sold, float tiempom) {
     if (tiempom > 0.0f) co_await plat::wait_seconds(espera_golpe);
-    soldado& s = soldiers[static_cast<std::size_t>(sold)];
-    play_death(s, drawing().soldiers[static_cast<std::size_t>(sold)]);
-    co_await plat::wait_seconds(unsegundo);
-    cry(*this, s);
+    const auto i = static_cast<std::size_t>(sold);
+    soldado& s = b.soldiers[i];
+    play_death(s, soldiers[i], vistas[i].cerca);
+    co_await plat::wait_seconds(espera_grito);
+    cry(*this, s, vistas[i]);
     start_routine(LateCallso(sold));
 }
 
-plat::routine soldados::LateCallso(int sold) {
-    co_await plat::wait_seconds(unsegundo);
+plat::routine battle_drawing::LateCallso(int sold) {
+    co_await plat::wait_seconds(espera_grito);
     start_routine(LateCall2(sold));
 }
 
-plat::routine soldados::LateCall2(int sold) {
-    soldier_drawing& sd = drawing().soldiers[static_cast<std::size_t>(sold)];
+plat::routine battle_drawing::LateCall2(int sold) {
+    soldier_drawing& sd = soldiers[static_cast<std::size_t>(sold)];
     const float paso = sink_step(*this, 1.0f);
     for (float hundido = 0.0f; hundido < hundimiento; hundido += paso) {
         plat::scene_object* o = sd.objeto.get();
@@ -96,16 +101,16 @@ plat::routine soldados::LateCall2(int sold) {
     destroy_body(*this, sd);
 }
 
-plat::routine soldados::LateCallespecial(int sold) {
+plat::routine battle_drawing::LateCallespecial(int sold) {
     co_await plat::wait_seconds(espera_golpe);
-    soldado& s = soldiers[static_cast<std::size_t>(sold)];
-    play_death(s, drawing().soldiers[static_cast<std::size_t>(sold)]);
-    co_await plat::wait_seconds(sietesegundos);
+    const auto i = static_cast<std::size_t>(sold);
+    play_death(b.soldiers[i], soldiers[i], vistas[i].cerca);
+    co_await plat::wait_seconds(espera_grande);
     start_routine(LateCall2especial(sold));
 }
 
-plat::routine soldados::LateCall2especial(int sold) {
-    soldier_drawing& sd = drawing().soldiers[static_cast<std::size_t>(sold)];
+plat::routine battle_drawing::LateCall2especial(int sold) {
+    soldier_drawing& sd = soldiers[static_cast<std::size_t>(sold)];
     const float paso = sink_step(*this, 2.0f);
     const float fin = engine().time().time() + hundimiento_grande;
     while (engine().time().time() < fin) {

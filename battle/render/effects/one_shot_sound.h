@@ -1,13 +1,7 @@
 #pragma once
 
-#include "battle/sim/soldados.h"
-
-#include <string_view>
-
+// How loud the battle's one-shot sounds play (`battle_drawing::play_one_shot`).
 namespace crowd {
-
-// Plays the battle's sound `nombre` once on the scene's one-shot source, if it has one.
-void play_one_shot(soldados& b, std::string_view nombre, float volumen);
 
 // The volume of a sound made `distan` from the camera centre, heard up to `alcance`:
 // louder the nearer, at most a fifth.

@@ -34,13 +34,8 @@ const std::array<slot_fields, 4> slots = {{
     {&fila::modelo4, &fila::materialvioleta, &fila::materialvioleta2, metertextura4, "image11"},
 }};
 
-int& fraccionrival(soldados& b, int player) {
-    int* rivales[4] = {&b.fraccionrival1, &b.fraccionrival2, &b.fraccionrival3, &b.fraccionrival4};
-    return *rivales[player];
-}
-
 void show_king_faction(division_context& c) {
-    fraccionrival(c.b, c.player) = c.row.fraccion;
+    c.d.fraccionrival[static_cast<std::size_t>(c.player)] = c.row.fraccion;
     plat::scene_object* icono = hud_pieces::find(c.e, c.d, slots[c.player].icono);
     if (!icono) return;
     if (auto* img = icono->get_component<plat::image>()) {
@@ -116,20 +111,10 @@ plat::task<> take_team_materials(division_context& c) {
     dib.rplejos = settings_of(dib.materiallejos, capa_lejos);
 }
 
-// Offline the second slot's x spread is doubled; each slot keeps its summaries for the
-// intro's camera.
-sim::vec3 place(division_context& c) {
-    const sim::vec3 punto = sim::placement_point(c.player, c.rec.celda_a, c.rec.celda_b,
-                                                 c.b.Playerss, c.b.partidaonline);
-    const auto smallest = [](float& v, float x) { if (v == 0.0f || x < v) v = x; };
-    if (c.player == 0) {
-        smallest(c.b.puntoxmin0, punto.x);
-        smallest(c.b.puntozmin0, punto.z);
-    } else if (c.player == 1) {
-        smallest(c.b.puntoxmin1, punto.x);
-        if (c.b.puntozmin1 == 0.0f || punto.z > c.b.puntozmin1) c.b.puntozmin1 = punto.z;
-    }
-    return punto;
+// Offline the second slot's x spread is doubled.
+sim::vec3 place(const division_context& c) {
+    return sim::placement_point(c.player, c.rec.celda_a, c.rec.celda_b, c.d.session.Playerss,
+                                c.d.session.partidaonline);
 }
 
 // Every division's model stands still: near soldiers get copies that the frame step plays.
@@ -144,7 +129,6 @@ void still_model(plat::scene_object& objeto) {
 }
 
 plat::task<> make_division(division_context& c) {
-    c.b.listasolda = c.row;
     const float factor = c.player == 1 ? c.b.multcant2 : c.b.multcant;
     c.cantsols = c.rec.rey ? 1 : sim::soldier_count(c.row.cantdivision, factor);
     if (c.rec.rey) show_king_faction(c);
@@ -153,7 +137,7 @@ plat::task<> make_division(division_context& c) {
     c.dibujo.objeto = co_await modelo;
     auto materiales = take_team_materials(c);
     co_await materiales;
-    if (c.player == c.b.playerid) {
+    if (c.player == c.d.session.playerid) {
         auto marcador = make_marker(c);
         co_await marcador;
     }
@@ -167,18 +151,17 @@ plat::task<> make_division(division_context& c) {
 
 }  // namespace
 
-plat::task<> soldados::crearejercitodivision(std::string ejercitotxt, int player) {
-    battle_drawing& d = drawing();
-    if (player < 0 || player >= Playerss || !listasoldado) co_return;
-    const std::vector<army_records::record> registros =
-        army_records::read_army(ejercitotxt, player, *listasoldado);
+plat::task<> battle_drawing::crearejercitodivision(std::string ejercitotxt, int player) {
+    const listasoldados* catalogo = b.listasoldado;
+    if (player < 0 || player >= session.Playerss || catalogo == nullptr) co_return;
+    const std::vector<army_records::record> registros = army_records::read_army(ejercitotxt, player, *catalogo);
     for (std::size_t k = 0; k < registros.size(); ++k) {
         const army_records::record& rec = registros[k];
-        division_context c{*this, d, engine(), rec, listasoldado->devolver_soldado(rec.tipo, rec.fraccion),
-                           player, static_cast<int>(d.decoded.size()), static_cast<int>(k)};
+        division_context c{b, *this, engine(), rec, catalogo->devolver_soldado(rec.tipo, rec.fraccion),
+                           player, static_cast<int>(decoded.size()), static_cast<int>(k)};
         auto hecha = make_division(c);
         co_await hecha;
-        d.decoded.push_back({player, rec.fraccion, c.tipo(), rec.modo, c.cantsols, c.punto, rec.rey});
-        d.divisiones[static_cast<std::size_t>(c.indice)] = std::move(c.dibujo);
+        decoded.push_back({player, rec.fraccion, c.tipo(), rec.modo, c.cantsols, c.punto, rec.rey});
+        divisiones[static_cast<std::size_t>(c.indice)] = std::move(c.dibujo);
     }
 }

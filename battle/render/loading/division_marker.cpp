@@ -45,7 +45,7 @@ plat::task<> show_portrait(division_context& c) {
 }
 
 void place_marker(division_context& c, plat::scene_object& marcador) {
-    const float auxpm = c.b.auxpm;
+    const float auxpm = c.d.auxpm;
     if (auto* rect = marcador.get_component<plat::rect_transform>()) {
         rect->set_anchored_position({auxpm * 178.0f + auxpm * static_cast<float>(c.en_cadena + 1) * 71.5f,
                                      auxpm * 66.0f});
@@ -53,7 +53,7 @@ void place_marker(division_context& c, plat::scene_object& marcador) {
     if (plat::scene_object* fondo = marcador.find_child("fondofondo")) {
         if (auto* img = fondo->get_component<plat::image>()) img->set_color(azul2);
     }
-    ++c.b.totaldivp;
+    ++c.d.totaldivp;
     marcador.set_name("marcador" + std::to_string(c.indice));
     if (plat::scene_object* seleccionado = marcador.find_child("seleccionado")) seleccionado->set_active(false);
     if (auto* t = marcador.get_component_in_children<plat::text>(true)) {
@@ -75,7 +75,7 @@ plat::task<> make_hud_marker(division_context& c) {
     if (!plantilla || !pantalla) co_return;
     plat::scene_object& marcador = c.e.instantiate(*plantilla, pantalla);
     marcador.set_active(false);
-    marcador.transform().set_local_scale(plat::vec3(c.b.auxpm));
+    marcador.transform().set_local_scale(plat::vec3(c.d.auxpm));
     c.dibujo.marcador = marcador;
     plat::scene_object* simbolo = marcador.find_child("infanteria1");
     if (c.rec.rey) {

@@ -18,8 +18,8 @@ float ground_at(const battle_drawing& d, float x, float z) {
 
 }  // namespace
 
-plat::task<> draw_limits_line(soldados& b, battle_drawing& d) {
-    plat::engine& e = b.engine();
+plat::task<> draw_limits_line(battle_drawing& d) {
+    plat::engine& e = d.engine();
     plat::scene_object& o = e.create_object("limites");
     o.transform().set_position({0.0f, ground_at(d, 0.0f, 0.0f), 0.0f});
     o.transform().set_local_rotation(

@@ -5,4 +5,4 @@
 
 // The field's limits line: a ribbon of 400 points one unit above the ground round the
 // field, lying on it, in the colour of the limits material.
-plat::task<> draw_limits_line(soldados& b, battle_drawing& d);
+plat::task<> draw_limits_line(battle_drawing& d);

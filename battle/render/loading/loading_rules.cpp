@@ -23,15 +23,17 @@ bool tree_counts(int mapa, int prototype) {
     return true;
 }
 
-quality_distances distances_of(float c) {
+crowd::distancias_calidad distances_of(float c) {
     const auto scaled = [c](float k) { return sim::round_to_int(k * c); };
-    return {scaled(15.0f) + 5,
-            scaled(15.0f) + 15,
-            static_cast<float>(scaled(10.0f) + 5),
-            static_cast<float>(scaled(10.0f) + 15),
-            scaled(40.0f) + 20,
-            scaled(50.0f) + 30,
-            scaled(40.0f) + 10};
+    crowd::distancias_calidad q;
+    q.discercamax = scaled(15.0f) + 5;
+    q.discercacmax = scaled(15.0f) + 15;
+    q.discerca = static_cast<float>(scaled(10.0f) + 5);
+    q.discercac = static_cast<float>(scaled(10.0f) + 15);
+    q.discerca2 = scaled(40.0f) + 20;
+    q.discerca2c = scaled(50.0f) + 30;
+    q.maxcerca = scaled(40.0f) + 10;
+    return q;
 }
 
 std::array<sim::vec3, limits_points> limits_line_ground() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/render/crowd/detail_bands.h"
 #include "battle/sim/vec3.h"
 
 #include <array>
@@ -21,17 +22,8 @@ map_terrain terrain_of(int mapa);
 // map 0 drops prototype 2.
 bool tree_counts(int mapa, int prototype);
 
-struct quality_distances {
-    int discercamax = 0;
-    int discercacmax = 0;
-    float discerca = 0.0f;
-    float discercac = 0.0f;
-    int discerca2 = 0;
-    int discerca2c = 0;
-    int maxcerca = 0;
-};
 // Each product of the quality c (0 to 1) rounded half to even before its constant.
-quality_distances distances_of(float calidad);
+crowd::distancias_calidad distances_of(float calidad);
 
 // The limits line's 400 points on the ground plane (x, z), in order round the field.
 inline constexpr int limits_points = 400;

@@ -9,8 +9,8 @@
 namespace {
 
 // The walled block's indicator at its centre, just above the ground.
-void mark_block(soldados& b, battle_drawing& d, plat::vec3 local) {
-    plat::engine& e = b.engine();
+void mark_block(battle_drawing& d, plat::vec3 local) {
+    plat::engine& e = d.engine();
     const auto indicador = e.content().builtin<plat::object_template>("indicador");
     if (!indicador) return;
     const float x = local.x - 300.0f;
@@ -22,20 +22,20 @@ void mark_block(soldados& b, battle_drawing& d, plat::vec3 local) {
     marca.transform().set_position({x, suelo + 0.07f, z});
 }
 
-void walk_buildings(soldados& b, battle_drawing& d, plat::scene_object& o) {
+void walk_buildings(battle_drawing& d, plat::scene_object& o) {
     const plat::vec3 local = o.transform().local_position();
     const bool casa = o.name() == "casa";
     const bool manzana = o.name() == "manzana";
-    if (casa || manzana) b.enter_building({local.x, local.y, local.z}, manzana);
-    if (manzana) mark_block(b, d, local);
-    for (std::size_t i = 0; i < o.child_count(); ++i) walk_buildings(b, d, o.child(i));
+    if (casa || manzana) d.b.enter_building({local.x, local.y, local.z}, manzana);
+    if (manzana) mark_block(d, local);
+    for (std::size_t i = 0; i < o.child_count(); ++i) walk_buildings(d, o.child(i));
 }
 
-std::vector<sim::vec3> counted_trees(const soldados& b, const plat::terrain& t) {
+std::vector<sim::vec3> counted_trees(const battle_drawing& d, const plat::terrain& t) {
     std::vector<sim::vec3> troncos;
     const plat::vec3 origen = t.position();
     for (const plat::tree_instance& arbol : t.tree_instances()) {
-        if (!loading_rules::tree_counts(b.mapa, arbol.prototype_index)) continue;
+        if (!loading_rules::tree_counts(d.session.mapa, arbol.prototype_index)) continue;
         troncos.push_back({arbol.position.x * t.width() + origen.x, 0.0f,
                            arbol.position.y * t.length() + origen.z});
     }
@@ -44,9 +44,9 @@ std::vector<sim::vec3> counted_trees(const soldados& b, const plat::terrain& t) 
 
 }  // namespace
 
-void enter_map_obstacles(soldados& b, battle_drawing& d) {
-    if (plat::scene_object* edificios = b.engine().find_object("edificios", true)) {
-        walk_buildings(b, d, *edificios);
+void enter_map_obstacles(battle_drawing& d) {
+    if (plat::scene_object* edificios = d.engine().find_object("edificios", true)) {
+        walk_buildings(d, *edificios);
     }
-    if (const plat::terrain* t = d.terreno.get()) b.enter_trees(counted_trees(b, *t));
+    if (const plat::terrain* t = d.terreno.get()) d.b.enter_trees(counted_trees(d, *t));
 }

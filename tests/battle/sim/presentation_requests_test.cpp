@@ -8,6 +8,18 @@ namespace {
 
 using soldado = soldados::soldado;
 
+// A battle whose one soldier, index 0, the drawing sees as `visto`.
+struct batalla_vista {
+    soldados b;
+    sim::vista_soldado visto;
+    soldado s;
+    explicit batalla_vista(bool visible, bool cerca = false, float distan = 0.0f) {
+        visto = {visible, cerca, distan};
+        b.vista.soldados = &visto;
+        s.variable.soy = 0;
+    }
+};
+
 struct caso_estado {
     const char* nombre;
     int antes;
@@ -28,12 +40,11 @@ TEST(PresentationRequests, AStandingSoldierKeepsItsIdleVariationsAndIsUpdatedOnl
     };
     for (const caso_estado& c : casos) {
         SCOPED_TRACE(c.nombre);
-        soldado s;
-        s.estados = c.antes;
-        s.visibles = c.visible;
-        soldados::request_standing_state(s, c.pedido);
-        EXPECT_EQ(s.estados, c.despues);
-        EXPECT_EQ(s.activar, c.activar);
+        batalla_vista t(c.visible);
+        t.s.estados = c.antes;
+        t.b.request_standing_state(t.s, c.pedido);
+        EXPECT_EQ(t.s.estados, c.despues);
+        EXPECT_EQ(t.s.activar, c.activar);
     }
 }
 
@@ -49,11 +60,11 @@ TEST(PresentationRequests, AStopShowsItsStateWhereverTheSoldierIs) {
 }
 
 TEST(PresentationRequests, AWalkingStateIsHeldThirtyTicksAndAStandingOneIsNot) {
-    soldados b;
+    batalla_vista t(true);
+    soldados& b = t.b;
+    soldado& s = t.s;
     b.tiempo = 100;
-    soldado s;
     s.estados = soldados::entrada;
-    s.visibles = true;
     b.request_moving_state(s, soldados::walk);
     EXPECT_EQ(s.estados, soldados::walk);
     EXPECT_EQ(s.tiempoanimacion, 130);
@@ -72,6 +83,15 @@ TEST(PresentationRequests, AWalkingStateIsHeldThirtyTicksAndAStandingOneIsNot) {
     EXPECT_EQ(s.estados, soldados::entrada3);
 }
 
+TEST(PresentationRequests, WhereNothingIsDrawnNoSoldierIsSeen) {
+    soldados b;
+    soldado s;
+    s.estados = soldados::entrada;
+    b.request_standing_state(s, soldados::combat1);
+    EXPECT_EQ(s.estados, soldados::combat1);
+    EXPECT_FALSE(s.activar);
+}
+
 TEST(PresentationRequests, ALegTurnsOnlyAVisibleSoldier) {
     struct caso {
         bool visible, cercagirar, plain;
@@ -82,24 +102,16 @@ TEST(PresentationRequests, ALegTurnsOnlyAVisibleSoldier) {
         {true, true, false, -1}, {false, false, true, 0},   {false, true, false, 0},
     };
     for (const caso& c : casos) {
-        soldado s;
-        s.visibles = c.visible;
-        s.cercagirar = c.cercagirar;
-        soldados::request_leg_turn(s, c.plain);
-        EXPECT_EQ(s.girar, c.girar) << c.visible << c.cercagirar << c.plain;
+        batalla_vista t(c.visible);
+        t.s.cercagirar = c.cercagirar;
+        t.b.request_leg_turn(t.s, c.plain);
+        EXPECT_EQ(t.s.girar, c.girar) << c.visible << c.cercagirar << c.plain;
     }
 }
 
-struct batalla_con_sonido {
-    soldados b;
+struct batalla_con_sonido : batalla_vista {
     soldados::soldadofijo fijo;
-    soldado s;
-    batalla_con_sonido() {
-        s.variable.fijo = &fijo;
-        s.visibles = true;
-        s.cerca = true;
-        s.distan = 10.0f;
-    }
+    batalla_con_sonido() : batalla_vista(true, true, 10.0f) { s.variable.fijo = &fijo; }
 };
 
 TEST(PresentationRequests, AKillingBlowNearTheCameraShowsTheNextAttackAndAsksForItsSound) {
@@ -119,7 +131,7 @@ TEST(PresentationRequests, AKillingBlowNearTheCameraShowsTheNextAttackAndAsksFor
     EXPECT_EQ(t.b.cantsonidospedidos, 2) << "at most twice a bookkeeping period";
 
     batalla_con_sonido lejos;
-    lejos.s.cerca = false;
+    lejos.visto.cerca = false;
     lejos.b.show_killing_blow(lejos.s);
     EXPECT_EQ(lejos.s.estados, 0);
     EXPECT_EQ(lejos.b.cantsonidospedidos, 0);
@@ -128,23 +140,21 @@ TEST(PresentationRequests, AKillingBlowNearTheCameraShowsTheNextAttackAndAsksFor
 TEST(PresentationRequests, ASoundIsAskedForOnlyWhenItCanBeHeard) {
     struct caso {
         const char* nombre;
-        bool sonidos, visible;
+        bool visible;
         float distan;
         bool pedido;
     };
     const std::vector<caso> casos = {
-        {"heard", true, true, 39.0f, true},
-        {"sound off", false, true, 10.0f, false},
-        {"out of view", true, false, 10.0f, false},
-        {"beyond hearing", true, true, 40.0f, false},
-        {"no distance yet", true, true, 0.0f, false},
+        {"heard", true, 39.0f, true},
+        {"out of view", false, 10.0f, false},
+        {"beyond hearing", true, 40.0f, false},
+        {"no distance yet", true, 0.0f, false},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         batalla_con_sonido t;
-        t.b.sonidos = c.sonidos;
-        t.s.visibles = c.visible;
-        t.s.distan = c.distan;
+        t.visto.visibles = c.visible;
+        t.visto.distan = c.distan;
         t.b.play_trample_sound(t.s);
         EXPECT_EQ(t.b.cantsonidospedidos, c.pedido ? 1 : 0);
         if (c.pedido) {

@@ -13,8 +13,6 @@ namespace {
 using battle_test::order_battle;
 using battle_test::soldier_of;
 using soldado = soldados::soldado;
-using tipo_division = soldados::tipo_division;
-
 struct cambio {
     const char* nombre;
     std::function<void(soldados&)> hacer;
@@ -24,31 +22,20 @@ struct cambio {
 // draws differently must hash alike.
 TEST(StateFields, WhatDrawingWritesStaysOutOfTheState) {
     const auto s = [](soldados& b) -> soldado& { return b.soldiers[soldier_of(b, 0, 3)]; };
-    const auto d = [](soldados& b) -> tipo_division& { return b.divisioneslista[1]; };
     const cambio cambios[] = {
         {"targetdir", [&](soldados& b) { s(b).targetdir = {0.6f, 0, 0.8f}; }},
-        {"rotacion", [&](soldados& b) { s(b).rotacion = {1, 0, 0}; }},
-        {"rotavel", [&](soldados& b) { s(b).rotavel = 0.3f; }},
         {"girar", [&](soldados& b) { s(b).girar = 7; }},
         {"cercagirar", [&](soldados& b) { s(b).cercagirar = true; }},
         {"estados", [&](soldados& b) { s(b).estados = soldados::run; }},
-        {"estadosant", [&](soldados& b) { s(b).estadosant = soldados::walk; }},
         {"ataqueanim", [&](soldados& b) { s(b).ataqueanim = soldados::attack; }},
         {"tiempoanimacion", [&](soldados& b) { s(b).tiempoanimacion = 40; }},
         {"activar", [&](soldados& b) { s(b).activar = true; }},
-        {"visibles", [&](soldados& b) { s(b).visibles = true; }},
-        {"cerca", [&](soldados& b) { s(b).cerca = true; }},
-        {"lejos and muylejos", [&](soldados& b) { s(b).lejos = s(b).muylejos = true; }},
-        {"distan", [&](soldados& b) { s(b).distan = 12.5f; }},
-        {"drawn positions",
-         [&](soldados& b) { s(b).posicionesimp = s(b).posicionesimpbuena = {1, 2, 3}; }},
-        {"altura", [&](soldados& b) { s(b).altura = 4.0f; }},
-        {"matrices", [&](soldados& b) { s(b).matrix.m[12] = s(b).sombramatrix.m[13] = 9.0f; }},
+        {"the drawn target", [&](soldados& b) { s(b).posicionesimpbuena = {1, 2, 3}; }},
         {"destinos4, the marker", [&](soldados& b) { s(b).destinos4 = {5, 0, 5}; }},
         {"disparo", [&](soldados& b) { s(b).disparo = 3; }},
-        {"procesarmuerte", [&](soldados& b) { s(b).procesarmuerte = true; }},
-        {"division markers", [&](soldados& b) { d(b).puntosl[0].m[12] = 8.0f; }},
-        {"division life bar", [&](soldados& b) { d(b).barravidavalor = 0.5f; }},
+        {"the frame cadences", [&](soldados& b) { s(b).conframe = s(b).conframe2 = 9; }},
+        {"the drawing's view", [&](soldados& b) { b.vista.distanciasonido = 3.0f; }},
+        {"the events", [&](soldados& b) { b.eventos.record({sim::evento::tipo::rey_caido, 1}); }},
     };
     const auto base = order_battle();
     for (const cambio& c : cambios) {

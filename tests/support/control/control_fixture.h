@@ -1,10 +1,12 @@
 #pragma once
 
 // Helpers of the control tests: a small deployed battle whose divisions stand where a test
-// puts them, a camera serving it, scripted draws and a sink that records what it is sent.
+// puts them, the battle's parts around it without a scene, a camera serving it, a computer
+// opponent playing it, scripted draws and a sink that records what it is sent.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -12,9 +14,13 @@
 #include <span>
 #include <vector>
 
-#include "battle/control/opponent/battle_draws.h"
 #include "battle/control/camera/camara.h"
+#include "battle/control/flow/battle_flow.h"
+#include "battle/control/opponent/battle_draws.h"
+#include "battle/control/opponent/computer_opponent.h"
 #include "battle/control/orders/order_sink.h"
+#include "battle/render/battle_drawing.h"
+#include "battle/session/battle_session.h"
 #include "battle/sim/battle_setup.h"
 #include "battle/sim/soldados.h"
 
@@ -68,6 +74,48 @@ inline std::unique_ptr<soldados> battle_of(std::initializer_list<fuerza> fuerzas
     auto b = std::make_unique<soldados>();
     deploy(*b, std::span<const fuerza>(fuerzas.begin(), fuerzas.size()), jugadores);
     return b;
+}
+
+// A battle's parts as the battle manager holds them, without a scene: nothing here starts
+// a routine or draws.
+struct battle_parts {
+    soldados b;
+    battle_session sesion;
+    battle_drawing dibujo{b, sesion};
+    control::battle_flow flujo{b, dibujo, sesion};
+};
+
+// What loading and the end of loading give the drawing and the flow for a deployed
+// battle: a drawing record and a view for every soldier and division, drawn where the
+// simulation has it, and the flow's records of each division.
+inline void ready_records(battle_parts& p) {
+    const std::size_t soldados_n = p.b.soldiers.size();
+    p.dibujo.soldiers.assign(soldados_n, {});
+    p.dibujo.vistas.assign(soldados_n, {});
+    p.b.vista.soldados = p.dibujo.vistas.data();
+    for (std::size_t i = 0; i < soldados_n; ++i) p.dibujo.soldiers[i].posicionesimp = p.b.soldiers[i].posicionesimpbuena;
+    p.dibujo.divisiones.resize(std::max(p.dibujo.divisiones.size(), p.b.divisioneslista.size()));
+    p.flujo.marcadores.assign(p.b.divisioneslista.size(), {});
+    for (std::size_t i = 0; i < p.b.divisioneslista.size(); ++i) {
+        p.flujo.marcadores[i].soldadobandera2 = p.b.divisioneslista[i].primero;
+    }
+    p.flujo.ordenes.assign(p.b.divisioneslista.size(), 0);
+    p.sesion.Playerss = p.b.Playerss;
+}
+
+// The parts of a deployed battle of the divisions in the given order, each then standing
+// at its `en`, drawn there.
+inline std::unique_ptr<battle_parts> parts_of(std::initializer_list<fuerza> fuerzas, int jugadores = 2) {
+    auto p = std::make_unique<battle_parts>();
+    deploy(p->b, std::span<const fuerza>(fuerzas.begin(), fuerzas.size()), jugadores);
+    ready_records(*p);
+    return p;
+}
+
+// Where the drawing shows a soldier.
+inline void draw_at(battle_parts& p, int soldado, vec3 en) {
+    p.b.soldiers[static_cast<std::size_t>(soldado)].posicionesimpbuena = en;
+    p.dibujo.soldiers[static_cast<std::size_t>(soldado)].posicionesimp = en;
 }
 
 // The orders waiting in the queue, in slot order.
@@ -147,16 +195,44 @@ private:
     int llamadas_ = 0;
 };
 
-// A camera serving the battle offline, its orders and draws going where the test says.
-inline std::unique_ptr<camara> camera_for(soldados& b, control::order_sink& ordenes,
-                                          control::battle_draws* sorteos = nullptr) {
+// A camera serving the battle offline, its orders going where the test says.
+inline std::unique_ptr<camara> camera_for(battle_parts& p, control::order_sink& ordenes) {
     auto c = std::make_unique<camara>();
-    c->soldadossript = &b;
+    c->flujo = &p.flujo;
     c->ordenes = &ordenes;
-    c->sorteos = sorteos;
-    c->Playerss = b.Playerss;
-    c->jugar = true;
+    p.flujo.playero = c.get();
+    p.sesion.jugar = true;
     return c;
+}
+
+// The computer opponent playing the battle offline for slot 1, its orders and draws going
+// where the test says; `vigia`, when given, says whether the battle is live.
+inline std::unique_ptr<control::computer_opponent> opponent_for(soldados& b, battle_session& sesion,
+                                                                control::order_sink& ordenes,
+                                                                control::battle_draws* sorteos = nullptr,
+                                                                const camara* vigia = nullptr) {
+    auto o = std::make_unique<control::computer_opponent>();
+    o->batalla = &b;
+    o->sesion = &sesion;
+    o->ordenes = &ordenes;
+    o->sorteos = sorteos;
+    o->vigia = vigia;
+    sesion.Playerss = b.Playerss;
+    sesion.jugar = true;
+    return o;
+}
+
+// The computer opponent with a session of its own: offline, for slot 1.
+struct opponent_rig {
+    battle_session sesion;
+    std::unique_ptr<control::computer_opponent> o;
+    control::computer_opponent* operator->() const { return o.get(); }
+};
+inline std::unique_ptr<opponent_rig> machine_for(soldados& b, control::order_sink& ordenes,
+                                                 control::battle_draws* sorteos = nullptr) {
+    auto r = std::make_unique<opponent_rig>();
+    r->o = opponent_for(b, r->sesion, ordenes, sorteos);
+    return r;
 }
 
 }  // namespace control_test

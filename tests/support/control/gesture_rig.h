@@ -13,6 +13,7 @@
 #include "battle/control/camera/battle_camera_setup.h"
 #include "battle/control/camera/camara.h"
 #include "battle/control/camera/world_vectors.h"
+#include "battle/control/flow/battle_manager.h"
 #include "battle/sim/battle_setup.h"
 #include "battle/sim/soldados.h"
 #include "support/control/control_fixture.h"
@@ -25,48 +26,45 @@
 
 namespace control_test {
 
-// The battle's fixed steps, as the battle scene runs them.
-class battle_steps final : public plat::component {
-public:
-    explicit battle_steps(soldados& b) : b_(b) {}
-
-protected:
-    void fixed_update() override { b_.fixed_step(); }
-
-private:
-    soldados& b_;
-};
-
-// A deployed battle whose soldiers have marched into their slots and stand there, drawn
-// near, as the frame step draws soldiers close to the camera.
-inline std::unique_ptr<soldados> standing_battle(std::initializer_list<sim::division_inicial> divisiones) {
-    auto b = std::make_unique<soldados>();
+// A deployed battle in the manager whose soldiers have marched into their slots and stand
+// there, drawn near, as the frame step draws soldiers close to the camera.
+inline void stand_in_slots(control::battle_manager& m, std::initializer_list<sim::division_inicial> divisiones) {
+    soldados& b = m.batalla;
+    sim::preparar_escena(b);
     const std::vector<sim::division_inicial> lista(divisiones);
-    sim::preparar_batalla(*b, 2, lista);
-    sim::desplegar_batalla(*b);
-    b->empezada = true;
+    sim::preparar_batalla(b, 2, lista);
+    sim::desplegar_batalla(b);
+    b.empezada = true;
     const auto marching = [&] {
-        for (const soldados::soldado& s : b->soldiers) {
+        for (const soldados::soldado& s : b.soldiers) {
             if (s.variable.tiempos != 0) return true;
         }
         return false;
     };
-    for (int paso = 0; paso < 10000 && marching(); ++paso) b->fixed_step();
+    for (int paso = 0; paso < 10000 && marching(); ++paso) b.fixed_step();
     EXPECT_FALSE(marching()) << "the divisions never settled into their slots";
-    for (soldados::soldado& s : b->soldiers) {
-        s.posicionesimp = s.posicionesimpbuena;
-        s.cerca = true;
+    battle_drawing& d = m.dibujo;
+    d.soldiers.assign(b.soldiers.size(), {});
+    d.vistas.assign(b.soldiers.size(), {});
+    b.vista.soldados = d.vistas.data();
+    for (std::size_t i = 0; i < b.soldiers.size(); ++i) {
+        d.soldiers[i].posicionesimp = b.soldiers[i].posicionesimpbuena;
+        d.vistas[i].cerca = true;
     }
-    return b;
+    d.divisiones.resize(b.divisioneslista.size());
+    m.flujo.marcadores.assign(b.divisioneslista.size(), {});
+    m.flujo.ordenes.assign(b.divisioneslista.size(), 0);
+    m.sesion.Playerss = b.Playerss;
 }
 
 // Puts a soldier at a world point, in the contact grid and where it is drawn.
-inline void move_soldier(soldados& b, int soldado, sim::vec3 en) {
+inline void move_soldier(control::battle_manager& m, int soldado, sim::vec3 en) {
+    soldados& b = m.batalla;
     soldados::soldado& s = b.soldiers[static_cast<std::size_t>(soldado)];
     b.leave_footprint(s.variable);
     s.variable.posiciones = en * soldados::milfloat;
     b.enter_footprint(s.variable);
-    s.posicionesimp = en;
+    m.dibujo.soldiers[static_cast<std::size_t>(soldado)].posicionesimp = en;
     s.posicionesimpbuena = en;
 }
 
@@ -81,14 +79,16 @@ public:
     static constexpr double frame_seconds = 0.05;
 
     explicit gesture_rig(std::initializer_list<sim::division_inicial> divisiones,
-                         camera_pose pose = {})
-        : b(standing_battle(divisiones)) {
+                         camera_pose pose = {}) {
         plat::screen::set_size(1280, 720);
         plat::engine& e = runner.engine();
         e.on_input([this] { toques.sample(); });
         terreno = &e.create_object("terreno").add_component<plat::terrain>();
         terreno->set_size(600.0f, 600.0f);
-        e.create_object("soldados").add_component<battle_steps>(*b);
+        manager = &e.create_object("soldados").add_component<control::battle_manager>();
+        stand_in_slots(*manager, divisiones);
+        b = &manager->batalla;
+        flujo = &manager->flujo;
 
         plat::scene_object& o = e.create_object("Main Camera");
         o.transform().set_position(pose.position);
@@ -96,9 +96,9 @@ public:
         cam = &o.add_component<plat::camera>();
         cam->is_main = true;
         c = &o.add_component<camara>();
-        control::ready_offline_camera(*c, *b, {&toques, terreno, nullptr});
+        control::ready_offline_camera(*c, *flujo, {&toques, terreno, nullptr});
         control::start_controls(*c);
-        b->poscamara = control::to_sim(pose.position);
+        manager->dibujo.poscamara = control::to_sim(pose.position);
     }
 
     // The screen point where the camera sees a world point.
@@ -106,7 +106,7 @@ public:
         return plat::vec2(cam->world_to_screen_point(control::to_plat(world)));
     }
     plat::vec2 screen_of_soldier(int soldado) const {
-        return screen_of(b->soldiers[static_cast<std::size_t>(soldado)].posicionesimp);
+        return screen_of(manager->dibujo.soldiers[static_cast<std::size_t>(soldado)].posicionesimp);
     }
 
     void frames(int n = 1) { runner.run_frames(n, frame_seconds); }
@@ -134,7 +134,9 @@ public:
     }
     plat::headless_runner runner;
     plat::input toques;
-    std::unique_ptr<soldados> b;
+    control::battle_manager* manager = nullptr;
+    soldados* b = nullptr;
+    control::battle_flow* flujo = nullptr;
     plat::terrain* terreno = nullptr;
     plat::camera* cam = nullptr;
     camara* c = nullptr;

@@ -7,11 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "battle/control/flow/app_manager.h"
-#include "battle/control/orders/battle_controls.h"
-#include "battle/control/hud/battle_hud.h"
 #include "battle/control/camera/camara.h"
+#include "battle/control/flow/app_manager.h"
+#include "battle/control/flow/battle_manager.h"
+#include "battle/control/hud/battle_hud.h"
 #include "battle/control/hud/hud_build.h"
+#include "battle/control/orders/battle_controls.h"
+#include "battle/sim/battle_setup.h"
 #include "battle/sim/soldados.h"
 #include "content/register_content.h"
 #include "support/control/control_fixture.h"
@@ -52,29 +54,44 @@ public:
         e.on_input([this] { touches.sample(); });
         ui.attach(touches);
         manager_object = &e.create_object("soldados");
-        batalla = &manager_object->add_component<soldados>();
+        manager = &manager_object->add_component<control::battle_manager>();
+        batalla = &manager->batalla;
+        flujo = &manager->flujo;
+        dibujo = &manager->dibujo;
+        sesion = &manager->sesion;
         plat::scene_object& objeto_camara = e.create_object("Main Camera");
         camera = &objeto_camara.add_component<camara>();
-        camera->soldadossript = batalla;
+        camera->flujo = flujo;
         camera->ordenes = &sink;
-        camera->Playerss = batalla->Playerss;
-        camera->jugar = true;
         camera->toques = &touches;
-        batalla->playero = camera;
-        batalla->prefs = &prefs;
-        batalla->tienda = &app;
-        hud = &control::build_battle_hud(*e.active_scene(), *batalla, *manager_object);
+        sesion->jugar = true;
+        flujo->playero = camera;
+        flujo->prefs = &prefs;
+        dibujo->prefs = &prefs;
+        flujo->tienda = &app;
+        hud = &control::build_battle_hud(*e.active_scene(), *flujo, *manager_object);
     }
     ~hud_scene() { plat::screen::set_size(1280, 720); }
     hud_scene(const hud_scene&) = delete;
     hud_scene& operator=(const hud_scene&) = delete;
 
+    // The scene start of the battle's parts, then the battle deployed as loading leaves it,
+    // without the drawing's content.
     void start() {
-        batalla->scene_start();
+        sim::preparar_escena(*batalla);
+        dibujo->scene_start();
+        flujo->scene_start();
         // As battle loading does: a four-army intro films every army close up.
         if (players_ == 4) batalla->tipointro1 = batalla->tipointro2 = 0;
+        sesion->Playerss = players_;
         deploy(*batalla, armies_, players_);
-        camera->Playerss = batalla->Playerss;
+        const std::size_t n = batalla->soldiers.size();
+        dibujo->soldiers.assign(n, {});
+        dibujo->vistas.assign(n, {});
+        batalla->vista.soldados = dibujo->vistas.data();
+        dibujo->divisiones.resize(batalla->divisioneslista.size());
+        flujo->marcadores.assign(batalla->divisioneslista.size(), {});
+        flujo->ordenes.assign(batalla->divisioneslista.size(), 0);
     }
     void frames(int n) { runner.run_frames(n, frame_seconds); }
     plat::engine& engine() { return runner.engine(); }
@@ -83,7 +100,11 @@ public:
     plat::prefs_store stored() const { return plat::prefs_store(prefs.file()); }
 
     plat::headless_runner runner;
+    control::battle_manager* manager = nullptr;
     soldados* batalla = nullptr;
+    control::battle_flow* flujo = nullptr;
+    battle_drawing* dibujo = nullptr;
+    battle_session* sesion = nullptr;
     recording_sink sink;
     test_support::temp_directory folder;
     plat::prefs_store prefs{folder.path() / "preferences"};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/control/hud/battle_hud.h"
+#include "battle/control/flow/battle_manager.h"
 #include "battle/control/flow/battle_scene.h"
 #include "battle/sim/soldados.h"
 #include "content/register_content.h"
@@ -33,9 +34,10 @@ protected:
         catalogo = std::make_unique<listasoldados>(prefs);
         control::register_battle_scene(engine(), {.prefs = &prefs, .catalogo = catalogo.get()});
         engine().load_scene(std::string(control::battle_scene_key));
-        ASSERT_TRUE(runner.run_until([this] { return control::battle_manager(engine()) != nullptr; }, 0.02, 10));
-        batalla = control::battle_manager(engine());
-        control::battle_hud& h = *batalla->hud;
+        ASSERT_TRUE(runner.run_until([this] { return control::battle_manager_of(engine()) != nullptr; }, 0.02, 10));
+        manager = control::battle_manager_of(engine());
+        flujo = &manager->flujo;
+        control::battle_hud& h = *flujo->hud;
         for (plat::scene_object* o : {&h.fondonegro->object(), &h.negroimg->object(), h.imagencarga.get(),
                                       &h.imageninicio->object()}) {
             o->set_active(false);
@@ -46,7 +48,8 @@ protected:
     std::unique_ptr<plat::ui_system> ui;
     plat::prefs_store prefs;
     std::unique_ptr<listasoldados> catalogo;
-    soldados* batalla = nullptr;
+    control::battle_manager* manager = nullptr;
+    control::battle_flow* flujo = nullptr;
 };
 
 }  // namespace control_test

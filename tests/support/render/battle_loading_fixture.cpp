@@ -10,19 +10,23 @@ battle_loading_fixture::battle_loading_fixture() : catalogo(std::make_unique<lis
     content::register_content(e.content());
     control::register_battle_scene(e, {&prefs, catalogo.get()});
     e.load_scene(std::string(control::battle_scene_key));
-    run_until([&e] { return control::battle_manager(e) != nullptr; });
-    batalla = control::battle_manager(e);
-    batalla->drawing().frames_before_load = [this](std::string_view key) {
+    run_until([&e] { return control::battle_manager_of(e) != nullptr; });
+    manager = control::battle_manager_of(e);
+    manager->dibujo.frames_before_load = [this](std::string_view key) {
         ++requested[std::string(key)];
         return delay ? delay(key) : 0;
     };
 }
 
 bool battle_loading_fixture::load(std::string ejercito1, std::string ejercito2, int mapa,
-                                  const std::function<void(soldados&)>& before) {
-    if (before) before(*batalla);
-    load_battle_when_ready(*batalla, std::move(ejercito1), std::move(ejercito2), mapa);
-    return run_until([this] { return batalla->loading_over(); });
+                                  const std::function<void(control::battle_manager&, armies&)>& before) {
+    armies ejercitos = {std::move(ejercito1), std::move(ejercito2), {}, {}};
+    manager->sesion.mapa = mapa;
+    if (before) before(*manager, ejercitos);
+    if (!run_until([this] { return manager->dibujo.todolisto; })) return false;
+    manager->dibujo.rungame(std::move(ejercitos));
+    // The flow takes the loaded battle over on the frame after the drawing finished.
+    return run_until([this] { return manager->dibujo.load_failure.has_value() || manager->flujo.cargada; });
 }
 
 bool battle_loading_fixture::run_until(const std::function<bool()>& condition, int frames) {

@@ -4,24 +4,25 @@
 
 #include "battle/control/camera/battle_camera_setup.h"
 #include "battle/control/camera/camara.h"
+#include "battle/control/opponent/computer_opponent.h"
 #include "support/control/control_fixture.h"
 #include "platform/core/headless_runner.h"
 #include "platform/core/transform.h"
 #include "platform/input/input.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
 
 namespace {
 
-using control_test::battle_of;
 using control_test::scripted_draws;
 
-// The slots the computer opponent serves over 20.5 seconds, a turn each 5.
-std::vector<int> machine_slots(camara& c, scripted_draws& azar) {
+// The slots the computer opponent serves over 342 ticks, a turn each 83.
+std::vector<int> machine_slots(control::computer_opponent& o, scripted_draws& azar) {
     std::vector<int> servidos;
-    for (int k = 1; k <= 164; ++k) {
+    for (int tick = 0; tick <= 342; ++tick) {
         const int antes = azar.hechos;
-        c.run_opponent_timer(static_cast<float>(k) * 0.125f);
-        if (azar.hechos != antes) servidos.push_back(c.playerenemigo);
+        o.run_opponent_timer(tick);
+        if (azar.hechos != antes) servidos.push_back(o.playerenemigo);
     }
     return servidos;
 }
@@ -38,23 +39,31 @@ TEST(BattleCameraSetup, ThePlayerWithTouchesCommandsSlotZeroElseTheMachinePlaysB
     };
     for (const caso& k : casos) {
         SCOPED_TRACE(k.nombre);
-        auto b = battle_of({{0, 4, {300, 0, 100}, 1, true}, {1, 4, {300, 0, 500}, 1, true}});
+        auto p = control_test::parts_of({{0, 4, {300, 0, 100}, 1, true}, {1, 4, {300, 0, 500}, 1, true}});
         plat::headless_runner runner;
         plat::input toques;
         plat::scene_object& o = runner.engine().create_object("Main Camera");
         o.transform().set_position({300, 55, 20});
         o.add_component<plat::camera>().is_main = true;
         camara& c = o.add_component<camara>();
-        control::ready_offline_camera(c, *b, {k.toques ? &toques : nullptr, nullptr, nullptr});
+        control::computer_opponent& maquina = o.add_component<control::computer_opponent>();
+        maquina.batalla = &p->b;
+        maquina.sesion = &p->sesion;
+        maquina.vigia = &c;
+        p->flujo.maquina = &maquina;
+        control::ready_offline_camera(c, p->flujo, {k.toques ? &toques : nullptr, nullptr, nullptr});
         scripted_draws azar;
         azar.enteros.assign(8, 1);
-        c.sorteos = &azar;
-        EXPECT_EQ(c.local_slot(camara::slot_field::commanded), 0);
-        EXPECT_EQ(b->playero, &c);
+        maquina.sorteos = &azar;
+        EXPECT_EQ(p->sesion.local_slot(battle_session::slot_field::commanded), 0);
+        EXPECT_EQ(p->flujo.playero, &c);
         EXPECT_NE(c.ordenes, nullptr);
-        EXPECT_EQ(machine_slots(c, azar), k.servidos);
+        EXPECT_EQ(maquina.ordenes, c.ordenes);
+        EXPECT_TRUE(machine_slots(maquina, azar).empty()) << "nothing before the battle is live";
 
         control::start_controls(c);
+        maquina.start_opponent(plat::prefs_store{}, 0);
+        EXPECT_EQ(machine_slots(maquina, azar), k.servidos);
         EXPECT_TRUE(c.start && c.moverya);
         EXPECT_FLOAT_EQ(c.posyc, camara::alturamaxima) << "a camera higher than the limit";
     }
@@ -74,13 +83,13 @@ TEST(BattleCameraSetup, ThePlayerTakesOverBehindTheOwnArmyFacingTheEnemy) {
     };
     for (const caso& k : casos) {
         SCOPED_TRACE(k.nombre);
-        auto b = battle_of({{0, 1, k.propio, 9}, {1, 1, k.rival, 9}});
+        auto partes = control_test::parts_of({{0, 1, k.propio, 9}, {1, 1, k.rival, 9}});
         plat::headless_runner runner;
         plat::scene_object& o = runner.engine().create_object("Main Camera");
         o.add_component<plat::camera>().is_main = true;
         camara& c = o.add_component<camara>();
         plat::input toques;
-        control::ready_offline_camera(c, *b, {&toques, nullptr, nullptr});
+        control::ready_offline_camera(c, partes->flujo, {&toques, nullptr, nullptr});
         control::look_over_own_army(c);
         control::start_controls(c);
         const plat::vec3 p = o.transform().position();

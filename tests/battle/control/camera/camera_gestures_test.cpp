@@ -147,14 +147,14 @@ TEST(CameraGestures, ATouchOnTheFieldsBorderBandOnlyPans) {
         SCOPED_TRACE(c.x);
         gesture_rig r = edge_battle();
         r.tap(r.screen_of({c.x, 0, 150}));
-        EXPECT_EQ(r.b->amigosseleccionados.empty(), !c.selecciona);
+        EXPECT_EQ(r.flujo->amigosseleccionados.empty(), !c.selecciona);
     }
 }
 
 TEST(CameraGestures, ATouchWhoseRayMissesTheGroundNeverSelectsNorOrders) {
     gesture_rig r({{0, 1, 1, 2, 9, {300, 0, 150}}}, {{300.0f, 20.0f, 110.0f}, 30.0f, 0.0f});
     r.tap(r.screen_of_soldier(r.b->divisioneslista[0].soldado));
-    ASSERT_EQ(r.b->amigosseleccionados, (std::vector<int>{0}));
+    ASSERT_EQ(r.flujo->amigosseleccionados, (std::vector<int>{0}));
     // The top edge of the screen looks at the horizon, far beyond the field.
     const vec2 cielo{640, 719};
     r.down(cielo);
@@ -164,7 +164,7 @@ TEST(CameraGestures, ATouchWhoseRayMissesTheGroundNeverSelectsNorOrders) {
     r.frames();
     for (const soldados::tipo_mover& m : r.b->movimientos) EXPECT_FALSE(m.activo);
     EXPECT_FALSE(r.c->accionhecha);
-    EXPECT_EQ(r.b->amigosseleccionados, (std::vector<int>{0}));
+    EXPECT_EQ(r.flujo->amigosseleccionados, (std::vector<int>{0}));
 }
 
 TEST(CameraGestures, AFingerMovedPastAThirtiethOfTheScreenPansTheCameraOverTheGround) {
@@ -175,7 +175,7 @@ TEST(CameraGestures, AFingerMovedPastAThirtiethOfTheScreenPansTheCameraOverTheGr
     r.move(p + vec2{100, 0});
     r.frames();
     EXPECT_TRUE(r.c->moverte);
-    EXPECT_TRUE(r.b->startMoving);
+    EXPECT_TRUE(r.c->startMoving);
     r.frames(20);
     const vec3 camara = r.cam->transform().position();
     // 100 pixels at one world unit per 1.28 pixels, 20 / 120 + 0.04 of it per unit of height.
@@ -183,8 +183,8 @@ TEST(CameraGestures, AFingerMovedPastAThirtiethOfTheScreenPansTheCameraOverTheGr
     EXPECT_FLOAT_EQ(camara.y, 20.0f);
     r.up(p + vec2{100, 0});
     r.frames();
-    EXPECT_TRUE(r.b->amigosseleccionados.empty()) << "a pan never selects";
-    EXPECT_FALSE(r.b->startMoving);
+    EXPECT_TRUE(r.flujo->amigosseleccionados.empty()) << "a pan never selects";
+    EXPECT_FALSE(r.c->startMoving);
 }
 
 TEST(CameraGestures, APinchChangesTheHeightWithinItsLimitsAndThePitchFollows) {
@@ -213,7 +213,7 @@ TEST(CameraGestures, APinchChangesTheHeightWithinItsLimitsAndThePitchFollows) {
         EXPECT_FLOAT_EQ(r.c->posyc2, c.objetivo);
         const float altura = c.altura + (c.objetivo - c.altura) * 0.25f;
         EXPECT_FLOAT_EQ(r.c->posyc, altura);
-        EXPECT_FLOAT_EQ(r.b->posyc, altura);
+        EXPECT_FLOAT_EQ(r.c->posyc, altura);
         EXPECT_FLOAT_EQ(r.c->posrxc, std::min(altura / 3.9f + 26.0f, 36.0f));
         EXPECT_NEAR(r.cam->transform().position().y, altura, 1e-3f) << "over flat ground";
     }
@@ -244,7 +244,7 @@ TEST(CameraGestures, ATwistTurnsTheCameraAboutTheGroundUnderTheScreenCentre) {
 TEST(CameraGestures, ATouchAControlTookIsLeftAloneUntilItIsReleased) {
     gesture_rig r({{0, 1, 1, 2, 9, {300, 0, 150}}}, {{300.0f, 20.0f, 110.0f}, 30.0f, 0.0f});
     const vec2 p = r.screen_of_soldier(r.b->divisioneslista[0].soldado);
-    r.b->accionando = true;  // as a HUD button's handler does when the touch lands on it
+    r.flujo->accionando = true;  // as a HUD button's handler does when the touch lands on it
     r.down(p);
     r.frames(6);
     r.move(p + vec2{200, 0});
@@ -253,10 +253,10 @@ TEST(CameraGestures, ATouchAControlTookIsLeftAloneUntilItIsReleased) {
     EXPECT_FALSE(r.c->isPanning);
     r.up(p + vec2{200, 0});
     r.frames();
-    EXPECT_FALSE(r.b->accionando);
-    EXPECT_TRUE(r.b->amigosseleccionados.empty());
+    EXPECT_FALSE(r.flujo->accionando);
+    EXPECT_TRUE(r.flujo->amigosseleccionados.empty());
     r.tap(p);
-    EXPECT_EQ(r.b->amigosseleccionados, (std::vector<int>{0})) << "the next touch is the camera's";
+    EXPECT_EQ(r.flujo->amigosseleccionados, (std::vector<int>{0})) << "the next touch is the camera's";
 }
 
 }  // namespace

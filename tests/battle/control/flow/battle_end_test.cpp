@@ -74,21 +74,20 @@ TEST(BattleEnd, StoresTheRewardsAndRecordsOfItsCase) {
         hud_scene s;
         s.start();
         store_before(s.prefs, c.vicrec_before);
-        soldados& b = *s.batalla;
-        b.playerganador = c.playerganador;
-        b.modooffline = c.modooffline;
-        b.modocustom = c.modocustom;
-        b.darpremio = c.darpremio;
-        b.anadirorowin = c.anadirorowin;
-        b.loaded_against_machine = c.against_machine;
-        s.camera->start = b.playero_start = true;
+        control::battle_flow& f = *s.flujo;
+        s.sesion->modooffline = c.modooffline;
+        s.sesion->modocustom = c.modocustom;
+        f.darpremio = c.darpremio;
+        f.anadirorowin = c.anadirorowin;
+        f.loaded_against_machine = c.against_machine;
+        s.camera->start = true;
 
-        b.salirtiempo();
+        f.salirtiempo(c.playerganador);
 
         EXPECT_EQ(read_records(s.stored()), c.expected);
         EXPECT_FALSE(s.camera->start);
-        EXPECT_TRUE(b.partida_acabada);
-        EXPECT_EQ(b.ganador, c.playerganador == 0 ? 0 : -1);
+        EXPECT_TRUE(f.partida_acabada);
+        EXPECT_EQ(f.ganador, c.playerganador == 0 ? 0 : -1);
         EXPECT_EQ(s.hud->infovs->content(), c.playerganador == 0 ? "YOU WIN" : "YOU LOST");
     }
 }
@@ -101,15 +100,12 @@ TEST(BattleEnd, AMachineTakingOverAfterLoadingLeavesTheMachinesStreak) {
     store_before(s.prefs, 3);
     pref::write(s.prefs, pref::vicm, 6);
     s.prefs.save();
-    s.batalla->loaded_against_machine = false;
-    s.camera->jugar = true;
-    s.camera->start = s.batalla->playero_start = true;
-    s.batalla->playerganador = 1;
-    s.batalla->salirtiempo();
+    s.flujo->loaded_against_machine = false;
+    s.sesion->jugar = true;
+    s.camera->start = true;
+    s.flujo->salirtiempo(1);
     EXPECT_EQ(pref::read(s.stored(), pref::vicm), 6);
 }
-
-float b_start_plus_901() { return 901.0f; }
 
 // The time limit and a last death in the same frame: the first end clears the camera's
 // start and the second changes nothing.
@@ -118,13 +114,18 @@ TEST(BattleEnd, RunsOnceWhicheverEntryComesFirst) {
     s.start();
     store_before(s.prefs, 3);
     soldados& b = *s.batalla;
+    control::battle_flow& f = *s.flujo;
     b.playerganador = 0;
-    s.camera->start = b.playero_start = true;
+    s.camera->start = true;
     b.empezada = true;
-    b.real_clock = [] { return b_start_plus_901(); };
-    for (int paso = 0; paso < 200 && b.playero_start; ++paso) b.fixed_step();
-    EXPECT_FALSE(b.playero_start) << "the time limit ended the battle";
-    b.salirtiempo();
+    for (int paso = 0; paso < 200 && s.camera->start; ++paso) {
+        b.fixed_step(soldados::tiempopartida + 1.0f);
+        s.flujo->on_events(b.eventos.pending());
+        b.eventos.clear();
+    }
+    EXPECT_FALSE(s.camera->start) << "the time limit ended the battle";
+    s.flujo->salirtiempo(1);
+    s.flujo->end_battle();
     EXPECT_EQ(read_records(s.stored()), (records{160, 3, 8, 5, 5, 0}));
 }
 
@@ -133,28 +134,27 @@ TEST(BattleEnd, RunsOnceWhicheverEntryComesFirst) {
 TEST(BattleEnd, TheKingBannerTellsTheLossAndGivesWayToTheResult) {
     hud_scene s;
     s.start();
-    soldados& b = *s.batalla;
-    b.nombrerival1 = "Ann";
+    control::battle_flow& f = *s.flujo;
+    f.nombrerival1 = "Ann";
     const auto seconds = [&](double t) { s.frames(static_cast<int>(t / hud_scene::frame_seconds)); };
     const auto banner = [&] { return std::pair{s.hud->infovs->content(), control::shown(s.hud->infointro)}; };
 
-    b.show_king_banner(1);
+    f.show_king_banner(1);
     EXPECT_EQ(banner(), (std::pair<std::string, bool>{"Ann King is dead", true}));
     seconds(4.1);
     EXPECT_EQ(banner(), (std::pair<std::string, bool>{"Rival loses attack strength", true}));
     seconds(4.1);
     EXPECT_FALSE(banner().second);
 
-    b.show_king_banner(0);
+    f.show_king_banner(0);
     EXPECT_EQ(banner(), (std::pair<std::string, bool>{"Your King is dead", true}));
     seconds(4.1);
     EXPECT_EQ(banner().first, "You lose attack strength");
 
-    b.show_king_banner(1);
+    f.show_king_banner(1);
     seconds(1.0);
-    b.playerganador = 0;
-    s.camera->start = b.playero_start = true;
-    b.salirtiempo();
+    s.camera->start = true;
+    f.salirtiempo(0);
     seconds(9.0);
     EXPECT_EQ(banner().first, "YOU WIN");
 }

@@ -17,7 +17,7 @@ constexpr int intro_frame_limit = 40 * 120;  // two minutes of frames of 1/40 s
 // the letterbox showed, in order.
 std::vector<std::string> captions_of_intro(hud_scene& s) {
     std::vector<std::string> vistos;
-    s.batalla->finrungamef();
+    s.flujo->finrungamef();
     for (int f = 0; f < intro_frame_limit && !s.camera->start; ++f) {
         s.frames(1);
         const std::string& ahora = s.hud->cinematext->content();
@@ -26,8 +26,9 @@ std::vector<std::string> captions_of_intro(hud_scene& s) {
     return vistos;
 }
 
-void name_slots(soldados& b) {
-    b.partidaonline = true;  // the names stay as given
+void name_slots(hud_scene& s) {
+    s.sesion->partidaonline = true;  // the names stay as given
+    control::battle_flow& b = *s.flujo;
     b.nombrerival = "North";
     b.nombrerival1 = "South";
     b.nombrerival2 = "West";
@@ -68,8 +69,8 @@ TEST(Intro, FilmsEverySlotFromTheOneAfterTheLocalOneToTheLocalOne) {
     for (const caso& c : casos) {
         hud_scene s(c.jugadores == 4 ? four_armies() : control_test::two_armies(), c.jugadores);
         s.start();
-        name_slots(*s.batalla);
-        s.batalla->playerid = c.local;
+        name_slots(s);
+        s.sesion->playerid = c.local;
         if (c.sin_soldado >= 0) s.batalla->soldadocamara[c.sin_soldado] = -1;
         EXPECT_EQ(captions_of_intro(s), c.captions) << c.nombre;
         EXPECT_TRUE(s.camera->start) << c.nombre;
@@ -81,24 +82,23 @@ TEST(Intro, FilmsEverySlotFromTheOneAfterTheLocalOneToTheLocalOne) {
 TEST(Intro, TheBattleRunsFromTheFirstShotAndIsPlayedFromTheLastStep) {
     hud_scene s;
     s.start();
-    s.batalla->finrungamef();
+    s.flujo->finrungamef();
     s.frames(39);
     EXPECT_FALSE(s.batalla->empezada);
-    EXPECT_FALSE(s.batalla->finrungame);
+    EXPECT_FALSE(s.flujo->finrungame);
     s.frames(2);
-    EXPECT_TRUE(s.batalla->finrungame);
+    EXPECT_TRUE(s.flujo->finrungame);
     EXPECT_TRUE(s.batalla->empezada);
     EXPECT_EQ(s.app.quitarsonidos, 1);
-    EXPECT_TRUE(s.batalla->haciendointro);
+    EXPECT_TRUE(s.flujo->haciendointro);
     EXPECT_FALSE(s.camera->start);
     EXPECT_FALSE(control::shown(s.hud->bconfig));
 
     for (int f = 0; f < intro_frame_limit && !s.camera->start; ++f) s.frames(1);
     EXPECT_TRUE(s.camera->start);
     EXPECT_TRUE(s.camera->moverya);
-    EXPECT_TRUE(s.batalla->playero_start);
-    EXPECT_FALSE(s.batalla->haciendointro);
-    EXPECT_FALSE(s.batalla->startMoving);
+    EXPECT_FALSE(s.flujo->haciendointro);
+    EXPECT_FALSE(s.camera->startMoving);
     EXPECT_FALSE(control::shown(s.hud->cinema));
     for (const control::object_ref& o : {s.hud->barras, s.hud->bconfig, s.hud->bocultarbarra, s.hud->bhacercuadro}) {
         EXPECT_TRUE(control::shown(o));
@@ -109,14 +109,14 @@ TEST(Intro, TheBattleRunsFromTheFirstShotAndIsPlayedFromTheLastStep) {
 TEST(Intro, OnlineItWaitsForTheBattleToHaveLoaded) {
     hud_scene s;
     s.start();
-    s.batalla->finrungamefonline();
+    s.flujo->finrungamefonline();
     s.frames(200);
-    EXPECT_FALSE(s.batalla->finrungame);
-    s.batalla->todocargado = true;
+    EXPECT_FALSE(s.flujo->finrungame);
+    s.dibujo->todocargado = true;
     s.frames(40);
-    EXPECT_FALSE(s.batalla->finrungame);
+    EXPECT_FALSE(s.flujo->finrungame);
     s.frames(1);
-    EXPECT_TRUE(s.batalla->finrungame);
+    EXPECT_TRUE(s.flujo->finrungame);
 }
 
 // The final flight leaves the camera 10 over the ground for the gestures and for the
@@ -127,7 +127,6 @@ TEST(Intro, TheFinalFlightHandsItsPoseToTheCamera) {
     captions_of_intro(s);
     const plat::transform& t = s.camera->transform();
     EXPECT_NEAR(s.camera->posyc, 10.0f, 1e-4f);
-    EXPECT_NEAR(s.batalla->posyc, 10.0f, 1e-4f);
     EXPECT_EQ(s.camera->camaraposicionbuena, t.position());
     EXPECT_NEAR(plat::to_euler_degrees(t.rotation()).x, 28.564102f, 1e-3f);
     EXPECT_NEAR(plat::to_euler_degrees(t.rotation()).y, 0.0f, 1e-3f);
@@ -155,17 +154,17 @@ TEST(Intro, OfflineNameBarsNameTheRival) {
         hud_scene s;
         s.prefs.set_int(pref::fraccion.name, 33);
         s.start();
-        s.batalla->nombrerival = "CHIEF EGBERT";
-        s.batalla->vic1 = 2;
-        s.batalla->vic2 = 4;
-        s.batalla->modocustom = custom;
-        s.batalla->empezarintro();
+        s.flujo->nombrerival = "CHIEF EGBERT";
+        s.flujo->vic1 = 2;
+        s.flujo->vic2 = 4;
+        s.sesion->modocustom = custom;
+        s.flujo->empezarintro();
         EXPECT_EQ(s.hud->nombrev[0]->content(), custom ? "YOU" : "YOU 2C 33T");
         EXPECT_EQ(s.hud->nombrev[1]->content(), custom ? "CUSTOM RIVAL" : "4C CHIEF EGBERT");
-        EXPECT_EQ(s.batalla->nombrerival, "YOU");
-        EXPECT_EQ(s.batalla->nombrerival1, custom ? "CUSTOM RIVAL" : "CHIEF EGBERT");
-        EXPECT_EQ(s.batalla->victoriasrival, "33");
-        EXPECT_EQ(s.batalla->victoriasrival1, "4");
+        EXPECT_EQ(s.flujo->nombrerival, "YOU");
+        EXPECT_EQ(s.flujo->nombrerival1, custom ? "CUSTOM RIVAL" : "CHIEF EGBERT");
+        EXPECT_EQ(s.flujo->victoriasrival, "33");
+        EXPECT_EQ(s.flujo->victoriasrival1, "4");
     }
 }
 

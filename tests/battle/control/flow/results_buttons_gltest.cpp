@@ -30,7 +30,7 @@ protected:
         if (IsSkipped() || HasFailure()) return;
         open_battle_scene(GetParam().width, GetParam().height);
         if (HasFailure()) return;
-        hud = batalla->hud.get();
+        hud = flujo->hud.get();
         for (const char* n : {"cinema", "Barra", "barras", "bconfig", "bocultarbarra", "mostrarbarra", "bhacercuadro",
                               "cuadroicono"}) {
             if (plat::scene_object* o = engine().find_object(n, true)) o->set_active(false);

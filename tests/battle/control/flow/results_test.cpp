@@ -36,27 +36,28 @@ plat::scene_object* find(hud_scene& s, const char* nombre) { return s.engine().f
 
 void end_with(hud_scene& s, int winner) {
     s.batalla->playerganador = winner;
-    s.camera->start = s.batalla->playero_start = true;
-    s.batalla->salirtiempo();
+    s.camera->start = true;
+    s.flujo->salirtiempo(winner);
 }
 
 TEST(ResultsFigures, ACardShowsLiveOverTotalAndTheWholeDamage) {
     hud_scene s(armies_for_results());
     s.start();
     soldados& b = *s.batalla;
+    control::battle_flow& f = *s.flujo;
     kill(b, 1, 15);
     b.divisioneslista[1].totalmatado = 1234.7f;
     b.divisioneslista[3].totalmatado = 10.2f;
 
-    const control::results_figures f = control::figures_of(b);
-    ASSERT_EQ(f.cards.size(), 5u);
-    const control::division_card& c = f.cards[1];
+    const control::results_figures cifras = control::figures_of(b);
+    ASSERT_EQ(cifras.cards.size(), 5u);
+    const control::division_card& c = cifras.cards[1];
     EXPECT_EQ(control::card_count_text(c), "45/60");
     EXPECT_EQ(c.puntos, 1234);
-    EXPECT_EQ((std::array<int, 3>{f.soldiers[0], f.dead[0], f.points[0]}), (std::array<int, 3>{61, 15, 1234}));
-    EXPECT_EQ((std::array<int, 3>{f.soldiers[1], f.dead[1], f.points[1]}), (std::array<int, 3>{25, 0, 10}));
+    EXPECT_EQ((std::array<int, 3>{cifras.soldiers[0], cifras.dead[0], cifras.points[0]}), (std::array<int, 3>{61, 15, 1234}));
+    EXPECT_EQ((std::array<int, 3>{cifras.soldiers[1], cifras.dead[1], cifras.points[1]}), (std::array<int, 3>{25, 0, 10}));
     // Each slot's cards count from 0 again, five a row.
-    EXPECT_EQ((std::array<int, 5>{f.cards[0].n, f.cards[1].n, f.cards[2].n, f.cards[3].n, f.cards[4].n}),
+    EXPECT_EQ((std::array<int, 5>{cifras.cards[0].n, cifras.cards[1].n, cifras.cards[2].n, cifras.cards[3].n, cifras.cards[4].n}),
               (std::array<int, 5>{0, 1, 0, 1, 2}));
     EXPECT_EQ(control::place_of_card(6).x, 200.0f);
     EXPECT_EQ(control::place_of_card(6).y, -126.0f);
@@ -81,6 +82,8 @@ struct retreat_case {
 
 // The losers' survivors walk off at once: the own side to z 100, the enemy to z 500, at
 // x 50 + 50 times the division index.
+// The losing side's survivors retreat by orders, stamped for the next tick like any other:
+// a move for each of their divisions with soldiers left.
 TEST(Results, TheLosingSideRetreats) {
     const retreat_case cases[] = {
         {"win", 0, {false, false, true, true, true}},
@@ -92,20 +95,23 @@ TEST(Results, TheLosingSideRetreats) {
         s.start();
         soldados& b = *s.batalla;
         kill(b, 4, 12);
-        std::array<sim::vec3, 5> antes;
-        for (int i = 0; i < 5; ++i) antes[i] = b.divisioneslista[i].punto;
+        b.tiempobucle = 70;
         end_with(s, c.winner);
-        for (int i = 0; i < 5; ++i) {
-            SCOPED_TRACE(i);
-            const sim::vec3 p = b.divisioneslista[i].punto;
-            if (c.retreat[i] && i != 4) {
-                EXPECT_EQ(p.x, 50.0f + 50.0f * static_cast<float>(i));
-                EXPECT_EQ(p.z, b.divisioneslista[i].player == 0 ? 100.0f : 500.0f);
-            } else {
-                EXPECT_EQ(p.x, antes[i].x);
-                EXPECT_EQ(p.z, antes[i].z);
-            }
+        std::vector<int> retiradas;
+        for (const control_test::enviada& e : s.sink.enviadas) {
+            ASSERT_EQ(e.orden.kind, sim::order_kind::move);
+            EXPECT_EQ(e.tiempo, 71);
+            const int i = b.soldiers[static_cast<std::size_t>(e.orden.tocado)].variable.fijo->division;
+            retiradas.push_back(i);
+            EXPECT_EQ(e.orden.tocado, b.divisioneslista[i].soldado2);
+            EXPECT_EQ(e.orden.punto.x, 50.0f + 50.0f * static_cast<float>(i));
+            EXPECT_EQ(e.orden.punto.z, b.divisioneslista[i].player == 0 ? 100.0f : 500.0f);
         }
+        std::vector<int> esperadas;
+        for (int i = 0; i < 5; ++i) {
+            if (c.retreat[i] && i != 4) esperadas.push_back(i);
+        }
+        EXPECT_EQ(retiradas, esperadas) << "an emptied division has nobody to retreat";
     }
 }
 
@@ -127,7 +133,7 @@ TEST(Results, TheVictoryBannerTellsTheGoldWon) {
         SCOPED_TRACE(c.name);
         hud_scene s;
         s.start();
-        s.batalla->darpremio = c.darpremio;
+        s.flujo->darpremio = c.darpremio;
         end_with(s, c.winner);
         plat::scene_object* banner = find(s, "imagencarga2");
         ASSERT_NE(banner, nullptr);
@@ -161,7 +167,7 @@ TEST(Results, TheExitButtonShowsEvenWhenHudPiecesAreMissing) {
     for (const control::object_ref& o : {s.hud->salirbuenoo, s.hud->bestadistica, s.hud->bodialogo, s.hud->branking}) {
         EXPECT_TRUE(control::shown(o));
     }
-    EXPECT_TRUE(s.batalla->partida_acabada);
+    EXPECT_TRUE(s.flujo->partida_acabada);
 }
 
 TEST(ResultsTour, EndTextsCycleFromTheFlightToTheResult) {
@@ -185,6 +191,7 @@ TEST(ResultsTour, NextDivisionWrapsPastEmptyOnes) {
     hud_scene s(armies_for_results());
     s.start();
     soldados& b = *s.batalla;
+    control::battle_flow& f = *s.flujo;
     kill(b, 1, 60);
     EXPECT_EQ(control::next_tour_division(b, -1), 0);
     EXPECT_EQ(control::next_tour_division(b, 0), 2);
@@ -200,7 +207,7 @@ TEST(ResultsTour, AnOfflineWinOffersTheUnlockDialogOnce) {
     hud_scene s;
     s.start();
     listasoldados catalogo(s.prefs);
-    s.batalla->catalogo_dialogo = &catalogo;
+    s.flujo->catalogo_dialogo = &catalogo;
     end_with(s, 0);
     std::vector<std::string> textos{s.hud->infovs->content()};
     int aperturas = 0;
@@ -209,17 +216,17 @@ TEST(ResultsTour, AnOfflineWinOffersTheUnlockDialogOnce) {
         for (int f = 0; f < static_cast<int>(t / hud_scene::frame_seconds); ++f) {
             s.frames(1);
             if (s.hud->infovs->content() != textos.back()) textos.push_back(s.hud->infovs->content());
-            if (s.batalla->sevedialogo && !abierto) ++aperturas;
-            abierto = s.batalla->sevedialogo;
+            if (s.flujo->sevedialogo && !abierto) ++aperturas;
+            abierto = s.flujo->sevedialogo;
         }
     };
     run(15.0);
-    ASSERT_TRUE(s.batalla->sevedialogo);
-    s.batalla->dialogoclose();
-    s.batalla->estadisticas();
+    ASSERT_TRUE(s.flujo->sevedialogo);
+    s.flujo->dialogoclose();
+    s.flujo->estadisticas();
     run(30.0);
     EXPECT_EQ(textos.size(), 2u);
-    s.batalla->estadisticasclose();
+    s.flujo->estadisticasclose();
     run(75.0);
     const std::vector<std::string> esperados = {"YOU WIN", "Rival soldiers flee like cowards", "You have won 150 gold",
                                                 "1 victories achieved", "1 consecutive wins",

@@ -33,8 +33,8 @@ TEST(SceneStart, ReadsTheStoredSoundAndVibration) {
         if (c.sonidos) s.prefs.set_int(pref::sonidos.name, *c.sonidos);
         if (c.vibracion) s.prefs.set_int(pref::vibracion.name, *c.vibracion);
         s.start();
-        EXPECT_EQ(s.batalla->sonidos, c.con_sonido);
-        EXPECT_EQ(s.batalla->vibracion, c.con_vibracion);
+        EXPECT_EQ(s.dibujo->sonidos, c.con_sonido);
+        EXPECT_EQ(s.flujo->vibracion, c.con_vibracion);
     }
 }
 
@@ -43,7 +43,7 @@ TEST(SceneStart, OffersTheUnlockDialogUpToNinetyVictories) {
         hud_scene s;
         s.prefs.set_int(pref::fraccion.name, victorias);
         s.start();
-        EXPECT_EQ(s.batalla->dialogoactivo, ofrecido) << victorias;
+        EXPECT_EQ(s.flujo->dialogoactivo, ofrecido) << victorias;
     }
 }
 
@@ -52,8 +52,8 @@ TEST(SceneStart, OffersTheUnlockDialogUpToNinetyVictories) {
 TEST(SceneStart, LaysTheHudOutByTheScreenHeight) {
     hud_scene s(control_test::two_armies(), 2, 2560, 1440);
     s.start();
-    EXPECT_FLOAT_EQ(s.batalla->auypmnn, 2.0f);
-    EXPECT_FLOAT_EQ(s.batalla->auxpmnn, 2.0f);
+    EXPECT_FLOAT_EQ(s.flujo->auypmnn, 2.0f);
+    EXPECT_FLOAT_EQ(s.flujo->auxpmnn, 2.0f);
     for (const control::sliding_panel* p : {&s.hud->controldivision, &s.hud->controldivisiones, &s.hud->botondesel}) {
         EXPECT_EQ(p->rect->anchored_position(), plat::vec2(-116.0f, 0.0f));
         EXPECT_EQ(p->rect->transform().local_scale().x, 2.0f);
@@ -78,14 +78,14 @@ TEST(SceneStart, LeavesHighlightsAndResultsHiddenAndTheAmbienceSilent) {
         EXPECT_FALSE(control::shown(o));
     }
     EXPECT_TRUE(control::shown(s.hud->salirbuenoo));
-    EXPECT_EQ(s.hud->source1->clip(), s.hud->stepSound4);
-    EXPECT_EQ(s.hud->source2->clip(), s.hud->attack1);
+    EXPECT_EQ(s.dibujo->source1->clip(), s.hud->stepSound4);
+    EXPECT_EQ(s.dibujo->source2->clip(), s.hud->attack1);
     EXPECT_EQ(s.hud->source3->clip(), s.hud->music4);
-    EXPECT_TRUE(s.hud->source1->loop());
-    EXPECT_EQ(s.hud->source1->volume(), 0.0f);
+    EXPECT_TRUE(s.dibujo->source1->loop());
+    EXPECT_EQ(s.dibujo->source1->volume(), 0.0f);
     EXPECT_EQ(s.hud->source3->volume(), 0.2f);
-    EXPECT_EQ(s.batalla->frasesnarracion[9], "Demonstrate your skills and guide your troops to victory.");
-    EXPECT_TRUE(s.batalla->frasesnarracion[10].empty());
+    EXPECT_EQ(s.flujo->frasesnarracion[9], "Demonstrate your skills and guide your troops to victory.");
+    EXPECT_TRUE(s.flujo->frasesnarracion[10].empty());
 }
 
 // The animation tables, the shared shadow, arrow and destination pieces and the pick
@@ -93,20 +93,20 @@ TEST(SceneStart, LeavesHighlightsAndResultsHiddenAndTheAmbienceSilent) {
 TEST(SceneStart, MakesTheTablesAndSharedPiecesTheLoadingUses) {
     hud_scene s;
     s.start();
-    soldados& b = *s.batalla;
-    EXPECT_EQ(b.asociacionlistas.size(), 100u);
-    EXPECT_EQ(b.estadostransicion.size(), 90u);
-    EXPECT_EQ(b.estadostransicion.at({soldados::walk, soldados::run}), 10);
-    EXPECT_EQ(b.estadostransicion.at({soldados::entrada3, soldados::entrada1}), 99);
-    const battle_drawing& d = b.drawing();
+    const battle_drawing& d = *s.dibujo;
+    EXPECT_EQ(d.asociacionlistas.size(), 100u);
+    EXPECT_EQ(d.estadostransicion.size(), 90u);
+    EXPECT_EQ(d.estadostransicion.at({soldados::walk, soldados::run}), 10);
+    EXPECT_EQ(d.estadostransicion.at({soldados::entrada3, soldados::entrada1}), 99);
     EXPECT_NE(d.sombramesh, nullptr);
     EXPECT_NE(d.flechamesh, nullptr);
     EXPECT_NE(d.materialsombra, nullptr);
     EXPECT_NE(d.bandera, nullptr);
     EXPECT_NE(d.banderamat, nullptr);
-    ASSERT_TRUE(b.controls().circleRenderer);
-    EXPECT_EQ(b.controls().circleRenderer->start_width, 0.5f);
-    EXPECT_EQ(b.controls().circleRenderer->alignment, plat::line_alignment::transform_z);
+    control::battle_controls& c = s.flujo->controls();
+    ASSERT_TRUE(c.circleRenderer);
+    EXPECT_EQ(c.circleRenderer->start_width, 0.5f);
+    EXPECT_EQ(c.circleRenderer->alignment, plat::line_alignment::transform_z);
 }
 
 // The detail distances follow the stored quality from the start, and the shared materials
@@ -116,12 +116,12 @@ TEST(SceneStart, SetsTheStoredQualitysDistancesAndLoadsTheSharedMaterials) {
         hud_scene s;
         s.prefs.set_float(pref::calidad.name, calidad);
         s.start();
-        const loading_rules::quality_distances q = loading_rules::distances_of(calidad);
-        EXPECT_EQ(s.batalla->discercamax, q.discercamax) << calidad;
-        EXPECT_EQ(s.batalla->discerca, q.discerca) << calidad;
-        EXPECT_EQ(s.batalla->maxcerca, q.maxcerca) << calidad;
-        EXPECT_FALSE(s.batalla->todolisto);
-        ASSERT_TRUE(s.runner.run_until([&] { return s.batalla->todolisto; }, hud_scene::frame_seconds, 500));
+        const crowd::distancias_calidad q = loading_rules::distances_of(calidad);
+        EXPECT_EQ(s.dibujo->calidad.discercamax, q.discercamax) << calidad;
+        EXPECT_EQ(s.dibujo->calidad.discerca, q.discerca) << calidad;
+        EXPECT_EQ(s.dibujo->calidad.maxcerca, q.maxcerca) << calidad;
+        EXPECT_FALSE(s.dibujo->todolisto);
+        ASSERT_TRUE(s.runner.run_until([&] { return s.dibujo->todolisto; }, hud_scene::frame_seconds, 500));
     }
     EXPECT_NE(loading_rules::distances_of(0.0f).discerca, loading_rules::distances_of(1.0f).discerca);
 }

@@ -44,7 +44,7 @@ class dialog_scene : public ::testing::Test {
 protected:
     void SetUp() override {
         s.start();
-        s.batalla->catalogo_dialogo = &catalogo;
+        s.flujo->catalogo_dialogo = &catalogo;
     }
     plat::scene_object* part(const char* n) { return control::find_in_tree(&s.hud->dialogo->object(), n); }
     std::string title() { return part("dialogotitulo")->get_component_in_children<plat::text>(true)->content(); }
@@ -58,7 +58,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             filas[i].nombre = "troop " + std::to_string(i);
             filas[i].modelo = "nothing";
-            s.batalla->devolvergratis.push_back(&filas[i]);
+            s.flujo->devolvergratis.push_back(&filas[i]);
         }
     }
 
@@ -71,42 +71,43 @@ protected:
 TEST_F(dialog_scene, PagingWrapsRoundTheCandidates) {
     candidates(3);
     soldados& b = *s.batalla;
-    b.verdialogo();
+    control::battle_flow& f = *s.flujo;
+    f.verdialogo();
     EXPECT_TRUE(control::shown(s.hud->dialogo));
-    EXPECT_TRUE(b.sevedialogo && b.dialogoapc);
+    EXPECT_TRUE(f.sevedialogo && f.dialogoapc);
     EXPECT_TRUE(part("dialogonextb")->active_self());
-    const auto page = [&](void (soldados::*boton)()) {
-        (b.*boton)();
+    const auto page = [&](void (control::battle_flow::*boton)()) {
+        (f.*boton)();
         return title();
     };
     EXPECT_EQ(title(), "troop 0");
-    EXPECT_EQ(page(&soldados::dialogoprev), "troop 2");
-    EXPECT_EQ(page(&soldados::dialogonext), "troop 0");
-    EXPECT_EQ(page(&soldados::dialogonext), "troop 1");
-    EXPECT_EQ(page(&soldados::dialogonext), "troop 2");
-    EXPECT_EQ(page(&soldados::dialogonext), "troop 0");
-    b.dialogoclose();
+    EXPECT_EQ(page(&control::battle_flow::dialogoprev), "troop 2");
+    EXPECT_EQ(page(&control::battle_flow::dialogonext), "troop 0");
+    EXPECT_EQ(page(&control::battle_flow::dialogonext), "troop 1");
+    EXPECT_EQ(page(&control::battle_flow::dialogonext), "troop 2");
+    EXPECT_EQ(page(&control::battle_flow::dialogonext), "troop 0");
+    f.dialogoclose();
     EXPECT_FALSE(control::shown(s.hud->dialogo));
-    EXPECT_FALSE(b.sevedialogo);
+    EXPECT_FALSE(f.sevedialogo);
 }
 
 TEST_F(dialog_scene, OneCandidateHidesThePagingButtons) {
     candidates(1);
-    s.batalla->verdialogo();
+    s.flujo->verdialogo();
     EXPECT_FALSE(part("dialogonextb")->active_self());
     EXPECT_FALSE(part("dialogoprevb")->active_self());
-    s.batalla->dialogonext();
+    s.flujo->dialogonext();
     EXPECT_EQ(title(), "troop 0");
 }
 
 // Two quick pages while a model loads: only the last candidate's model shows.
 TEST_F(dialog_scene, PagingWhileAModelLoadsShowsOneModel) {
     candidates(3);
-    s.batalla->drawing().frames_before_load = [](std::string_view) { return 5; };
-    s.batalla->verdialogo();
+    s.dibujo->frames_before_load = [](std::string_view) { return 5; };
+    s.flujo->verdialogo();
     s.frames(1);
-    s.batalla->dialogonext();
-    s.batalla->dialogonext();
+    s.flujo->dialogonext();
+    s.flujo->dialogonext();
     s.frames(20);
     EXPECT_EQ(models_shown(), 1);
     EXPECT_EQ(title(), "troop 2");
@@ -115,19 +116,19 @@ TEST_F(dialog_scene, PagingWhileAModelLoadsShowsOneModel) {
 // The catalogue's own listing: the locked priced troops first; with the dialog's list
 // empty and no catalogue, nothing opens.
 TEST_F(dialog_scene, CandidatesComeFromTheCatalogueAndAnEmptyListShowsNothing) {
-    s.batalla->verdialogo();
-    ASSERT_FALSE(s.batalla->devolvergratis.empty());
-    EXPECT_FALSE(s.batalla->devolvergratis.front()->desbloqueado);
-    EXPECT_EQ(title(), s.batalla->devolvergratis.front()->nombre);
+    s.flujo->verdialogo();
+    ASSERT_FALSE(s.flujo->devolvergratis.empty());
+    EXPECT_FALSE(s.flujo->devolvergratis.front()->desbloqueado);
+    EXPECT_EQ(title(), s.flujo->devolvergratis.front()->nombre);
 
     hud_scene vacio;
     vacio.start();
-    vacio.batalla->verdialogo();
-    vacio.batalla->dialogonext();
-    vacio.batalla->dialogoprev();
+    vacio.flujo->verdialogo();
+    vacio.flujo->dialogonext();
+    vacio.flujo->dialogoprev();
     EXPECT_FALSE(control::shown(vacio.hud->dialogo));
-    EXPECT_FALSE(vacio.batalla->sevedialogo);
-    EXPECT_FALSE(vacio.batalla->dialogoapc);
+    EXPECT_FALSE(vacio.flujo->sevedialogo);
+    EXPECT_FALSE(vacio.flujo->dialogoapc);
 }
 
 }  // namespace

@@ -20,15 +20,15 @@ protected:
         if (IsSkipped() || HasFailure()) return;
         open_battle_scene(1280, 720);
         if (HasFailure()) return;
-        batalla->catalogo_dialogo = catalogo.get();
+        flujo->catalogo_dialogo = catalogo.get();
     }
 
-    plat::scene_object& holder() { return *control::find_in_tree(&batalla->hud->dialogo->object(), "dialogomodelo"); }
+    plat::scene_object& holder() { return *control::find_in_tree(&flujo->hud->dialogo->object(), "dialogomodelo"); }
 };
 
 TEST_F(DialogPicture, TheDialogShowsItsModelInThePictureAreaAndNowhereElse) {
-    batalla->drawing().frames_before_load = [](std::string_view) { return 5; };
-    batalla->verdialogo();
+    manager->dibujo.frames_before_load = [](std::string_view) { return 5; };
+    flujo->verdialogo();
     const plat::texture vacio = draw_frame();  // the panel while the model loads
     ASSERT_TRUE(runner.run_until([this] { return holder().child_count() > 0; }, 1.0 / 60.0, 20));
     const plat::texture& lleno = draw_frame();

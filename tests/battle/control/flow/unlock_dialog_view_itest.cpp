@@ -23,11 +23,11 @@ protected:
         auto backend = std::make_unique<plat::recording_backend>();
         recorder = backend.get();
         graphics = std::make_unique<plat::graphics>(f.e(), std::move(backend));
-        f.b().catalogo_dialogo = f.catalogo.get();
+        f.flow().catalogo_dialogo = f.catalogo.get();
     }
 
     plat::scene_object& holder() {
-        return *control::find_in_tree(&f.b().hud->dialogo->object(), "dialogomodelo");
+        return *control::find_in_tree(&f.flow().hud->dialogo->object(), "dialogomodelo");
     }
     plat::texture* picture() { return holder().get_component<plat::image>()->sprite()->texture().get(); }
     plat::scene_object* model_shown() {
@@ -37,8 +37,8 @@ protected:
         return nullptr;
     }
     // Opens or pages, and runs until the candidate's model is there and drawn once.
-    void show(void (soldados::*boton)()) {
-        (f.b().*boton)();
+    void show(void (control::battle_flow::*boton)()) {
+        (f.flow().*boton)();
         ASSERT_TRUE(f.run_until([this] { return model_shown() != nullptr && !model_shown()->get_components_in_children<plat::renderer>().empty(); }, 50));
         f.run_until([] { return false; }, 1);
     }
@@ -68,7 +68,7 @@ TEST_F(DialogView, OnlyTheDialogsCameraDrawsTheModelAndOnlyWhileTheDialogShows) 
     f.run_until([] { return false; }, 1);
     for (const pass_draws& p : last_frame()) EXPECT_NE(p.target, picture()) << "the dialog is closed";
 
-    show(&soldados::verdialogo);
+    show(&control::battle_flow::verdialogo);
     int into_picture = 0;
     for (const pass_draws& p : last_frame()) {
         if (p.target == picture()) {
@@ -88,13 +88,13 @@ TEST_F(DialogView, OnlyTheDialogsCameraDrawsTheModelAndOnlyWhileTheDialogShows) 
 // Every candidate's model, as the first opening and paging show it, lies whole in the
 // picture at every angle of its turn and fills a good part of its height (the long cavalry a third).
 TEST_F(DialogView, TheCameraFramesEachCandidatesModel) {
-    const plat::camera* vista = f.b().hud->dialogo->object().get_component_in_children<plat::camera>(true);
+    const plat::camera* vista = f.flow().hud->dialogo->object().get_component_in_children<plat::camera>(true);
     ASSERT_NE(vista, nullptr);
-    show(&soldados::verdialogo);
-    const std::size_t candidatos = f.b().devolvergratis.size();
+    show(&control::battle_flow::verdialogo);
+    const std::size_t candidatos = f.flow().devolvergratis.size();
     ASSERT_GT(candidatos, 1u);
     for (std::size_t c = 0; c < candidatos; ++c) {
-        SCOPED_TRACE(f.b().devolvergratis[static_cast<std::size_t>(f.b().soldcons)]->nombre);
+        SCOPED_TRACE(f.flow().devolvergratis[static_cast<std::size_t>(f.flow().soldcons)]->nombre);
         for (int vuelta = 0; vuelta < 4; ++vuelta) {
             float bajo = 1.0f;
             float alto = 0.0f;
@@ -118,7 +118,7 @@ TEST_F(DialogView, TheCameraFramesEachCandidatesModel) {
             // A quarter of a turn.
             f.run_until([] { return false; }, 112);
         }
-        if (c + 1 < candidatos) show(&soldados::dialogonext);
+        if (c + 1 < candidatos) show(&control::battle_flow::dialogonext);
     }
 }
 

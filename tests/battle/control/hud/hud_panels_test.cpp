@@ -25,7 +25,7 @@ TEST(HudPanels, SlideOverAFifthOfASecondBetweenTheirPlacesTimesTheHeightScale) {
         s.start();
         s.frames(1);
         if (c.pasos > 0) {
-            s.batalla->mostrar_controldivision();
+            s.flujo->mostrar_controldivision();
             s.frames(c.pasos - 1);
         }
         EXPECT_NEAR(x_of(s.hud->controldivision), c.x, 1e-3f) << c.alto << " px, step " << c.pasos;
@@ -38,10 +38,10 @@ TEST(HudPanels, AHideSlidesOutAndPutsThePanelAway) {
     hud_scene s;
     s.start();
     s.frames(1);
-    s.batalla->mostrar_botondesel();
+    s.flujo->mostrar_botondesel();
     s.frames(20);
     EXPECT_TRUE(s.hud->botondesel.seve);
-    s.batalla->quitar_botondesel();
+    s.flujo->quitar_botondesel();
     s.frames(7);
     EXPECT_TRUE(s.hud->botondesel.rect->object().active_self());
     s.frames(1);
@@ -56,19 +56,19 @@ TEST(HudPanels, AShowWhileSlidingOutReversesFromWhereItStands) {
     hud_scene s;
     s.start();
     s.frames(1);
-    s.batalla->mostrar_controldivisiones();
+    s.flujo->mostrar_controldivisiones();
     s.frames(8);
-    s.batalla->quitar_controldivisiones();
+    s.flujo->quitar_controldivisiones();
     s.frames(3);  // four steps out: halfway, at 0
     ASSERT_NEAR(x_of(s.hud->controldivisiones), 0.0f, 1e-3f);
-    s.batalla->mostrar_controldivisiones();
+    s.flujo->mostrar_controldivisiones();
     s.frames(1);  // two steps in from 0
     EXPECT_NEAR(x_of(s.hud->controldivisiones), 58.0f * 0.15625f, 1e-3f);
     s.frames(20);
     EXPECT_FLOAT_EQ(x_of(s.hud->controldivisiones), 58.0f);
     EXPECT_TRUE(s.hud->controldivisiones.rect->object().active_self());
 
-    s.batalla->mostrar_controldivisiones();
+    s.flujo->mostrar_controldivisiones();
     EXPECT_FALSE(s.hud->controldivisiones.mostrar_cor.running());
     EXPECT_FLOAT_EQ(x_of(s.hud->controldivisiones), 58.0f);
 }

@@ -30,7 +30,7 @@ TEST(HudSettings, SoundOffAndOnDriveEverySourceAndAreStored) {
     hud_scene s;
     s.start();
     control::battle_hud& h = *s.hud;
-    s.batalla->controls().source->play_one_shot(h.music2, 0.2f);
+    s.dibujo->source->play_one_shot(h.music2, 0.2f);
     const int fanfarria = [&] {
         for (int c = 0; c < plat::audio_output::channel_count; ++c) {
             if (out.channel(c).clip == h.music2.get()) return c;
@@ -40,23 +40,23 @@ TEST(HudSettings, SoundOffAndOnDriveEverySourceAndAreStored) {
     ASSERT_GE(fanfarria, 0);
     h.source3->play();
 
-    s.batalla->cambiarsonido();
-    EXPECT_FALSE(s.batalla->sonidos);
+    s.flujo->cambiarsonido();
+    EXPECT_FALSE(s.dibujo->sonidos);
     EXPECT_EQ(pref::read(s.stored(), pref::sonidos), 0);
-    EXPECT_TRUE(state(out, h.source1->channel()).paused);
-    EXPECT_TRUE(state(out, h.source2->channel()).paused);
+    EXPECT_TRUE(state(out, s.dibujo->source1->channel()).paused);
+    EXPECT_TRUE(state(out, s.dibujo->source2->channel()).paused);
     EXPECT_FALSE(state(out, h.source3->channel()).playing);
     EXPECT_TRUE(state(out, fanfarria).paused);
 
-    s.batalla->cambiarsonido();
-    EXPECT_TRUE(s.batalla->sonidos);
+    s.flujo->cambiarsonido();
+    EXPECT_TRUE(s.dibujo->sonidos);
     EXPECT_EQ(pref::read(s.stored(), pref::sonidos), 1);
-    for (const plat::audio_source* loop : {h.source1.get(), h.source2.get(), h.source3.get()}) {
+    for (const plat::audio_source* loop : {s.dibujo->source1.get(), s.dibujo->source2.get(), h.source3.get()}) {
         EXPECT_TRUE(state(out, loop->channel()).playing);
         EXPECT_FALSE(state(out, loop->channel()).paused);
     }
-    EXPECT_EQ(h.source1->volume(), 0.0f);
-    EXPECT_EQ(h.source2->volume(), 0.0f);
+    EXPECT_EQ(s.dibujo->source1->volume(), 0.0f);
+    EXPECT_EQ(s.dibujo->source2->volume(), 0.0f);
     EXPECT_EQ(h.source3->volume(), 0.2f);
     EXPECT_FALSE(state(out, fanfarria).paused);
 }
@@ -64,10 +64,10 @@ TEST(HudSettings, SoundOffAndOnDriveEverySourceAndAreStored) {
 TEST(HudSettings, VibrationAndQualityAreStored) {
     hud_scene s;
     s.start();
-    s.batalla->cambiarvibrar();
-    EXPECT_FALSE(s.batalla->vibracion);
+    s.flujo->cambiarvibrar();
+    EXPECT_FALSE(s.flujo->vibracion);
     EXPECT_EQ(pref::read(s.stored(), pref::vibracion), 0);
-    s.batalla->cambiarvibrar();
+    s.flujo->cambiarvibrar();
     EXPECT_EQ(pref::read(s.stored(), pref::vibracion), 1);
 
     s.hud->calidad->set_value(0.8f);
@@ -80,8 +80,8 @@ TEST(HudSettings, ThePanelShowsTheSettingsQuietlyAndItsSwitchesChangeThem) {
     hud_scene s;
     s.prefs.set_float(pref::calidad.name, 0.25f);
     s.start();
-    s.batalla->sonidos = false;
-    s.batalla->verconfiguracion();
+    s.dibujo->sonidos = false;
+    s.flujo->verconfiguracion();
     EXPECT_TRUE(s.hud->configuracion->object().active_self());
     EXPECT_FALSE(s.hud->sonidoconf->is_on());
     EXPECT_TRUE(s.hud->vibracionconf->is_on());
@@ -90,11 +90,11 @@ TEST(HudSettings, ThePanelShowsTheSettingsQuietlyAndItsSwitchesChangeThem) {
     EXPECT_FALSE(s.stored().has_key(pref::calidad.name));
 
     ASSERT_TRUE(s.ui.tap("Canvas/configuracion/vibracionconf"));
-    EXPECT_FALSE(s.batalla->vibracion);
+    EXPECT_FALSE(s.flujo->vibracion);
     EXPECT_FALSE(s.hud->vibracionconf->is_on());
     EXPECT_EQ(pref::read(s.stored(), pref::vibracion), 0);
     ASSERT_TRUE(s.ui.tap("Canvas/configuracion/sonidoconf"));
-    EXPECT_TRUE(s.batalla->sonidos);
+    EXPECT_TRUE(s.dibujo->sonidos);
     EXPECT_TRUE(s.hud->sonidoconf->is_on());
 }
 
@@ -106,13 +106,13 @@ TEST(HudSettings, TheSmallMenuTogglesAndReadsTheStoredSettings) {
     s.prefs.set_int(pref::vibracion.name, 0);
     control::set_shown(s.hud->bconfig, true);
     ASSERT_TRUE(s.ui.tap("Canvas/bconfig"));
-    EXPECT_TRUE(s.batalla->configseve);
+    EXPECT_TRUE(s.flujo->configseve);
     EXPECT_TRUE(s.hud->botvolumen->active_self());
-    EXPECT_FALSE(s.batalla->vibracion);
+    EXPECT_FALSE(s.flujo->vibracion);
     EXPECT_EQ(s.hud->textovibrar->content(), "VIBRATION\nOFF");
     EXPECT_EQ(s.hud->textovolumen->content(), "SOUND ON");
     ASSERT_TRUE(s.ui.tap("Canvas/bconfig"));
-    EXPECT_FALSE(s.batalla->configseve);
+    EXPECT_FALSE(s.flujo->configseve);
     EXPECT_FALSE(s.hud->botvolumen->active_self());
 }
 

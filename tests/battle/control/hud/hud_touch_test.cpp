@@ -20,9 +20,9 @@ void camera_mid_gesture(camara& c) {
 TEST(HudTouch, AFormationButtonTakesTheTouchFromTheCameraAndOrdersTheSelection) {
     hud_scene s;
     s.start();
-    s.batalla->amigosseleccionados = {1};
+    s.flujo->amigosseleccionados = {1};
     s.batalla->tiempobucle = 40;
-    s.batalla->mostrar_controldivision();
+    s.flujo->mostrar_controldivision();
     s.frames(10);
     camera_mid_gesture(*s.camera);
 
@@ -30,48 +30,48 @@ TEST(HudTouch, AFormationButtonTakesTheTouchFromTheCameraAndOrdersTheSelection) 
 
     EXPECT_FALSE(s.camera->isPanning);
     EXPECT_FALSE(s.camera->isZooming);
-    EXPECT_TRUE(s.batalla->accionando);
-    EXPECT_EQ(s.batalla->tipomover, 3);
+    EXPECT_TRUE(s.flujo->accionando);
+    EXPECT_EQ(s.flujo->tipomover, 3);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(control::shown(s.hud->controldivisionbanselec[i]), i == 1) << i;
     ASSERT_EQ(s.sink.enviadas.size(), 1u);
     EXPECT_EQ(s.sink.enviadas[0].orden.kind, sim::order_kind::formation);
     EXPECT_EQ(s.sink.enviadas[0].orden.formacion, 3);
     EXPECT_EQ(s.sink.enviadas[0].orden.tocado, s.batalla->divisioneslista[1].soldado);
-    EXPECT_EQ(s.sink.enviadas[0].tiempo, 40);
+    EXPECT_EQ(s.sink.enviadas[0].tiempo, 41) << "the tick after the one in progress";
 }
 
 // Every HUD operation that handles a touch takes it from the camera.
 TEST(HudTouch, EveryTouchHandlingOperationTakesTheTouch) {
     struct caso {
         const char* nombre;
-        std::function<void(soldados&)> op;
+        std::function<void(control::battle_flow&)> op;
     };
     const caso casos[] = {
-        {"verconfig", [](soldados& b) { b.verconfig(); }},
-        {"verconfiguracion", [](soldados& b) { b.verconfiguracion(); }},
-        {"quitarconfiguracion", [](soldados& b) { b.quitarconfiguracion(); }},
-        {"mostrar_salir", [](soldados& b) { b.mostrar_salir(); }},
-        {"quitar_salir", [](soldados& b) { b.quitar_salir(); }},
-        {"cambiarsonido", [](soldados& b) { b.cambiarsonido(); }},
-        {"cambiarvibrar", [](soldados& b) { b.cambiarvibrar(); }},
-        {"cambiarcalidad", [](soldados& b) { b.cambiarcalidad(); }},
-        {"abrirtutorial", [](soldados& b) { b.abrirtutorial(); }},
-        {"cerrartutorial", [](soldados& b) { b.cerrartutorial(); }},
-        {"ayudaquitar", [](soldados& b) { b.ayudaquitar(); }},
-        {"controltoque", [](soldados& b) { b.controltoque(); }},
-        {"nada", [](soldados& b) { b.nada(); }},
-        {"cambiartipomover", [](soldados& b) { b.cambiartipomover(2); }},
-        {"cambiartiposmover", [](soldados& b) { b.cambiartiposmover(2); }},
+        {"verconfig", [](control::battle_flow& b) { b.verconfig(); }},
+        {"verconfiguracion", [](control::battle_flow& b) { b.verconfiguracion(); }},
+        {"quitarconfiguracion", [](control::battle_flow& b) { b.quitarconfiguracion(); }},
+        {"mostrar_salir", [](control::battle_flow& b) { b.mostrar_salir(); }},
+        {"quitar_salir", [](control::battle_flow& b) { b.quitar_salir(); }},
+        {"cambiarsonido", [](control::battle_flow& b) { b.cambiarsonido(); }},
+        {"cambiarvibrar", [](control::battle_flow& b) { b.cambiarvibrar(); }},
+        {"cambiarcalidad", [](control::battle_flow& b) { b.cambiarcalidad(); }},
+        {"abrirtutorial", [](control::battle_flow& b) { b.abrirtutorial(); }},
+        {"cerrartutorial", [](control::battle_flow& b) { b.cerrartutorial(); }},
+        {"ayudaquitar", [](control::battle_flow& b) { b.ayudaquitar(); }},
+        {"controltoque", [](control::battle_flow& b) { b.controltoque(); }},
+        {"nada", [](control::battle_flow& b) { b.nada(); }},
+        {"cambiartipomover", [](control::battle_flow& b) { b.cambiartipomover(2); }},
+        {"cambiartiposmover", [](control::battle_flow& b) { b.cambiartiposmover(2); }},
     };
     hud_scene s;
     s.start();
     for (const caso& c : casos) {
         camera_mid_gesture(*s.camera);
-        s.batalla->accionando = false;
-        c.op(*s.batalla);
+        s.flujo->accionando = false;
+        c.op(*s.flujo);
         EXPECT_FALSE(s.camera->isPanning) << c.nombre;
         EXPECT_FALSE(s.camera->isZooming) << c.nombre;
-        EXPECT_TRUE(s.batalla->accionando) << c.nombre;
+        EXPECT_TRUE(s.flujo->accionando) << c.nombre;
     }
 }
 
@@ -79,15 +79,15 @@ TEST(HudTouch, EveryTouchHandlingOperationTakesTheTouch) {
 TEST(HudTouch, FormationAndArrangementButtonsIgnoreTwoFingers) {
     hud_scene s;
     s.start();
-    s.batalla->amigosseleccionados = {1};
+    s.flujo->amigosseleccionados = {1};
     s.touches.inject_finger_down(1, {100.0f, 100.0f});
     s.touches.inject_finger_down(2, {200.0f, 100.0f});
     s.frames(1);
     ASSERT_EQ(s.touches.touch_count(), 2);
-    s.batalla->cambiartipomover(4);
-    s.batalla->cambiartiposmover(3);
-    EXPECT_EQ(s.batalla->tipomover, -1);
-    EXPECT_FALSE(s.batalla->accionando);
+    s.flujo->cambiartipomover(4);
+    s.flujo->cambiartiposmover(3);
+    EXPECT_EQ(s.flujo->tipomover, -1);
+    EXPECT_FALSE(s.flujo->accionando);
     EXPECT_TRUE(s.sink.enviadas.empty());
 }
 
@@ -105,10 +105,10 @@ TEST(HudTouch, ArrangementButtonsTurnTheirRowWithTheLocalSlot) {
     for (const caso& c : casos) {
         hud_scene s({{0, 1, {200, 0, 200}, 9}, {0, 1, {260, 0, 240}, 9}, {1, 1, {300, 0, 500}, 9}});
         s.start();
-        s.batalla->playerid = c.playerid;
-        s.batalla->amigosseleccionados = {0, 1};
-        s.batalla->cambiartiposmover(c.boton);
-        EXPECT_EQ(s.batalla->tipomover, c.boton);
+        s.sesion->playerid = c.playerid;
+        s.flujo->amigosseleccionados = {0, 1};
+        s.flujo->cambiartiposmover(c.boton);
+        EXPECT_EQ(s.flujo->tipomover, c.boton);
         EXPECT_TRUE(control::shown(s.hud->controldivisionesbanselec[c.boton - 2]));
         EXPECT_FALSE(control::shown(s.hud->controldivisionesbanselec[3 - c.boton]));
         ASSERT_EQ(s.sink.enviadas.size(), 2u);
@@ -123,7 +123,7 @@ TEST(HudTouch, ArrangementButtonsTurnTheirRowWithTheLocalSlot) {
 TEST(HudTouch, TheExitLeavesOnce) {
     hud_scene s;
     s.start();
-    s.batalla->mostrar_salir();
+    s.flujo->mostrar_salir();
     ASSERT_TRUE(s.ui.tap("Canvas/salirpanel/si"));
     ASSERT_TRUE(s.ui.tap("Canvas/salirpanel/si"));
     EXPECT_EQ(s.app.cargarescena1s, 1);
@@ -138,10 +138,9 @@ TEST(HudTouch, LeavingRemovesTheBattleScenesObjectsOnly) {
     plat::engine& e = s.engine();
     plat::scene_object& tienda = e.create_object("tienda");
     e.keep_across_loads(tienda);
-    s.batalla->salir();
+    s.flujo->salir();
     // Read before the next frame destroys the manager with its scene.
-    EXPECT_FALSE(s.batalla->empezada);
-    EXPECT_TRUE(s.batalla->soldiers.empty());
+    EXPECT_FALSE(s.batalla->empezada) << "the battle stops at once";
     s.frames(1);
     EXPECT_EQ(e.find_object("Canvas", true), nullptr);
     EXPECT_EQ(e.find_object("soldados", true), nullptr);

@@ -30,29 +30,33 @@ protected:
         plat::engine& e = s.engine();
         s.camera->camera = &s.camera->object().add_component<plat::camera>();
         s.camera->object().transform().set_position({100.0f, 10.0f, 80.0f});
-        soldados& b = *s.batalla;
-        b.haciendointro = false;
-        b.posyc = 12.0f;
-        battle_drawing& d = b.drawing();
+        s.flujo->haciendointro = false;
+        s.camera->posyc = 12.0f;
+        battle_drawing& d = *s.dibujo;
         d.circulo1 = std::make_shared<plat::material>("attack");
         d.circulo2 = std::make_shared<plat::material>("move");
-        d.divisiones.resize(b.divisioneslista.size());
         for (division_drawing& dib : d.divisiones) {
             dib.bandera = e.create_object("bandera");
             dib.banderanueva = e.create_object("banderanueva");
             dib.lineRenderer = e.create_object("cuerpo").add_component<plat::line_strip>();
             dib.lineRenderer2 = e.create_object("cabeza").add_component<plat::line_strip>();
         }
-        for (soldados::soldado& sold : b.soldiers) {
-            sold.visibles = true;
-            sold.posicionesimp = sold.posicionesimpbuena;
+        for (std::size_t i = 0; i < b().soldiers.size(); ++i) {
+            d.vistas[i].visibles = true;
+            d.soldiers[i].posicionesimp = b().soldiers[i].posicionesimpbuena;
+        }
+        for (std::size_t i = 0; i < b().divisioneslista.size(); ++i) {
+            f().marcadores[i].soldadobandera2 = b().divisioneslista[i].primero;
         }
     }
     soldados& b() { return *s.batalla; }
-    division_drawing& dib(int d) { return b().drawing().divisiones[d]; }
+    control::battle_flow& f() { return *s.flujo; }
+    division_drawing& dib(int d) { return s.dibujo->divisiones[d]; }
+    control::battle_flow::marcador_division& marker(int d) { return f().marcadores[d]; }
     soldados::soldado& soldier(int i) { return b().soldiers[i]; }
+    soldier_drawing& drawn(int i) { return s.dibujo->soldiers[i]; }
     void stand_at(int i, vec3 p) {
-        soldier(i).posicionesimp = {p.x, p.y, p.z};
+        drawn(i).posicionesimp = {p.x, p.y, p.z};
         soldier(i).posicionesimpbuena = {p.x, p.y, p.z};
     }
     std::size_t arrow_points(int d) { return dib(d).lineRenderer->point_count(); }
@@ -64,10 +68,10 @@ protected:
 // moves with it; a low camera shows no leader flags, but bearers' flags still.
 TEST_F(marker_scene, TheLeaderFlagFollowsTheLeader) {
     const int lider = b().divisioneslista[1].soldado2;
-    soldier(lider).altura = 2.0f;
-    soldier(lider).distan = 30.0f;
+    drawn(lider).altura = 2.0f;
+    s.dibujo->vistas[lider].distan = 30.0f;
     stand_at(lider, {100.0f, 2.0f, 90.0f});
-    b().movermarcadores();
+    f().movermarcadores();
     plat::scene_object& flag = *dib(1).bandera;
     const vec3 d = glm::normalize(vec3(100.0f, 2.0f, 90.0f) - vec3(100.0f, 10.0f, 80.0f));
     EXPECT_TRUE(flag.active_self());
@@ -76,12 +80,12 @@ TEST_F(marker_scene, TheLeaderFlagFollowsTheLeader) {
     EXPECT_NEAR(flag.transform().position().z, 90.0f + d.z, 1e-5);
     EXPECT_NEAR(flag.transform().local_scale().x, 0.4f, 1e-6);  // (30 / 6 + 10) / 40 < 0.4
 
-    soldier(lider).posicionesimp.x = 120.0f;
-    b().movermarcadores();
+    drawn(lider).posicionesimp.x = 120.0f;
+    f().movermarcadores();
     EXPECT_GT(flag.transform().position().x, 119.0f);
 
-    b().posyc = 11.0f;
-    b().movermarcadores();
+    s.camera->posyc = 11.0f;
+    f().movermarcadores();
     EXPECT_FALSE(flag.active_self());
     EXPECT_TRUE(dib(1).banderanueva->active_self());
 }
@@ -99,12 +103,12 @@ TEST_F(marker_scene, ADeadBearerIsReplacedOnlyInALargeDivision) {
     for (const bearer_case& c : cases) {
         SCOPED_TRACE(c.name);
         soldados::tipo_division& d = b().divisioneslista[c.division];
-        const int portador = d.soldadobandera2;
+        const int portador = marker(c.division).soldadobandera2;
         ASSERT_NE(portador, d.soldado);
         soldier(portador).variable.vivo = false;
-        b().movermarcadores();
-        EXPECT_EQ(d.soldadobandera2, c.new_bearer ? d.soldado : portador);
-        b().movermarcadores();
+        f().movermarcadores();
+        EXPECT_EQ(marker(c.division).soldadobandera2, c.new_bearer ? d.soldado : portador);
+        f().movermarcadores();
         EXPECT_EQ(dib(c.division).banderanueva->active_self(), c.new_bearer);
     }
 }
@@ -121,13 +125,13 @@ TEST_F(marker_scene, MoveArrowsAppearBeyondSixUnits) {
     const arrow_case cases[] = {{"far", 20.0f, true}, {"just over", 6.01f, true}, {"just under", 5.99f, false}, {"near", 2.0f, false}};
     const int lider = b().divisioneslista[1].soldado;
     stand_at(lider, {100.0f, 0.0f, 100.0f});
-    b().amigosseleccionados = {1};
+    f().amigosseleccionados = {1};
     for (const arrow_case& c : cases) {
         SCOPED_TRACE(c.name);
         b().divisioneslista[1].punto = {100.0f, 0.0f, 100.0f + c.distance};
-        b().movermarcadores();
+        f().movermarcadores();
         ASSERT_EQ(arrow_points(1), c.drawn ? 20u : 0u);
-        EXPECT_EQ(b().divisioneslista[1].arrow3, c.drawn);
+        EXPECT_EQ(marker(1).arrow3, c.drawn);
         if (!c.drawn) continue;
         const plat::line_strip& body = *dib(1).lineRenderer;
         const plat::line_strip& head = *dib(1).lineRenderer2;
@@ -136,11 +140,11 @@ TEST_F(marker_scene, MoveArrowsAppearBeyondSixUnits) {
         ASSERT_EQ(head.point_count(), 2u);
         EXPECT_NEAR(head.point(1).z, 100.0f + c.distance - 1.0f, 1e-3);
         EXPECT_EQ(head.point(1).y, 0.27f);
-        EXPECT_EQ(body.shared_material(), b().drawing().circulo2);
+        EXPECT_EQ(body.shared_material(), s.dibujo->circulo2);
     }
-    b().amigosseleccionados.clear();
+    f().amigosseleccionados.clear();
     b().divisioneslista[1].punto = {100.0f, 0.0f, 150.0f};
-    b().movermarcadores();
+    f().movermarcadores();
     EXPECT_EQ(arrow_points(1), 0u) << "a division no longer selected shows no arrow";
 }
 
@@ -151,44 +155,44 @@ TEST_F(marker_scene, AttackArrowsAndTheChangeOfKind) {
     stand_at(d.soldado, {100.0f, 0.0f, 100.0f});
     const int enemigo = b().divisioneslista[3].soldado;
     stand_at(enemigo, {100.0f, 0.0f, 130.0f});
-    b().amigosseleccionados = {1};
+    f().amigosseleccionados = {1};
     d.punto = {100.0f, 0.0f, 140.0f};
-    b().movermarcadores();
+    f().movermarcadores();
     ASSERT_EQ(arrow_points(1), 20u);
 
     d.divisione = 3;
     d.solddestino = enemigo;
-    b().movermarcadores();
+    f().movermarcadores();
     EXPECT_EQ(arrow_points(1), 0u) << "the frame of the change";
-    b().movermarcadores();
+    f().movermarcadores();
     ASSERT_EQ(arrow_points(1), 20u);
-    EXPECT_TRUE(d.arrow1);
-    EXPECT_FALSE(d.arrow3);
+    EXPECT_TRUE(marker(1).arrow1);
+    EXPECT_FALSE(marker(1).arrow3);
     EXPECT_NEAR(dib(1).lineRenderer->point(19).z, 127.0f, 1e-4);
-    EXPECT_EQ(dib(1).lineRenderer->shared_material(), b().drawing().circulo1);
+    EXPECT_EQ(dib(1).lineRenderer->shared_material(), s.dibujo->circulo1);
 
     d.divisione = -1;
     d.punto = {100.0f, 0.0f, 104.0f};
-    b().movermarcadores();
-    b().movermarcadores();
+    f().movermarcadores();
+    f().movermarcadores();
     EXPECT_EQ(arrow_points(1), 0u) << "arrived";
-    EXPECT_FALSE(d.arrow1 || d.arrow3);
+    EXPECT_FALSE(marker(1).arrow1 || marker(1).arrow3);
 }
 
 // The marker's name names its division: a tap selects it, a second tap deselects it, and
 // a marker of an empty division does nothing.
 TEST_F(marker_scene, MarkerButtonsSelectAndDeselectTheirDivision) {
     plat::scene_object& marcador = s.engine().create_object("marcador1");
-    b().movermarcador(marcador);
-    EXPECT_EQ(b().amigosseleccionados, std::vector<int>{1});
-    EXPECT_TRUE(b().accionando);
-    b().movermarcador(marcador);
-    EXPECT_TRUE(b().amigosseleccionados.empty());
+    f().movermarcador(marcador);
+    EXPECT_EQ(f().amigosseleccionados, std::vector<int>{1});
+    EXPECT_TRUE(f().accionando);
+    f().movermarcador(marcador);
+    EXPECT_TRUE(f().amigosseleccionados.empty());
     plat::scene_object& ajeno = s.engine().create_object("marcadorx");
-    b().movermarcador(ajeno);
+    f().movermarcador(ajeno);
     control_test::empty_division(b(), 1);
-    b().movermarcador(marcador);
-    EXPECT_TRUE(b().amigosseleccionados.empty());
+    f().movermarcador(marcador);
+    EXPECT_TRUE(f().amigosseleccionados.empty());
 }
 
 }  // namespace

@@ -32,20 +32,20 @@ TEST(NameBars, ShowNameStreakAndVictoriesPerSlot) {
     };
     for (const caso& c : casos) {
         hud_scene s;
-        s.batalla->meterdatosbarras(c.player, c.nombre, c.fraccion, c.victorias, c.soyyo);
+        s.flujo->meterdatosbarras(c.player, c.nombre, c.fraccion, c.victorias, c.soyyo);
         EXPECT_EQ(s.hud->nombrev[c.player]->content(), c.barra);
-        const std::string* nombres[4] = {&s.batalla->nombrerival, &s.batalla->nombrerival1,
-                                         &s.batalla->nombrerival2, &s.batalla->nombrerival3};
-        const std::string* cuentas[4] = {&s.batalla->victoriasrival, &s.batalla->victoriasrival1,
-                                         &s.batalla->victoriasrival2, &s.batalla->victoriasrival3};
-        const int* rachas[4] = {&s.batalla->vic1, &s.batalla->vic2, &s.batalla->vic3, &s.batalla->vic4};
+        const std::string* nombres[4] = {&s.flujo->nombrerival, &s.flujo->nombrerival1,
+                                         &s.flujo->nombrerival2, &s.flujo->nombrerival3};
+        const std::string* cuentas[4] = {&s.flujo->victoriasrival, &s.flujo->victoriasrival1,
+                                         &s.flujo->victoriasrival2, &s.flujo->victoriasrival3};
+        const int* rachas[4] = {&s.flujo->vic1, &s.flujo->vic2, &s.flujo->vic3, &s.flujo->vic4};
         EXPECT_EQ(*nombres[c.player], c.nombre_guardado);
         EXPECT_EQ(*cuentas[c.player], std::to_string(c.fraccion));
         EXPECT_EQ(*rachas[c.player], c.victorias);
     }
     hud_scene s;
-    s.batalla->meterdatosbarras(4, "Eve", 5, 5, false);
-    s.batalla->meterdatosbarras(-1, "Eve", 5, 5, false);
+    s.flujo->meterdatosbarras(4, "Eve", 5, 5, false);
+    s.flujo->meterdatosbarras(-1, "Eve", 5, 5, false);
     for (const auto& t : s.hud->nombrev) EXPECT_TRUE(t->content().empty());
     EXPECT_TRUE(control::name_bar_text(4, "Eve", 5, 5, false).empty());
 }

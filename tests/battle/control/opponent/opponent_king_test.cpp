@@ -79,9 +79,9 @@ TEST(OpponentKing, FollowsItsEscortAndWithdrawsFromAThreatBehindTheFartherGuard)
         recording_sink sink;
         scripted_draws azar;
         azar.enteros = {acts};
-        auto cam = control_test::camera_for(*b, sink, &azar);
-        cam->jugar = c.jugar;
-        cam->ordenador();
+        auto cam = control_test::machine_for(*b, sink, &azar);
+        cam->sesion.jugar = c.jugar;
+        cam->o->ordenador();
         ASSERT_EQ(sink.enviadas.size(), c.ordenes.size());
         for (std::size_t k = 0; k < c.ordenes.size(); ++k) {
             const paso& p = c.ordenes[k];
@@ -94,7 +94,7 @@ TEST(OpponentKing, FollowsItsEscortAndWithdrawsFromAThreatBehindTheFartherGuard)
                 EXPECT_EQ(o.objetivo, b->divisioneslista[amenaza].soldado) << k;
             }
         }
-        EXPECT_EQ(cam->divreypro, c.divreypro_despues);
+        EXPECT_EQ(cam->o->divreypro, c.divreypro_despues);
     }
 }
 
@@ -104,9 +104,9 @@ TEST(OpponentKing, StaysPutWhileItsEscortIsNotSeenThisTurn) {
     recording_sink sink;
     scripted_draws azar;
     azar.enteros = {acts};
-    auto cam = control_test::camera_for(*b, sink, &azar);
-    cam->divreypro = escolta;
-    cam->ordenador();
+    auto cam = control_test::machine_for(*b, sink, &azar);
+    cam->o->divreypro = escolta;
+    cam->o->ordenador();
     EXPECT_TRUE(sink.enviadas.empty());
 }
 
@@ -115,13 +115,15 @@ TEST(OpponentKing, OfflineTheGuardAndEscortTurnOnTheThreatAtOnce) {
     control::offline_orders ordenes(*b);
     scripted_draws azar;
     azar.enteros = {acts};
-    auto cam = control_test::camera_for(*b, ordenes, &azar);
-    cam->ordenador();
+    auto cam = control_test::machine_for(*b, ordenes, &azar);
+    cam->o->ordenador();
+    ++b->tiempobucle;
+    b->run_due_orders();
     EXPECT_EQ(b->divisioneslista[rey].punto, en_segunda);
     EXPECT_EQ(b->divisioneslista[segunda].divisione, amenaza);
     EXPECT_EQ(b->divisioneslista[escolta].divisione, amenaza);
     EXPECT_EQ(b->divisioneslista[primera].divisione, 0);
-    EXPECT_EQ(cam->divreypro, segunda);
+    EXPECT_EQ(cam->o->divreypro, segunda);
 }
 
 }  // namespace

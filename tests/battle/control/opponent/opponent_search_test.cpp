@@ -22,7 +22,7 @@ struct caso {
     int esperada;
 };
 
-int search(const camara& c, const caso& k) {
+int search(const control::computer_opponent& c, const caso& k) {
     switch (k.que) {
         case busqueda::enemigo: return c.buscarenemigo(k.desde, k.player);
         case busqueda::ranged_enemigo: return c.buscaraenemigo(k.desde, k.player);
@@ -68,8 +68,8 @@ TEST(OpponentSearch, EachSearchFindsTheNearestDivisionItMayTake) {
     const std::vector<caso> casos = search_cases();
     auto b = searched_battle();
     recording_sink sink;
-    auto c = control_test::camera_for(*b, sink);
-    for (const caso& k : casos) EXPECT_EQ(search(*c, k), k.esperada) << k.nombre;
+    auto c = control_test::machine_for(*b, sink);
+    for (const caso& k : casos) EXPECT_EQ(search(*c->o, k), k.esperada) << k.nombre;
 }
 
 // Drawing lays soldiers in view on the terrain and leaves the others; the machine's
@@ -79,18 +79,18 @@ TEST(OpponentSearch, DrawnHeightsNeverChangeWhatItFinds) {
     for (std::size_t i = 0; i < b->soldiers.size(); ++i)
         b->soldiers[i].posicionesimpbuena.y = static_cast<float>((i * 37) % 400);
     recording_sink sink;
-    auto c = control_test::camera_for(*b, sink);
-    for (const caso& k : search_cases()) EXPECT_EQ(search(*c, k), k.esperada) << k.nombre;
+    auto c = control_test::machine_for(*b, sink);
+    for (const caso& k : search_cases()) EXPECT_EQ(search(*c->o, k), k.esperada) << k.nombre;
 }
 
 TEST(OpponentSearch, DivisionsWithoutSoldiersAreSkipped) {
     auto b = searched_battle();
     recording_sink sink;
-    auto c = control_test::camera_for(*b, sink);
+    auto c = control_test::machine_for(*b, sink);
     control_test::empty_division(*b, 6);
-    EXPECT_EQ(c->buscaraenemigo({500, 0, 480}, 0), 4);
+    EXPECT_EQ(c->o->buscaraenemigo({500, 0, 480}, 0), 4);
     control_test::empty_division(*b, 3);
-    EXPECT_EQ(c->buscarenemigo({500, 0, 490}, 0), 4);
+    EXPECT_EQ(c->o->buscarenemigo({500, 0, 490}, 0), 4);
 }
 
 TEST(OpponentSearch, OnATieTheHigherIndexWins) {
@@ -99,18 +99,18 @@ TEST(OpponentSearch, OnATieTheHigherIndexWins) {
                         {1, 3, {310, 0, 300}},
                         {1, 3, {300, 0, 400}}});
     recording_sink sink;
-    auto c = control_test::camera_for(*b, sink);
-    EXPECT_EQ(c->buscarenemigo({300, 0, 300}, 0), 2);
-    EXPECT_EQ(c->buscaraenemigo({300, 0, 300}, 0), 2);
-    EXPECT_EQ(c->buscaramigo({300, 0, 300}, 3, 1), 2);
+    auto c = control_test::machine_for(*b, sink);
+    EXPECT_EQ(c->o->buscarenemigo({300, 0, 300}, 0), 2);
+    EXPECT_EQ(c->o->buscaraenemigo({300, 0, 300}, 0), 2);
+    EXPECT_EQ(c->o->buscaramigo({300, 0, 300}, 3, 1), 2);
 }
 
 TEST(OpponentSearch, NeverReadsPastTheBattlesDivisionSlots) {
     auto b = battle_of({{0, 4, {300, 0, 100}, 1, true}, {1, 1, {300, 0, 500}}});
     recording_sink sink;
-    auto c = control_test::camera_for(*b, sink);
-    c->Playerss = 4;  // a camera set for more slots than the battle holds
-    EXPECT_EQ(c->buscarenemigo({300, 0, 480}, 0), 1);
+    auto c = control_test::machine_for(*b, sink);
+    c->sesion.Playerss = 4;  // a camera set for more slots than the battle holds
+    EXPECT_EQ(c->o->buscarenemigo({300, 0, 480}, 0), 1);
 }
 
 }  // namespace

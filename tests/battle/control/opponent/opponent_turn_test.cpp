@@ -107,8 +107,8 @@ TEST(OpponentTurn, EachTroopClassFollowsItsRule) {
         scripted_draws azar;
         azar.enteros = {acts};
         if (c.sorteo_sin_uso) azar.reales = {7.0f};
-        auto cam = control_test::camera_for(*b, sink, &azar);
-        cam->ordenador();
+        auto cam = control_test::machine_for(*b, sink, &azar);
+        cam->o->ordenador();
         EXPECT_TRUE(azar.enteros.empty() && azar.reales.empty()) << "draws left unused";
         const int d = static_cast<int>(c.enemigos.size()) + 1;
         if (!c.orden) {
@@ -135,8 +135,8 @@ TEST(OpponentTurn, TheFirstDrawDecidesWhetherTheTurnActs) {
         scripted_draws azar;
         azar.enteros = {c.sorteo};
         if (c.ordenes > 0) azar.reales = {0.0f};
-        auto cam = control_test::camera_for(*b, sink, &azar);
-        cam->ordenador();
+        auto cam = control_test::machine_for(*b, sink, &azar);
+        cam->o->ordenador();
         EXPECT_EQ(sink.enviadas.size(), c.ordenes);
         EXPECT_TRUE(azar.enteros.empty() && azar.reales.empty());
     }
@@ -170,9 +170,9 @@ TEST(OpponentTurn, ABusyLeaderHoldsItsDivisionBackOutsideHardMode) {
         scripted_draws azar;
         azar.enteros = {acts};
         if (c.ordenes > 0) azar.reales = {0.0f};
-        auto cam = control_test::camera_for(*b, sink, &azar);
-        cam->mododificil = c.dificil;
-        cam->ordenador();
+        auto cam = control_test::machine_for(*b, sink, &azar);
+        cam->o->mododificil = c.dificil;
+        cam->o->ordenador();
         EXPECT_EQ(sink.enviadas.size(), c.ordenes);
         EXPECT_TRUE(azar.enteros.empty() && azar.reales.empty());
     }
@@ -186,9 +186,9 @@ TEST(OpponentTurn, WithoutMoveAllASecondDrawFiltersEachAction) {
         scripted_draws azar;
         azar.enteros = {acts, segundo};
         azar.reales = {0.0f};
-        auto cam = control_test::camera_for(*b, sink, &azar);
-        cam->movertodos = false;
-        cam->ordenador();
+        auto cam = control_test::machine_for(*b, sink, &azar);
+        cam->o->movertodos = false;
+        cam->o->ordenador();
         EXPECT_EQ(sink.enviadas.size(), segundo < 91 ? 0u : 1u);
         EXPECT_TRUE(azar.enteros.empty());
     }
@@ -204,9 +204,9 @@ TEST(OpponentTurn, PlaysTheSlotItCommands) {
     scripted_draws azar;
     azar.enteros = {acts};
     azar.reales = {0.0f};
-    auto cam = control_test::camera_for(*b, sink, &azar);
-    cam->playerenemigo = 0;
-    cam->ordenador();
+    auto cam = control_test::machine_for(*b, sink, &azar);
+    cam->o->playerenemigo = 0;
+    cam->o->ordenador();
     ASSERT_EQ(sink.enviadas.size(), 1u);
     EXPECT_EQ(sink.enviadas[0].orden.tocado, b->divisioneslista[1].soldado);
     EXPECT_EQ(sink.enviadas[0].playermid, 0);

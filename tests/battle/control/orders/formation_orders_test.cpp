@@ -15,24 +15,25 @@ using control_test::battle_of;
 using vec3 = sim::vec3;
 
 TEST(FormationOrders, AFormationButtonReformsEverySelectedDivisionByTheStampingRule) {
-    auto b = battle_of({{0, 1, {250, 0, 150}}, {0, 1, {300, 0, 150}}, {0, 1, {350, 0, 150}},
+    auto p = control_test::parts_of({{0, 1, {250, 0, 150}}, {0, 1, {300, 0, 150}}, {0, 1, {350, 0, 150}},
                         {1, 1, {300, 0, 450}}});
-    control::offline_orders ordenes(*b);
-    auto c = control_test::camera_for(*b, ordenes);
-    b->tiempobucle = 200;
-    b->amigosseleccionados = {2, 0};
-    b->tipomover = 5;
+    soldados& b = p->b;
+    control::offline_orders ordenes(b);
+    auto c = control_test::camera_for(*p, ordenes);
+    b.tiempobucle = 200;
+    p->flujo.amigosseleccionados = {2, 0};
+    p->flujo.tipomover = 5;
     const control::sent_orders r = c->recolocar();
 
     EXPECT_EQ(r.sent, 2);
-    const auto q = queued(*b);
+    const auto q = queued(b);
     ASSERT_EQ(q.size(), 2u);
-    const int lideres[] = {b->divisioneslista[2].soldado, b->divisioneslista[0].soldado};
+    const int lideres[] = {b.divisioneslista[2].soldado, b.divisioneslista[0].soldado};
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(q[k]->touch, (vec3{0, 5, 0})) << k;
         EXPECT_EQ(q[k]->touch2, vec3{}) << k;
         EXPECT_EQ(q[k]->tocado, lideres[k]) << k;
-        EXPECT_FLOAT_EQ(q[k]->tiempo, 200.0f + 5.0f * static_cast<float>(k)) << k;
+        EXPECT_FLOAT_EQ(q[k]->tiempo, k == 0 ? 201.0f : 205.0f) << k;
         EXPECT_TRUE(q[k]->division) << k;
     }
     EXPECT_EQ(c->ultimotiempo, 205);
@@ -40,20 +41,21 @@ TEST(FormationOrders, AFormationButtonReformsEverySelectedDivisionByTheStampingR
     EXPECT_TRUE(c->accionhecha);
     EXPECT_TRUE(c->mostrarbanderas);
 
-    b->tiempobucle = 205;
-    b->run_due_orders();
-    EXPECT_EQ(b->divisioneslista[2].tipo, 5);
-    EXPECT_EQ(b->divisioneslista[0].tipo, 5);
-    EXPECT_EQ(b->divisioneslista[1].tipo, 2);
+    b.tiempobucle = 205;
+    b.run_due_orders();
+    EXPECT_EQ(b.divisioneslista[2].tipo, 5);
+    EXPECT_EQ(b.divisioneslista[0].tipo, 5);
+    EXPECT_EQ(b.divisioneslista[1].tipo, 2);
 }
 
 TEST(FormationOrders, OrdersTheQueueRefusesAreNotConfirmed) {
-    auto b = battle_of({{0, 1, {250, 0, 150}}, {1, 1, {300, 0, 450}}});
+    auto p = control_test::parts_of({{0, 1, {250, 0, 150}}, {1, 1, {300, 0, 450}}});
+    soldados& b = p->b;
     control_test::recording_sink sink;
     sink.rechazar_desde = 0;
-    auto c = control_test::camera_for(*b, sink);
-    b->amigosseleccionados = {0};
-    b->tipomover = 3;
+    auto c = control_test::camera_for(*p, sink);
+    p->flujo.amigosseleccionados = {0};
+    p->flujo.tipomover = 3;
     const control::sent_orders r = c->recolocar();
     EXPECT_EQ(r.sent, 0);
     EXPECT_EQ(r.refused, 1);
@@ -63,17 +65,18 @@ TEST(FormationOrders, OrdersTheQueueRefusesAreNotConfirmed) {
 
 // Three divisions of known shape (columns span x, rows z): 10 x 4 and 6 x 6 at 1 unit,
 // and 5 x 3 cavalry at 1.5; `dx` moves the whole selection along x.
-std::unique_ptr<soldados> row_battle(float dx) {
-    auto b = battle_of({{0, 1, {300 + dx, 0, 300}},
+std::unique_ptr<control_test::battle_parts> row_battle(float dx) {
+    auto p = control_test::parts_of({{0, 1, {300 + dx, 0, 300}},
                         {0, 1, {330 + dx, 0, 310}},
                         {0, 4, {260 + dx, 0, 290}},
                         {1, 1, {300, 0, 500}}});
+    soldados& b = p->b;
     struct forma {
         int columnas, filas, separacion;
     };
     const forma formas[] = {{10, 4, 1000}, {6, 6, 1000}, {5, 3, 1500}};
     for (int d = 0; d < 3; ++d) {
-        soldados::tipo_division& div = b->divisioneslista[d];
+        soldados::tipo_division& div = b.divisioneslista[d];
         div.columnas = formas[d].columnas;
         div.filas = formas[d].filas;
         div.separacion = formas[d].separacion;
@@ -82,7 +85,7 @@ std::unique_ptr<soldados> row_battle(float dx) {
         div.filaminima = 0;
         div.filamaxima = formas[d].filas;
     }
-    return b;
+    return p;
 }
 
 TEST(ArrangementRows, LinesTheSelectionUpNearestFirstWithOneEdgeOnTheLine) {
@@ -112,14 +115,15 @@ TEST(ArrangementRows, LinesTheSelectionUpNearestFirstWithOneEdgeOnTheLine) {
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        auto b = row_battle(c.dx);
+        auto p = row_battle(c.dx);
+        soldados& b = p->b;
         const std::vector<int> seleccion = {0, 1, 2};
         const std::vector<sim::typed_order> orders =
-            control::arrangement_row(*b, seleccion, c.eje, c.lado_positivo, 600);
+            control::arrangement_row(b, seleccion, c.eje, c.lado_positivo, 600);
         ASSERT_EQ(orders.size(), 3u);
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(orders[k].kind, sim::order_kind::move) << k;
-            EXPECT_EQ(orders[k].tocado, b->divisioneslista[k].soldado) << k;
+            EXPECT_EQ(orders[k].tocado, b.divisioneslista[k].soldado) << k;
             EXPECT_FLOAT_EQ(orders[k].punto.x, c.esperados[k].x) << k;
             EXPECT_FLOAT_EQ(orders[k].punto.z, c.esperados[k].z) << k;
             EXPECT_EQ(orders[k].origen, vec3{}) << k;
@@ -141,12 +145,13 @@ TEST(ArrangementRows, TheButtonsSendTheRowForTheirSideAndConfirmIt) {
     };
     for (const caso& k : casos) {
         SCOPED_TRACE(k.nombre);
-        auto b = row_battle(0);
+        auto p = row_battle(0);
+        soldados& b = p->b;
         control_test::recording_sink sink;
-        auto c = control_test::camera_for(*b, sink);
-        c->PlayerId = k.PlayerId;
-        b->tiempobucle = 40;
-        b->amigosseleccionados = {0, 1, 2};
+        auto c = control_test::camera_for(*p, sink);
+        p->sesion.PlayerId = k.PlayerId;
+        b.tiempobucle = 40;
+        p->flujo.amigosseleccionados = {0, 1, 2};
         const control::sent_orders r = k.tres ? c->recolocardivisiones3() : c->recolocardivisiones();
         EXPECT_EQ(r.sent, 3);
         ASSERT_EQ(sink.enviadas.size(), 3u);
@@ -158,15 +163,16 @@ TEST(ArrangementRows, TheButtonsSendTheRowForTheirSideAndConfirmIt) {
 }
 
 TEST(ArrangementRows, NothingSelectedSendsNothing) {
-    auto b = row_battle(0);
+    auto p = row_battle(0);
+    soldados& b = p->b;
     control_test::recording_sink sink;
-    auto c = control_test::camera_for(*b, sink);
-    b->amigosseleccionados = {};
+    auto c = control_test::camera_for(*p, sink);
+    p->flujo.amigosseleccionados = {};
     EXPECT_EQ(c->recolocardivisiones().sent, 0);
     EXPECT_TRUE(sink.enviadas.empty());
     EXPECT_FALSE(c->accionhecha);
     const std::vector<int> ajenas = {-1, 99};
-    EXPECT_TRUE(control::arrangement_row(*b, ajenas, row_axis::x, true, 600).empty());
+    EXPECT_TRUE(control::arrangement_row(b, ajenas, row_axis::x, true, 600).empty());
 }
 
 }  // namespace

@@ -38,20 +38,28 @@ TEST(OfflineOrders, QueuesForTheStampedTickAndReportsWhatItCannotTake) {
     plat::set_log_level(plat::log_level::info);
 }
 
-TEST(OfflineOrders, TheOpponentsOrdersRunAtOnce) {
+// The computer opponent's orders are queued for the next tick like any other: never run
+// between the fixed steps of the tick in progress.
+TEST(OfflineOrders, TheOpponentsOrdersRunAtTheNextTick) {
     auto b = battle_of({{0, 1, {300, 0, 150}}, {1, 1, {300, 0, 450}}});
+    b->tiempobucle = 30;
     control::offline_orders ordenes(*b);
     EXPECT_TRUE(ordenes.send_now(move_of(*b, 1, {300, 0, 420}), 1));
-    EXPECT_EQ(b->divisioneslista[1].punto, (sim::vec3{300, 0, 420}));
-    EXPECT_EQ(queued(*b), 0);
-
     sim::typed_order ataque;
     ataque.kind = sim::order_kind::attack;
     ataque.tocado = b->divisioneslista[1].soldado2;
     ataque.punto = {300, 0, 150};
     ataque.objetivo = b->divisioneslista[0].soldado;
     EXPECT_TRUE(ordenes.send_now(ataque, 1));
-    EXPECT_EQ(b->divisioneslista[1].divisione, 0);
+    ASSERT_EQ(queued(*b), 2);
+    EXPECT_FLOAT_EQ(b->movimientos[0].tiempo, 31.0f);
+    EXPECT_FLOAT_EQ(b->movimientos[1].tiempo, 31.0f);
+    b->run_due_orders();
+    EXPECT_EQ(b->divisioneslista[1].punto, (sim::vec3{300, 0, 450})) << "not at the tick in progress";
+    b->tiempobucle = 31;
+    b->run_due_orders();
+    EXPECT_EQ(queued(*b), 0);
+    EXPECT_EQ(b->divisioneslista[1].divisione, 0) << "the attack, queued second, ran last";
 
     plat::set_log_level(plat::log_level::off);
     ataque.objetivo = -7;

@@ -18,14 +18,15 @@ TEST(OrderStamp, LaterOrdersNeverRunEarlierAndRapidGesturesDoNotPileUp) {
         int sello;
     };
     const caso casos[] = {
-        {"the first order of the battle", 100, 0, -1, 100},
+        {"the first order of the battle runs at the next tick, never the one in progress", 100, 0, -1, 101},
         {"the second division of a gesture", 100, 1, -1, 105},
         {"the third", 100, 2, 105, 110},
         {"a gesture a tick later waits for the last order", 101, 0, 110, 110},
         {"and its next division does not run further ahead", 101, 1, 110, 110},
         {"a stagger that passes the last order", 101, 3, 110, 116},
-        {"an equal stamp stays", 110, 0, 110, 110},
-        {"a gesture after a pause runs at its own tick", 300, 0, 110, 300},
+        {"an equal stamp stays", 109, 0, 110, 110},
+        {"a last order at the tick in progress is not run then", 110, 0, 110, 111},
+        {"a gesture after a pause runs at the tick after its own", 300, 0, 110, 301},
     };
     for (const caso& c : casos) {
         EXPECT_EQ(control::execution_tick(c.tiempobucle, c.k, c.ultimotiempo), c.sello) << c.nombre;
@@ -51,7 +52,7 @@ TEST(OrderStamp, AGestureStampsItsOrdersInTurnAndFollowsOnlyThoseTaken) {
     EXPECT_EQ(r.sent, 1);
     EXPECT_EQ(r.refused, 2);
     ASSERT_EQ(sink.enviadas.size(), 4u);
-    const int sellos[] = {100, 105, 110, 110};
+    const int sellos[] = {101, 105, 110, 110};
     for (int k = 0; k < 4; ++k) EXPECT_EQ(sink.enviadas[k].tiempo, sellos[k]) << k;
     EXPECT_EQ(ultimotiempo, 110);
 }

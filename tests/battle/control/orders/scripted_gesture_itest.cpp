@@ -24,12 +24,13 @@ using vec3 = sim::vec3;
 TEST(ScriptedGesture, TapsSelectAndAPressedDragMovesTheSelectionAtStampedTicks) {
     gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
+    control::battle_flow& f = *r.flujo;
     const int a = b.divisioneslista[0].soldado;
     const int c = b.divisioneslista[1].soldado;
     r.tap(r.screen_of_soldier(a));
     r.tap(r.screen_of_soldier(c));
-    ASSERT_EQ(b.amigosseleccionados, (std::vector<int>{0, 1}));
-    EXPECT_EQ(b.divisioneslista[0].puntosl.size(), 9u) << "one indicator per live soldier";
+    ASSERT_EQ(f.amigosseleccionados, (std::vector<int>{0, 1}));
+    EXPECT_EQ(r.manager->dibujo.divisiones[0].puntosl.size(), 9u) << "one indicator per live soldier";
 
     // Held still past a quick tap on open ground, then dragged: a move for both.
     const plat::vec2 desde = r.screen_of({292, 0, 165});
@@ -48,7 +49,8 @@ TEST(ScriptedGesture, TapsSelectAndAPressedDragMovesTheSelectionAtStampedTicks) 
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(q[k]->tocado, b.divisioneslista[k].soldado);
-        EXPECT_FLOAT_EQ(q[k]->tiempo, static_cast<float>(tick + 5 * k));
+        // The first runs at the next tick at the earliest, the next five ticks after the gesture's.
+        EXPECT_FLOAT_EQ(q[k]->tiempo, static_cast<float>(k == 0 ? tick + 1 : tick + 5 * k));
         EXPECT_TRUE(q[k]->division);
         EXPECT_NEAR(q[k]->touch.x, destino.x + b.divisioneslista[k].punto.x - media.x, 1e-3f);
         EXPECT_NEAR(q[k]->touch.z, destino.z + b.divisioneslista[k].punto.z - media.z, 1e-3f);
@@ -68,13 +70,14 @@ TEST(ScriptedGesture, TapsSelectAndAPressedDragMovesTheSelectionAtStampedTicks) 
 TEST(ScriptedGesture, ATapOnAnEnemyAttacksWithTheWholeSelection) {
     gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
+    control::battle_flow& f = *r.flujo;
     r.tap(r.screen_of_soldier(b.divisioneslista[0].soldado));
     r.tap(r.screen_of_soldier(b.divisioneslista[1].soldado));
     r.tap(r.screen_of_soldier(b.divisioneslista[2].soldado));
     const int tick = b.tiempobucle;
     const auto q = queued(b);
     ASSERT_EQ(q.size(), 2u);
-    EXPECT_FLOAT_EQ(q[0]->tiempo, static_cast<float>(tick));
+    EXPECT_FLOAT_EQ(q[0]->tiempo, static_cast<float>(tick + 1));
     EXPECT_FLOAT_EQ(q[1]->tiempo, static_cast<float>(tick + 5));
     r.frames(10);
     EXPECT_EQ(b.divisioneslista[0].divisione, 2);
@@ -85,27 +88,30 @@ TEST(ScriptedGesture, ATapOnAnEnemyAttacksWithTheWholeSelection) {
 // soldiers of divisions not yet selected whose viewport points lie inside the box.
 void apply_box(gesture_rig& r) {
     soldados& b = *r.b;
+    control::battle_flow& f = *r.flujo;
     const plat::bounds caja = control::GetViewportBounds(*r.cam, r.c->cuadrop1, r.c->cuadrop2);
     for (int i = 0; i < static_cast<int>(b.soldiers.size()); ++i) {
         const soldados::soldado& s = b.soldiers[i];
-        if (!s.variable.vivo || s.variable.fijo->player != b.playerid) continue;
+        if (!s.variable.vivo || s.variable.fijo->player != r.manager->sesion.playerid) continue;
         const int d = s.variable.fijo->division;
-        if (std::find(b.amigosseleccionados.begin(), b.amigosseleccionados.end(), d) !=
-            b.amigosseleccionados.end()) {
+        if (std::find(f.amigosseleccionados.begin(), f.amigosseleccionados.end(), d) !=
+            f.amigosseleccionados.end()) {
             continue;
         }
-        if (!caja.contains(r.cam->world_to_viewport_point(control::to_plat(s.posicionesimp)))) continue;
+        const soldados::vec3 dibujado = r.manager->dibujo.soldiers[static_cast<std::size_t>(i)].posicionesimp;
+        if (!caja.contains(r.cam->world_to_viewport_point(control::to_plat(dibujado)))) continue;
         r.c->tocadoaux = i;
-        b.seleccionar(i);
+        f.seleccionar(i);
     }
-    b.seleccionarcuadro = false;
+    f.seleccionarcuadro = false;
 }
 
 TEST(ScriptedGesture, ABoxDrawnInBoxModeSelectsTheOwnDivisionsInsideIt) {
     gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
-    b.controlhacercuadro();  // the HUD's box button, as its touch ends
-    b.accionando = false;
+    control::battle_flow& f = *r.flujo;
+    f.controlhacercuadro();  // the HUD's box button, as its touch ends
+    f.accionando = false;
     ASSERT_TRUE(r.c->hacercuadro);
     const vec2 desde = r.screen_of({278, 0, 156});
     const vec2 hasta = r.screen_of({310, 0, 144});
@@ -120,9 +126,9 @@ TEST(ScriptedGesture, ABoxDrawnInBoxModeSelectsTheOwnDivisionsInsideIt) {
     r.up(hasta);
     r.frames();
     EXPECT_FALSE(r.c->hacercuadro);
-    ASSERT_TRUE(b.seleccionarcuadro);
+    ASSERT_TRUE(f.seleccionarcuadro);
     apply_box(r);
-    EXPECT_EQ(b.amigosseleccionados, (std::vector<int>{0, 1})) << "the enemy beyond is left out";
+    EXPECT_EQ(f.amigosseleccionados, (std::vector<int>{0, 1})) << "the enemy beyond is left out";
 }
 
 TEST(ScriptedGesture, TheMouseWheelPinchesTheRightButtonTwistsAndTheLeftPans) {
@@ -142,21 +148,22 @@ TEST(ScriptedGesture, TheMouseWheelPinchesTheRightButtonTwistsAndTheLeftPans) {
     const plat::vec3 antes = r.cam->transform().position();
     r.mouse_drag(plat::mouse_button::left, centro, centro + vec2{160, 0});
     EXPECT_GT(glm::distance(r.cam->transform().position(), antes), 5.0f);
-    EXPECT_TRUE(r.b->amigosseleccionados.empty()) << "no gesture touched a soldier";
+    EXPECT_TRUE(r.flujo->amigosseleccionados.empty()) << "no gesture touched a soldier";
 }
 
 TEST(ScriptedGesture, AHudButtonKeepsItsTouchFromTheCamera) {
     gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
+    control::battle_flow& f = *r.flujo;
     plat::ui_system ui(r.runner.engine());
     ui.attach(r.toques);
     plat::scene_object& lienzo = r.runner.engine().create_object("Canvas");
     lienzo.add_component<plat::canvas>();
     plat::rect_transform& boton = test_support::add_box(lienzo, "bdeseleccionar", {-500, 250}, {160, 100});
     boton.object().add_component<plat::button>().add_click_listener(
-        [&b](plat::scene_object&) { b.deseleccionartodos(); });
+        [&f](plat::scene_object&) { f.deseleccionartodos(); });
     r.tap(r.screen_of_soldier(b.divisioneslista[0].soldado));
-    ASSERT_EQ(b.amigosseleccionados, (std::vector<int>{0}));
+    ASSERT_EQ(f.amigosseleccionados, (std::vector<int>{0}));
 
     // A drag at once would pan, a press held on the ground would order a move.
     const vec2 en_boton{140, 610};
@@ -169,10 +176,10 @@ TEST(ScriptedGesture, AHudButtonKeepsItsTouchFromTheCamera) {
     r.up(en_boton);
     r.frames();
     EXPECT_EQ(r.cam->transform().position(), (plat::vec3{300, 20, 110})) << "the button's drag never panned";
-    EXPECT_TRUE(b.amigosseleccionados.empty()) << "the button deselected everything";
+    EXPECT_TRUE(f.amigosseleccionados.empty()) << "the button deselected everything";
     for (const soldados::tipo_mover& m : b.movimientos) EXPECT_FALSE(m.activo) << "nor ordered";
     r.tap(r.screen_of_soldier(b.divisioneslista[1].soldado));
-    EXPECT_EQ(b.amigosseleccionados, (std::vector<int>{1})) << "the next touch is the camera's again";
+    EXPECT_EQ(f.amigosseleccionados, (std::vector<int>{1})) << "the next touch is the camera's again";
 }
 
 }  // namespace

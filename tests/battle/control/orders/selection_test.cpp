@@ -36,10 +36,10 @@ TEST(Selection, ATapOnAnOwnDivisionSelectsOrDropsItByTheSelectionAndTheLastOrder
         for (const int d : c.antes) tap_division(r, d);
         r.c->accionhecha = c.accionhecha;
         tap_division(r, c.tocada);
-        EXPECT_EQ(r.b->amigosseleccionados, c.despues);
+        EXPECT_EQ(r.flujo->amigosseleccionados, c.despues);
         const int esperado = c.despues.empty() ? -1 : leader(*r.b, c.despues.back());
-        EXPECT_EQ(r.b->quedivision(r.c->tocadoaux), r.b->quedivision(esperado));
-        if (c.despues.empty()) EXPECT_EQ(r.b->anteriordivision, -1);
+        EXPECT_EQ(r.flujo->quedivision(r.c->tocadoaux), r.flujo->quedivision(esperado));
+        if (c.despues.empty()) EXPECT_EQ(r.flujo->anteriordivision, -1);
     }
 }
 
@@ -48,11 +48,12 @@ TEST(Selection, ATapOnAnOwnDivisionSelectsOrDropsItByTheSelectionAndTheLastOrder
 TEST(Selection, ReselectingTheDivisionDroppedLastStillMovesTheWholeSelection) {
     gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
+    control::battle_flow& f = *r.flujo;
     tap_division(r, 0);
     tap_division(r, 1);
     tap_division(r, 1);
     tap_division(r, 1);
-    ASSERT_EQ(b.amigosseleccionados, (std::vector<int>{0, 1}));
+    ASSERT_EQ(f.amigosseleccionados, (std::vector<int>{0, 1}));
     r.tap(r.screen_of({292, 0, 165}));
     for (const soldados::tipo_mover& m : b.movimientos) {
         if (m.activo) EXPECT_TRUE(m.division);
@@ -63,76 +64,78 @@ TEST(Selection, ReselectingTheDivisionDroppedLastStillMovesTheWholeSelection) {
     EXPECT_GT(b.divisioneslista[0].punto.z, 160.0f);
 }
 
-float scale_of(const soldados::mat4& m) {
-    return std::sqrt(m.m[0] * m.m[0] + m.m[1] * m.m[1] + m.m[2] * m.m[2]);
-}
+float scale_of(const plat::mat4& m) { return glm::length(plat::vec3(m[0])); }
 
 TEST(Selection, ASelectedDivisionShowsAnIndicatorPerLiveSoldierParkedOnceItHasArrived) {
     gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
+    control::battle_flow& f = *r.flujo;
     const soldados::tipo_division& d = b.divisioneslista[0];
+    const crowd::matrix_list& puntosl = r.manager->dibujo.divisiones[0].puntosl;
     // Soldier 1 still walks to its slot; soldier 2 stands there but is drawn higher,
     // which is no reason to show it; soldier 3 is dead.
     b.soldiers[d.primero + 1].destinos4 = {310, 0, 170};
-    b.soldiers[d.primero + 2].posicionesimp.y = 5.0f;
+    r.manager->dibujo.soldiers[d.primero + 2].posicionesimp.y = 5.0f;
     b.soldiers[d.primero + 3].variable.vivo = false;
-    b.seleccionar(d.primero + 4);
-    ASSERT_EQ(d.puntosl.size(), 8u);
-    EXPECT_EQ(b.puntos, 8);
-    EXPECT_FLOAT_EQ(scale_of(d.puntosl[0]), 1.5f);
-    for (std::size_t k = 1; k < d.puntosl.size(); ++k) EXPECT_FLOAT_EQ(scale_of(d.puntosl[k]), 0.25f);
-    const auto at = [&](std::size_t k) {
-        return vec3{d.puntosl[k].m[12], d.puntosl[k].m[13], d.puntosl[k].m[14]};
-    };
+    f.seleccionar(d.primero + 4);
+    ASSERT_EQ(puntosl.size(), 8u);
+    EXPECT_EQ(f.puntos, 8);
+    EXPECT_FLOAT_EQ(scale_of(puntosl[0]), 1.5f);
+    for (std::size_t k = 1; k < puntosl.size(); ++k) EXPECT_FLOAT_EQ(scale_of(puntosl[k]), 0.25f);
+    const auto at = [&](std::size_t k) { return vec3{puntosl[k][3].x, puntosl[k][3].y, puntosl[k][3].z}; };
     EXPECT_EQ(at(1), (vec3{310, 0.07f, 170}));
+    const vec3 aparcado = control::battle_flow::ocultar;
     for (const std::size_t k : {0u, 2u, 3u, 7u}) {
-        EXPECT_EQ(at(k), (vec3{soldados::ocultar.x, 0.07f, soldados::ocultar.z})) << k;
+        EXPECT_EQ(at(k), (vec3{aparcado.x, 0.07f, aparcado.z})) << k;
     }
     // The indicator lies flat: its local y turns into the world's z.
-    EXPECT_NEAR(d.puntosl[0].m[6] / 1.5f, 1.0f, 1e-6f);
+    EXPECT_NEAR(puntosl[0][1][2] / 1.5f, 1.0f, 1e-6f);
 }
 
 TEST(Selection, DeselectingEverythingClearsTheLeaderTheIndicatorsAndTakesTheTouch) {
     gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
+    control::battle_flow& f = *r.flujo;
     tap_division(r, 0);
     tap_division(r, 1);
     r.c->accionhecha = true;
-    b.deseleccionartodos();
-    EXPECT_TRUE(b.amigosseleccionados.empty());
-    EXPECT_EQ(b.anteriordivision, -1);
+    f.deseleccionartodos();
+    EXPECT_TRUE(f.amigosseleccionados.empty());
+    EXPECT_EQ(f.anteriordivision, -1);
     EXPECT_EQ(r.c->tocadoaux, -1);
     EXPECT_FALSE(r.c->accionhecha);
-    EXPECT_TRUE(b.accionando) << "the camera leaves the button's touch alone";
-    EXPECT_TRUE(b.divisioneslista[0].puntosl.empty());
-    EXPECT_TRUE(b.divisioneslista[1].puntosl.empty());
+    EXPECT_TRUE(f.accionando) << "the camera leaves the button's touch alone";
+    EXPECT_TRUE(r.manager->dibujo.divisiones[0].puntosl.empty());
+    EXPECT_TRUE(r.manager->dibujo.divisiones[1].puntosl.empty());
 }
 
 TEST(Selection, TheSelectionsTargetsAreListedOnceAndItsMeanPointKept) {
     gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
-    b.amigosseleccionados = {0, 1};
+    control::battle_flow& f = *r.flujo;
+    f.amigosseleccionados = {0, 1};
     b.divisioneslista[0].divisionefutura = 2;
     b.divisioneslista[1].divisionefutura = 2;
-    b.marcarenemigos();
-    EXPECT_EQ(b.enemigosseleccionados, (std::vector<int>{2}));
+    f.marcarenemigos();
+    EXPECT_EQ(f.enemigosseleccionados, (std::vector<int>{2}));
     const vec3 media = (b.divisioneslista[0].punto + b.divisioneslista[1].punto) / 2.0f;
-    EXPECT_EQ(b.amigospuntomedio, media);
+    EXPECT_EQ(f.amigospuntomedio, media);
 }
 
 TEST(Selection, RemovingAnIndicatorKeepsInsideTheList) {
     gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
+    control::battle_flow& f = *r.flujo;
     r.c->borrar_un_indicador(0, 0);  // an empty list
     for (int k = 0; k < 3; ++k) r.c->crear_indicador({100.0f + static_cast<float>(k), 0, 100}, 0);
     r.c->borrar_un_indicador(0, 7);  // past the end: the last one goes
     r.c->borrar_un_indicador(0, -1);
     r.c->borrar_un_indicador(9999, 0);
-    const std::vector<soldados::mat4>& l = b.divisioneslista[0].puntosl;
+    const crowd::matrix_list& l = r.manager->dibujo.divisiones[0].puntosl;
     ASSERT_EQ(l.size(), 2u);
-    EXPECT_FLOAT_EQ(l[1].m[12], 101.0f);
+    EXPECT_FLOAT_EQ(l[1][3].x, 101.0f);
     r.c->borrar_un_indicador(0, 0);
-    EXPECT_FLOAT_EQ(l[0].m[12], 101.0f);
+    EXPECT_FLOAT_EQ(l[0][3].x, 101.0f);
 }
 
 TEST(Selection, AnOrderSoundNeverRepeatsTheClipBeforeIt) {

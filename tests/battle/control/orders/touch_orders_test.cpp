@@ -77,12 +77,13 @@ TEST(TouchOrders, TheDestinationKeepsTheSelectionInsideThePlayableSquare) {
 TEST(TouchOrders, TheDragPreviewShowsWhereEachSoldierWillStand) {
     gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
+    control::battle_flow& f = *r.flujo;
     r.tap(r.screen_of_soldier(leader(b, 0)));
     r.tap(r.screen_of_soldier(leader(b, 1)));
     const vec2 dedo = r.screen_of({290, 0, 162});
     r.down(dedo);
     r.frames(6);
-    const std::vector<soldados::mat4> vista = b.divisioneslista[1].puntosl;
+    const crowd::matrix_list vista = r.manager->dibujo.divisiones[1].puntosl;
     r.up(dedo);
     r.frames(12);
     ASSERT_TRUE(queued(b).empty());
@@ -90,14 +91,15 @@ TEST(TouchOrders, TheDragPreviewShowsWhereEachSoldierWillStand) {
     ASSERT_EQ(vista.size(), 9u);
     for (int k = 0; k < 9; ++k) {
         const soldados::soldado& s = b.soldiers[d.primero + k];
-        EXPECT_NEAR(vista[k].m[12], s.destinos4.x, 1e-3f) << k;
-        EXPECT_NEAR(vista[k].m[14], s.destinos4.z, 1e-3f) << k;
+        EXPECT_NEAR(vista[k][3].x, s.destinos4.x, 1e-3f) << k;
+        EXPECT_NEAR(vista[k][3].z, s.destinos4.z, 1e-3f) << k;
     }
 }
 
 TEST(TouchOrders, AQuickTapOnAnEnemyAttacksItsDivision) {
     gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
+    control::battle_flow& f = *r.flujo;
     r.tap(r.screen_of_soldier(leader(b, 0)));
     r.tap(r.screen_of_soldier(leader(b, 1)));
     const int enemigo = leader(b, 2);
@@ -107,11 +109,11 @@ TEST(TouchOrders, AQuickTapOnAnEnemyAttacksItsDivision) {
     ASSERT_EQ(q.size(), 2u);
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(q[k]->touch2.x, -2.0f) << k;
-        EXPECT_EQ(b.quedivision(static_cast<int>(q[k]->touch2.z)), 2) << k;
+        EXPECT_EQ(f.quedivision(static_cast<int>(q[k]->touch2.z)), 2) << k;
         EXPECT_GE(q[k]->tiempo, static_cast<float>(tick + 5 * k)) << k;
         EXPECT_EQ(b.divisioneslista[k].divisionefutura, 2) << k;
     }
-    EXPECT_EQ(b.enemigosseleccionados, (std::vector<int>{2}));
+    EXPECT_EQ(f.enemigosseleccionados, (std::vector<int>{2}));
     r.frames(12);
     EXPECT_EQ(b.divisioneslista[0].divisione, 2);
     EXPECT_EQ(b.divisioneslista[1].divisione, 2);
@@ -120,6 +122,7 @@ TEST(TouchOrders, AQuickTapOnAnEnemyAttacksItsDivision) {
 TEST(TouchOrders, AnOrderTheQueueRefusesIsNotConfirmed) {
     gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
+    control::battle_flow& f = *r.flujo;
     r.tap(r.screen_of_soldier(leader(b, 0)));
     r.c->accionhecha = false;
     for (soldados::tipo_mover& m : b.movimientos) {
@@ -129,10 +132,10 @@ TEST(TouchOrders, AnOrderTheQueueRefusesIsNotConfirmed) {
     r.tap(r.screen_of_soldier(leader(b, 2)));
     EXPECT_FALSE(r.c->accionhecha);
     EXPECT_EQ(b.divisioneslista[0].divisionefutura, -1);
-    EXPECT_TRUE(b.enemigosseleccionados.empty());
+    EXPECT_TRUE(f.enemigosseleccionados.empty());
     r.tap(r.screen_of({300, 0, 165}));
     EXPECT_FALSE(r.c->accionhecha);
-    EXPECT_EQ(b.anteriorsonidomov, -1) << "no move sound";
+    EXPECT_EQ(f.anteriorsonidomov, -1) << "no move sound";
     EXPECT_EQ(r.c->ultimotiempo, -1);
 }
 
@@ -141,10 +144,11 @@ TEST(TouchOrders, AnOrderTheQueueRefusesIsNotConfirmed) {
 TEST(TouchOrders, ADragFromASelectedDivisionLeadsFromThePreviousFramesDestination) {
     gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
+    control::battle_flow& f = *r.flujo;
     const vec2 desde = r.screen_of_soldier(leader(b, 0));
     r.down(desde);
     r.frames(6);
-    ASSERT_EQ(b.amigosseleccionados, (std::vector<int>{0}));
+    ASSERT_EQ(f.amigosseleccionados, (std::vector<int>{0}));
     std::vector<vec3> destinos;
     for (int k = 1; k <= 4; ++k) {
         r.move(desde + vec2{0, 40.0f * static_cast<float>(k)});

@@ -24,8 +24,8 @@ int first_of(const soldados& b, int division) { return b.divisioneslista[divisio
 // The screen point over the middle of a soldier's model; the ground point picked stays
 // far from every soldier, so only the model test can find one.
 int pick_model_of(gesture_rig& r, int soldado) {
-    const vec3 modelo = r.b->soldiers[soldado].posicionesimp + vec3{0, 1, 0};
-    return r.b->tocar({100, 0, 300}, {r.screen_of(modelo).x, r.screen_of(modelo).y, 0}, 0);
+    const vec3 modelo = r.manager->dibujo.soldiers[soldado].posicionesimp + vec3{0, 1, 0};
+    return r.flujo->tocar({100, 0, 300}, {r.screen_of(modelo).x, r.screen_of(modelo).y, 0}, 0);
 }
 
 TEST(TouchPick, ALowCameraTriesTheNearSoldiersModelsAHighOneTheSpecialTroops) {
@@ -46,9 +46,10 @@ TEST(TouchPick, ALowCameraTriesTheNearSoldiersModelsAHighOneTheSpecialTroops) {
         SCOPED_TRACE(c.nombre);
         gesture_rig r = pick_battle();
         soldados& b = *r.b;
+        control::battle_flow& f = *r.flujo;
         const int s = first_of(b, c.division);
-        if (c.en_cerca) b.soldadoscerca = {first_of(b, 2), s};
-        b.posyc = c.posyc;
+        if (c.en_cerca) r.manager->dibujo.soldadoscerca = {first_of(b, 2), s};
+        r.c->posyc = c.posyc;
         EXPECT_EQ(pick_model_of(r, s), c.hallado ? s : -1);
     }
 }
@@ -56,14 +57,15 @@ TEST(TouchPick, ALowCameraTriesTheNearSoldiersModelsAHighOneTheSpecialTroops) {
 TEST(TouchPick, AModelTestSkipsEnemiesWithoutASelectionAndSoldiersNotDrawnNear) {
     gesture_rig r = pick_battle();
     soldados& b = *r.b;
+    control::battle_flow& f = *r.flujo;
     const int enemigo = first_of(b, 2);
-    b.soldadoscerca = {enemigo};
-    b.posyc = 5.0f;
+    r.manager->dibujo.soldadoscerca = {enemigo};
+    r.c->posyc = 5.0f;
     EXPECT_EQ(pick_model_of(r, enemigo), -1);
-    b.anteriordivision = 0;
+    f.anteriordivision = 0;
     EXPECT_EQ(pick_model_of(r, enemigo), enemigo);
-    EXPECT_NE(b.anteriorsonidoatac, -1) << "the attack sound played";
-    b.soldiers[enemigo].cerca = false;
+    EXPECT_NE(f.anteriorsonidoatac, -1) << "the attack sound played";
+    r.manager->dibujo.vistas[enemigo].cerca = false;
     EXPECT_EQ(pick_model_of(r, enemigo), -1);
 }
 
@@ -81,18 +83,20 @@ TEST(TouchPick, TheGroundSearchReachesFurtherTheFartherTheTouchedPoint) {
         SCOPED_TRACE(c.distancia);
         gesture_rig r = pick_battle();
         soldados& b = *r.b;
+        control::battle_flow& f = *r.flujo;
         const int frente = first_of(b, 0) + 1;
-        const vec3 suelo = b.soldiers[frente].posicionesimp + vec3{0, 0, 1.7f};
-        b.poscamara = suelo + vec3{0, c.distancia, 0};
-        EXPECT_EQ(b.quedivision(b.tocar(suelo, {0, 0, 0}, 0)), c.hallado ? 0 : -1);
+        const vec3 suelo = r.manager->dibujo.soldiers[frente].posicionesimp + vec3{0, 0, 1.7f};
+        r.manager->dibujo.poscamara = suelo + vec3{0, c.distancia, 0};
+        EXPECT_EQ(f.quedivision(f.tocar(suelo, {0, 0, 0}, 0)), c.hallado ? 0 : -1);
     }
 }
 
 TEST(TouchPick, APointInTheFieldsOuterBandPicksNothing) {
     gesture_rig r = pick_battle();
     soldados& b = *r.b;
+    control::battle_flow& f = *r.flujo;
     const int s = first_of(b, 0);
-    move_soldier(b, s, {17.5f, 0, 150});
+    move_soldier(*r.manager, s, {17.5f, 0, 150});
     struct caso {
         float x;
         int esperado;
@@ -100,42 +104,45 @@ TEST(TouchPick, APointInTheFieldsOuterBandPicksNothing) {
     // Two rings: the band is 15 + 2 units wide, its edge excluded.
     for (const caso c : {caso{17.0f, -1}, caso{17.2f, s}}) {
         const vec3 suelo{c.x, 0, 150};
-        b.poscamara = suelo + vec3{0, 10, 0};
-        EXPECT_EQ(b.tocar(suelo, {0, 0, 0}, 0), c.esperado) << c.x;
+        r.manager->dibujo.poscamara = suelo + vec3{0, 10, 0};
+        EXPECT_EQ(f.tocar(suelo, {0, 0, 0}, 0), c.esperado) << c.x;
     }
 }
 
 TEST(TouchPick, OnlyACellsFirstOccupantIsLookedAt) {
     gesture_rig r = pick_battle();
     soldados& b = *r.b;
+    control::battle_flow& f = *r.flujo;
     const int enemigo = first_of(b, 2);
     const int propio = first_of(b, 0);
     const vec3 sitio{200, 0, 250};
-    move_soldier(b, enemigo, sitio);
-    move_soldier(b, propio, sitio);  // second in every cell of its footprint
-    b.poscamara = sitio + vec3{0, 10, 0};
-    EXPECT_EQ(b.tocar(sitio, {0, 0, 0}, 0), -1) << "an enemy without a selection hides the own soldier";
-    b.anteriordivision = 0;
-    EXPECT_EQ(b.tocar(sitio, {0, 0, 0}, 0), enemigo);
+    move_soldier(*r.manager, enemigo, sitio);
+    move_soldier(*r.manager, propio, sitio);  // second in every cell of its footprint
+    r.manager->dibujo.poscamara = sitio + vec3{0, 10, 0};
+    EXPECT_EQ(f.tocar(sitio, {0, 0, 0}, 0), -1) << "an enemy without a selection hides the own soldier";
+    f.anteriordivision = 0;
+    EXPECT_EQ(f.tocar(sitio, {0, 0, 0}, 0), enemigo);
 }
 
 TEST(TouchPick, ARingReachingPastTheGridsEdgeStaysInsideIt) {
     // A camera level, turned 45 degrees and far away: the rings reach past x = 0.
     gesture_rig r = pick_battle();
     soldados& b = *r.b;
+    control::battle_flow& f = *r.flujo;
     r.cam->transform().set_rotation(plat::euler_degrees({0.0f, 45.0f, 0.0f}));
     const vec3 suelo{182, 0, 300};
-    b.poscamara = suelo + vec3{0, 0, -1500};
-    EXPECT_EQ(b.tocar(suelo, {0, 0, 0}, 0), -1);
+    r.manager->dibujo.poscamara = suelo + vec3{0, 0, -1500};
+    EXPECT_EQ(f.tocar(suelo, {0, 0, 0}, 0), -1);
 }
 
 TEST(TouchPick, NothingIsPickedBeforeTheBattleHasBegun) {
     gesture_rig r = pick_battle();
     soldados& b = *r.b;
+    control::battle_flow& f = *r.flujo;
     const int s = first_of(b, 0);
-    b.poscamara = b.soldiers[s].posicionesimp + vec3{0, 10, 0};
+    r.manager->dibujo.poscamara = r.manager->dibujo.soldiers[s].posicionesimp + vec3{0, 10, 0};
     b.empezada = false;
-    EXPECT_EQ(b.tocar(b.soldiers[s].posicionesimp, {0, 0, 0}, 0), -1);
+    EXPECT_EQ(f.tocar(r.manager->dibujo.soldiers[s].posicionesimp, {0, 0, 0}, 0), -1);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "battle/render/battle_drawing.h"
 #include "battle/render/crowd/animation_tables.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,9 @@ TEST(AnimationTables, TransitionIndicesFollowThePairsInRowOrder) {
 }
 
 TEST(AnimationTables, EveryPairHasItsOwnIndexAndEveryKeyItsList) {
-    soldados b;
+    soldados batalla;
+    battle_session sesion;
+    battle_drawing b{batalla, sesion};
     b.build_animation_tables();
     ASSERT_EQ(b.estadostransicion.size(), 90u);
     ASSERT_EQ(b.asociacionlistas.size(), 100u);

@@ -1,4 +1,5 @@
 #include "battle/render/crowd/animation_tables.h"
+#include "battle/render/battle_drawing.h"
 #include "battle/render/crowd/baked_animation.h"
 #include "support/render/baking_rig.h"
 #include "platform/core/headless_runner.h"
@@ -38,8 +39,8 @@ struct baking : ::testing::Test {
         rp.material = std::make_shared<plat::material>("team");
         rpb.material = std::make_shared<plat::material>("mount");
     }
-    soldados::animacion_estado state(std::string_view name, bool materialauxiliar = false) {
-        return soldados::anadir_animacion(*anim, name, *skin, 30, materialauxiliar, nullptr);
+    animacion_estado state(std::string_view name, bool materialauxiliar = false) {
+        return battle_drawing::anadir_animacion(*anim, name, *skin, 30, materialauxiliar, nullptr);
     }
     std::size_t draws() const { return g->submitted().size(); }
 
@@ -63,7 +64,7 @@ TEST_F(baking, AStateIsBakedAtTheFrameOfTheSharedCounter) {
     for (const pose_case& c : {pose_case{"Walk", 0, 15, 0.5f}, {"Walk", 0, 45, 0.5f},
                                {"combat1", 4, 29, 29.0f / 30.0f}, {"Idle3", 9, 60, 0.0f}}) {
         SCOPED_TRACE(c.estado);
-        soldados::animacion_estado e = state(c.estado);
+        animacion_estado e = state(c.estado);
         EXPECT_EQ(e.frames, 30);
         e.actualizarmes(c.contframe);
         ASSERT_TRUE(e.mes);
@@ -77,7 +78,7 @@ struct short_clip : baking {
 };
 
 TEST_F(short_clip, AClipShorterThanAFrameBakesItsFirstPoseAtEveryFrame) {
-    soldados::animacion_estado e = state("Walk");
+    animacion_estado e = state("Walk");
     ASSERT_EQ(e.frames, 1);
     for (const int contframe : {0, 7, 31}) {
         e.actualizarmes(contframe);
@@ -93,7 +94,7 @@ TEST_F(baking, ATwoMaterialModelDrawsTwiceAndWithoutItsSecondSettingsOnce) {
         std::size_t draws;
     };
     for (const draw_case& c : {draw_case{false, true, 1}, {true, true, 2}, {true, false, 1}}) {
-        soldados::animacion_estado e = state("Idle", c.materialauxiliar);
+        animacion_estado e = state("Idle", c.materialauxiliar);
         const std::size_t before = draws();
         e.imprimir(*g, some, 3, rp, c.with_second ? &rpb : nullptr, false);
         EXPECT_EQ(draws() - before, c.draws);
@@ -119,7 +120,7 @@ TEST_F(baking, TheReleaseCheckRunsOnceAFrameWhateverTheSharers) {
     };
     for (const release_case& c : cases) {
         SCOPED_TRACE(c.what);
-        soldados::animacion_estado e = state("Walk");
+        animacion_estado e = state("Walk");
         e.copias = static_cast<int>(c.frames.front().size()) - 1;
         for (std::size_t f = 0; f < c.frames.size(); ++f) {
             for (const bool used : c.frames[f]) e.imprimir(*g, used ? some : none, 5, rp, nullptr, false);
@@ -130,7 +131,7 @@ TEST_F(baking, TheReleaseCheckRunsOnceAFrameWhateverTheSharers) {
 }
 
 TEST_F(baking, AReleasedMeshIsBakedAnewEvenAtTheSameFrame) {
-    soldados::animacion_estado e = state("Walk");
+    animacion_estado e = state("Walk");
     e.imprimir(*g, some, 12, rp, nullptr, false);
     e.imprimir(*g, none, 12, rp, nullptr, false);
     ASSERT_FALSE(e.mes);
@@ -140,7 +141,7 @@ TEST_F(baking, AReleasedMeshIsBakedAnewEvenAtTheSameFrame) {
 }
 
 TEST_F(baking, DeathGroupsDrawnWithoutTheCheckKeepTheirMesh) {
-    soldados::animacion_estado e = state("death");
+    animacion_estado e = state("death");
     e.imprimir(*g, some, 2, rp, nullptr, true);
     e.imprimir(*g, none, 2, rp, nullptr, true);
     e.imprimir(*g, none, 2, rp, nullptr, true);
@@ -151,7 +152,7 @@ struct transitions : baking {
     transitions() {
         trans.bind(*anim, *skin);
         for (int i = 0; i < soldados::estadosbase; ++i) {
-            estados.push_back(soldados::anadir_animacion(*anim, sim::nombres_estados[i], *skin, 30, false,
+            estados.push_back(battle_drawing::anadir_animacion(*anim, sim::nombres_estados[i], *skin, 30, false,
                                                          &trans));
         }
     }
@@ -160,8 +161,8 @@ struct transitions : baking {
         trans.actualizarmes(contframe, pos, a, b);
         return baking_rig::baked_angle(*trans.mes[pos]);
     }
-    soldados::animacion_estado_trans trans{soldados::tiempotransiciones, 9};
-    std::vector<soldados::animacion_estado> estados;
+    animacion_estado_trans trans{tiempotransiciones, 9};
+    std::vector<animacion_estado> estados;
 };
 
 TEST_F(transitions, ATransitionBlendsFromTheFirstStateToTheSecondOverItsFrames) {

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "battle/control/flow/battle_scene.h"
-#include "battle/render/crowd/frame_stepper.h"
-#include "battle/render/loading/offline_battle.h"
+#include "battle/control/flow/battle_manager.h"
+#include "battle/control/camera/camara.h"
+#include "battle/control/flow/offline_battle.h"
 #include "content/register_content.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
@@ -26,15 +27,20 @@ protected:
         catalogo = std::make_unique<listasoldados>(prefs);
         control::register_battle_scene(engine(), {.prefs = &prefs, .catalogo = catalogo.get(), .with_hud = false});
         engine().load_scene(std::string(control::battle_scene_key));
-        ASSERT_TRUE(runner.run_until([this] { return control::battle_manager(engine()) != nullptr; }, 0.02, 10));
-        batalla = control::battle_manager(engine());
-        load_battle_when_ready(*batalla, ejercito_a, ejercito_b, 1);
-        ASSERT_TRUE(runner.run_until([this] { return batalla->loading_over(); }, 0.02, 5000));
-        ASSERT_TRUE(batalla->todocargado);
+        ASSERT_TRUE(runner.run_until([this] { return control::battle_manager_of(engine()) != nullptr; }, 0.02, 10));
+        manager = control::battle_manager_of(engine());
+        batalla = &manager->batalla;
+        control::load_battle_when_ready(manager->flujo, {ejercito_a, ejercito_b, {}, {}}, 1);
+        ASSERT_TRUE(runner.run_until([this] { return manager->dibujo.loading_over(); }, 0.02, 5000));
+        ASSERT_TRUE(manager->dibujo.todocargado);
+    }
+    const soldier_drawing& drawn(const soldados::soldado& s) const {
+        return manager->dibujo.soldiers[static_cast<std::size_t>(s.variable.soy)];
     }
 
     plat::prefs_store prefs;
     std::unique_ptr<listasoldados> catalogo;
+    control::battle_manager* manager = nullptr;
     soldados* batalla = nullptr;
 };
 
@@ -49,13 +55,13 @@ TEST_F(CrowdPixels, ALoadedBattleDrawsItsSoldiersWhereTheSimulationHasThem) {
         }
     }
     ASSERT_NE(infante, nullptr);
-    const plat::vec3 hacia{infante->posicionesimp.x, 0.0f, infante->posicionesimp.z};
+    const plat::vec3 hacia{drawn(*infante).posicionesimp.x, 0.0f, drawn(*infante).posicionesimp.z};
     const plat::vec3 desde = hacia + plat::vec3(0.0f, 12.0f, -20.0f);
     plat::camera* vista = plat::camera::main(engine());
     ASSERT_NE(vista, nullptr);
     vista->object().transform().set_position(desde);
     vista->object().transform().set_rotation(plat::look_rotation(hacia - desde));
-    batalla->posyc = 12.0f;
+    manager->flujo.playero->posyc = 12.0f;
 
     const plat::texture vacio = draw_frame();  // not started: nothing of the crowd drawn
     batalla->empezada = true;
@@ -65,9 +71,9 @@ TEST_F(CrowdPixels, ALoadedBattleDrawsItsSoldiersWhereTheSimulationHasThem) {
     int vistos = 0;
     int cambiados = 0;
     for (const soldados::soldado& s : batalla->soldiers) {
-        if (!s.visibles || s.variable.fijo->player != 0) continue;
-        const plat::vec3 p = vista->world_to_screen_point(
-            {s.posicionesimp.x, s.posicionesimp.y + 0.8f, s.posicionesimp.z});
+        if (!manager->dibujo.vistas[static_cast<std::size_t>(s.variable.soy)].visibles || s.variable.fijo->player != 0) continue;
+        const soldados::vec3 en = drawn(s).posicionesimp;
+        const plat::vec3 p = vista->world_to_screen_point({en.x, en.y + 0.8f, en.z});
         if (p.z <= 0.0f || p.x < 0 || p.y < 0 || p.x >= 320 || p.y >= 240) continue;
         const int x = static_cast<int>(p.x);
         const int y = 239 - static_cast<int>(p.y);

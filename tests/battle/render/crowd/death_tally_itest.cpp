@@ -35,17 +35,20 @@ void kill_slot(soldados& b, int player, int cuantos) {
     }
 }
 
+// The frames of a whole tick: three fixed steps, and the frame step after them.
+constexpr int tick_frames = 4;
+
 TEST(DeathTally, DeathsLowerTheBarsAndTheLastSoldierOfASideEndsTheBattle) {
     battle_loading_fixture f;
     ASSERT_TRUE(f.load(ejercito_a, ejercito_b, 1));
     soldados& b = f.b();
     b.empezada = true;
-    ASSERT_NE(b.playero, nullptr);
-    b.playero->start = true;
+    ASSERT_NE(f.flow().playero, nullptr);
+    f.flow().playero->start = true;
     const int enemigos = b.soldadosmuertos[1];
 
     kill_slot(b, 1, enemigos / 2);
-    f.runner.run_frames(2, 0.02);
+    f.runner.run_frames(tick_frames, 0.02);
     EXPECT_EQ(text_of(f, "vidsold2a"), std::to_string(enemigos - enemigos / 2));
     EXPECT_GT(fill_of(f, "barra2"), 0.0f);
     EXPECT_LT(fill_of(f, "barra2"), 1.0f);
@@ -53,13 +56,16 @@ TEST(DeathTally, DeathsLowerTheBarsAndTheLastSoldierOfASideEndsTheBattle) {
     EXPECT_EQ(b.totalplayersvivos, 2);
 
     kill_slot(b, 1, enemigos);
-    f.runner.run_frames(2, 0.02);
+    f.runner.run_frames(tick_frames, 0.02);
     EXPECT_EQ(text_of(f, "vidsold2"), "0");
     EXPECT_EQ(fill_of(f, "barra2"), 0.0f);
     EXPECT_FALSE(b.playersvivos[1]);
     EXPECT_EQ(b.totalplayersvivos, 1);
-    EXPECT_EQ(b.ganador, b.playerid) << "the end of the battle ran with slot 0 the winner";
-    for (const soldados::soldado& s : b.soldiers) EXPECT_TRUE(s.variable.vivo || s.procesarmuerte);
+    EXPECT_TRUE(b.decidida) << "the simulation decided the battle at the tick";
+    EXPECT_EQ(f.flow().ganador, f.session().playerid) << "the end of the battle ran with slot 0 the winner";
+    for (std::size_t i = 0; i < b.soldiers.size(); ++i) {
+        EXPECT_TRUE(b.soldiers[i].variable.vivo || f.d().soldiers[i].procesarmuerte);
+    }
 }
 
 }  // namespace

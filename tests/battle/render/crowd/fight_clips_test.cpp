@@ -12,10 +12,10 @@ struct division_de_prueba {
     division_drawing dd;
     bake_set set;
 
-    division_de_prueba(const soldados& b, int tipo, int frames) {
+    division_de_prueba(const battle_drawing& d, int tipo, int frames) {
         td.tipobueno = tipo;
         set.animaciones.resize(soldados::estadosbase);
-        set.animaciones[static_cast<std::size_t>(b.asociacionlistas.at(soldados::attack))].frames = frames;
+        set.animaciones[static_cast<std::size_t>(d.asociacionlistas.at(soldados::attack))].frames = frames;
         dd.baked = &set;
     }
 
@@ -30,13 +30,14 @@ struct division_de_prueba {
 
 TEST(FightClips, EachRangedDivisionThrowsOnItsOwnAttackFrameWhateverWasWalkedBefore) {
     soldados b;
-    b.build_animation_tables();
-    battle_drawing d;
+    battle_session sesion;
+    battle_drawing d{b, sesion};
+    d.build_animation_tables();
     crowd::paso_frame p(b, d, d.frame);
     p.e.contadores.contframe = 47;
-    division_de_prueba arqueros(b, sim::troop::archers, 20);
-    division_de_prueba magos(b, sim::troop::wizards, 30);
-    division_de_prueba infantes(b, sim::troop::infantry, 30);
+    division_de_prueba arqueros(d, sim::troop::archers, 20);
+    division_de_prueba magos(d, sim::troop::wizards, 30);
+    division_de_prueba infantes(d, sim::troop::infantry, 30);
 
     crowd::division_en_curso a = arqueros.walked();
     crowd::read_fight_clips(p, a);

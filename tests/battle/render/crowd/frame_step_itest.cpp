@@ -9,7 +9,6 @@
 
 #include "battle/render/loading/army_records.h"
 #include "battle/render/crowd/detail_bands.h"
-#include "battle/render/crowd/frame_stepper.h"
 #include "support/render/battle_loading_fixture.h"
 #include "battle/sim/battle_harness.h"
 #include "battle/sim/order_encoder.h"
@@ -65,40 +64,23 @@ std::vector<std::pair<int, int>> attacks(const soldados& b) {
     return out;
 }
 
-// The battle's fixed steps as the game's battle jobs run them, one tick each, the attacks
-// queued before their tick as the harness queues them, the state hash noted after every
-// tick that leaves the counter at a multiple of 23.
-class battle_ticks final : public plat::component {
-public:
-    battle_ticks(soldados& b, tick_hashes& out) : b_(b), out_(out) {}
-
-protected:
-    void fixed_update() override {
-        if (b_.tiempobucle == tick_ataque && !ordenado_) {
-            queue_attacks();
-            ordenado_ = true;
+// The battle's ticks as the battle manager runs them, the attacks queued before their
+// tick as the harness queues them, the state hash noted after every tick that leaves the
+// counter at a multiple of 23.
+void watch_ticks(control::battle_manager& m, tick_hashes& out) {
+    soldados& b = m.batalla;
+    m.on_tick = [&b, &out](int tick) {
+        if (tick == tick_ataque) {
+            for (const auto& [propia, rival] : attacks(b)) {
+                const soldados::tipo_division& d = b.divisioneslista[propia];
+                sim::typed_order o{.kind = sim::order_kind::attack, .tocado = first_live(b, propia),
+                                   .punto = d.punto, .objetivo = first_live(b, rival)};
+                sim::queue_order(b, o, static_cast<float>(tick_ataque), d.player);
+            }
         }
-        const int antes = b_.tiempobucle;
-        b_.fixed_step();
-        if (b_.tiempobucle != antes && b_.tiempobucle % soldados::segundoreset2 == 0) {
-            out_.emplace_back(b_.tiempobucle, b_.state_hash());
-        }
-    }
-
-private:
-    void queue_attacks() {
-        for (const auto& [propia, rival] : attacks(b_)) {
-            const soldados::tipo_division& d = b_.divisioneslista[propia];
-            sim::typed_order o{.kind = sim::order_kind::attack, .tocado = first_live(b_, propia),
-                               .punto = d.punto, .objetivo = first_live(b_, rival)};
-            sim::queue_order(b_, o, static_cast<float>(tick_ataque), d.player);
-        }
-    }
-
-    soldados& b_;
-    tick_hashes& out_;
-    bool ordenado_ = false;
-};
+        if (tick % soldados::segundoreset2 == 0) out.emplace_back(tick, b.state_hash());
+    };
+}
 
 tick_hashes harness_hashes(const listasoldados& catalogo, int ticks) {
     sim::battle_config config;
@@ -131,12 +113,14 @@ struct vista {
     bool moviendo;
 };
 
-plat::vec3 centre_of_slot(const soldados& b, int player) {
+plat::vec3 centre_of_slot(battle_loading_fixture& f, int player) {
     plat::vec3 suma{0.0f};
     int n = 0;
-    for (const soldado& s : b.soldiers) {
+    for (std::size_t i = 0; i < f.b().soldiers.size(); ++i) {
+        const soldado& s = f.b().soldiers[i];
         if (!s.variable.fijo || s.variable.fijo->player != player) continue;
-        suma += plat::vec3(s.posicionesimp.x, 0.0f, s.posicionesimp.z);
+        const soldados::vec3 p = f.d().soldiers[i].posicionesimp;
+        suma += plat::vec3(p.x, 0.0f, p.z);
         ++n;
     }
     return n > 0 ? suma / static_cast<float>(n) : suma;
@@ -148,7 +132,7 @@ void look_from_above(battle_loading_fixture& f, plat::vec3 hacia, float altura) 
     const plat::vec3 desde = hacia + plat::vec3(0.0f, altura, -1.5f * altura - 2.0f);
     camara->transform().set_position(desde);
     camara->transform().set_rotation(plat::look_rotation(hacia - desde));
-    f.b().posyc = altura;
+    f.flow().playero->posyc = altura;
 }
 
 tick_hashes fought_hashes(const vista& v, int ticks) {
@@ -157,12 +141,16 @@ tick_hashes fought_hashes(const vista& v, int ticks) {
     plat::graphics g(f.e(), std::make_unique<plat::recording_backend>());
     EXPECT_TRUE(f.load(ejercito_a, ejercito_b, 1));
     pref::write(f.prefs, pref::calidad, v.calidad);
-    f.b().configurarcalidad();
-    if (auto* paso = f.b().object().get_component<frame_stepper>()) paso->set_enabled(v.dibuja);
-    look_from_above(f, centre_of_slot(f.b(), 0), v.altura);
-    f.b().startMoving = v.moviendo;
+    f.d().configurarcalidad();
+    look_from_above(f, centre_of_slot(f, 0), v.altura);
+    // Without a camera to draw for the frame step draws nothing.
+    if (!v.dibuja) {
+        f.flow().playero->camera->is_main = false;
+        f.flow().playero->camera = nullptr;
+    }
+    f.flow().playero->startMoving = v.moviendo;
     tick_hashes out;
-    f.e().create_object("ticks").add_component<battle_ticks>(f.b(), out);
+    watch_ticks(*f.manager, out);
     f.b().empezada = true;
     while (f.b().tiempobucle < ticks) f.runner.run_frames(1, v.segundos);
     while (!out.empty() && out.back().first > ticks) out.pop_back();
@@ -198,16 +186,18 @@ crowd::listas_division rebuilt(const soldados& b, battle_drawing& d, int divisio
     const bool elegible = d.divisiones[division].eligible();
     for (const soldado& s : b.soldiers) {
         if (!s.variable.fijo || s.variable.fijo->division != division || !s.variable.vivo) continue;
-        if (!s.visibles) continue;
-        l.transformList.push_back(std::bit_cast<plat::mat4>(s.sombramatrix));
-        if (s.cerca || !elegible) continue;
-        const plat::mat4 m = std::bit_cast<plat::mat4>(s.matrix);
-        if (s.muylejos) {
+        const soldier_drawing& sd = d.soldiers[static_cast<std::size_t>(s.variable.soy)];
+        const sim::vista_soldado& v = d.vistas[static_cast<std::size_t>(s.variable.soy)];
+        if (!v.visibles) continue;
+        l.transformList.push_back(sd.sombramatrix);
+        if (v.cerca || !elegible) continue;
+        const plat::mat4& m = sd.matrix;
+        if (sd.muylejos) {
             (s.variable.combate ? l.transformListMuyLejoscombate : l.transformListMuyLejos).push_back(m);
             continue;
         }
-        const int k = b.asociacionlistas.at(s.estadosant);
-        (s.lejos ? l.transformListCerca2 : l.transformListCerca)[k].push_back(m);
+        const int k = d.asociacionlistas.at(sd.estadosant);
+        (sd.lejos ? l.transformListCerca2 : l.transformListCerca)[k].push_back(m);
     }
     return l;
 }
@@ -225,11 +215,11 @@ bool same_lists(const crowd::listas_division& a, const crowd::listas_division& b
 // baked division turned near.
 class crowd_checks final : public plat::component {
 public:
-    crowd_checks(soldados& b, int& frames_ok) : b_(b), frames_ok_(frames_ok) {}
+    crowd_checks(soldados& b, battle_drawing& d, int& frames_ok) : b_(b), d_(d), frames_ok_(frames_ok) {}
 
 protected:
     void late_update() override {
-        battle_drawing& d = b_.drawing();
+        battle_drawing& d = d_;
         bool bien = true;
         for (int k = 0; k < b_.divisioncont; ++k) {
             if (!same_lists(d.divisiones[k].listas, rebuilt(b_, d, k))) {
@@ -243,27 +233,30 @@ protected:
             const int k = s.variable.fijo->division;
             const soldados::tipo_division& td = b_.divisioneslista[k];
             const division_drawing& dd = d.divisiones[k];
-            if (!s.variable.vivo || !s.visibles) continue;
+            const sim::vista_soldado& visto = d.vistas[s.variable.soy];
+            if (!s.variable.vivo || !visto.visibles) continue;
             const soldier_drawing& sd = d.soldiers[s.variable.soy];
             if (!dd.eligible()) {
-                bien &= s.cerca && sd.objeto.alive();
+                bien &= visto.cerca && sd.objeto.alive();
                 continue;
             }
-            nuevos_cerca += s.cerca && !cerca_antes_[s.variable.soy];
-            if (s.cerca) continue;
-            const crowd::distancias_banda v = crowd::band_distances(td.tipobueno, {0, 0,
-                b_.discercamax, b_.discercacmax, b_.discerca2, b_.discerca2c});
-            bien &= s.muylejos == (s.distan > v.muylejos);
-            bien &= s.lejos == (!s.muylejos && s.distan > v.lejos);
+            nuevos_cerca += visto.cerca && !cerca_antes_[s.variable.soy];
+            if (visto.cerca) continue;
+            crowd::distancias_calidad q = d.calidad;
+            q.discerca = q.discercac = 0.0f;
+            const crowd::distancias_banda v = crowd::band_distances(td.tipobueno, q);
+            bien &= sd.muylejos == (visto.distan > v.muylejos);
+            bien &= sd.lejos == (!sd.muylejos && visto.distan > v.lejos);
         }
         bien &= nuevos_cerca <= 1;
         cerca_antes_.resize(b_.soldiers.size());
-        for (const soldado& s : b_.soldiers) cerca_antes_[s.variable.soy] = s.cerca;
+        for (const soldado& s : b_.soldiers) cerca_antes_[s.variable.soy] = d.vistas[s.variable.soy].cerca;
         if (bien) ++frames_ok_;
     }
 
 private:
     soldados& b_;
+    battle_drawing& d_;
     int& frames_ok_;
     std::vector<bool> cerca_antes_;
 };
@@ -273,12 +266,12 @@ TEST(FrameStep, ListsBandsAndNearObjectsHoldThroughAFoughtBattleSeenFromAMovingC
     plat::graphics g(f.e(), std::make_unique<plat::recording_backend>());
     ASSERT_TRUE(f.load(ejercito_a, ejercito_b, 1));
     tick_hashes ignorados;
-    f.e().create_object("ticks").add_component<battle_ticks>(f.b(), ignorados);
+    watch_ticks(*f.manager, ignorados);
     int frames_ok = 0;
-    f.e().create_object("checks").add_component<crowd_checks>(f.b(), frames_ok);
+    f.e().create_object("checks").add_component<crowd_checks>(f.b(), f.d(), frames_ok);
     f.b().empezada = true;
-    const plat::vec3 a = centre_of_slot(f.b(), 0);
-    const plat::vec3 c = centre_of_slot(f.b(), 1);
+    const plat::vec3 a = centre_of_slot(f, 0);
+    const plat::vec3 c = centre_of_slot(f, 1);
     plat::random r(7);
     constexpr int frames = 900;
     int muertos = 0;
@@ -291,7 +284,7 @@ TEST(FrameStep, ListsBandsAndNearObjectsHoldThroughAFoughtBattleSeenFromAMovingC
         plat::vec3 hacia = a + (c - a) * ida;
         if (r.range(0, 60) == 0) hacia += plat::vec3(r.range(-80.0f, 80.0f), 0, r.range(-80.0f, 80.0f));
         look_from_above(f, hacia, altura);
-        f.b().startMoving = (frame / 40) % 3 != 0;
+        f.flow().playero->startMoving = (frame / 40) % 3 != 0;
         f.runner.run_frames(1, r.range(0, 4) == 0 ? 0.1 : 1.0 / 30.0);
     }
     for (const soldado& s : f.b().soldiers) muertos += !s.variable.vivo;

@@ -9,21 +9,23 @@ namespace {
 struct near_soldier : ::testing::Test {
     near_soldier() : plantilla(test_support::baking_rig{}.make()) {
         anim = runner.engine().instantiate(plantilla->root()).get_component<plat::animator>();
-        b.drawing().soldiers.resize(1);
-        b.drawing().soldiers[0].anim = *anim;
-        s.variable.soy = 0;
+        b.soldiers.resize(1);
+        d.soldiers.resize(1);
+        d.soldiers[0].anim = *anim;
     }
+    soldados::soldado& s() { return b.soldiers[0]; }
     plat::headless_runner runner;
     std::shared_ptr<plat::object_template> plantilla;
     plat::animator* anim = nullptr;
     soldados b;
-    soldados::soldado s;
+    battle_session sesion;
+    battle_drawing d{b, sesion};
 };
 
 TEST_F(near_soldier, WithoutATriggerTheStatePlaysAtTheFrameAskedOrFromItsStart) {
     for (const float frame : {0.5f, -1.0f}) {
-        s.estados = soldados::combat1;
-        b.Operar_animator(s, false, frame);
+        s().estados = soldados::combat1;
+        d.Operar_animator(0, false, frame);
         anim->update(0.0f);
         EXPECT_EQ(anim->current_state_hash(), soldados::combat1);
         EXPECT_NEAR(anim->current_normalized_time(), frame < 0.0f ? 0.0f : frame, 1e-5f);
@@ -31,18 +33,17 @@ TEST_F(near_soldier, WithoutATriggerTheStatePlaysAtTheFrameAskedOrFromItsStart) 
 }
 
 TEST_F(near_soldier, WithATriggerTheControllerMovesToTheWantedState) {
-    s.estadosant = soldados::walk;
+    d.soldiers[0].estadosant = soldados::walk;
     anim->set_trigger(soldados::walk);
-    s.estados = soldados::run;
-    b.Operar_animator(s, true, 0.0f);
+    s().estados = soldados::run;
+    d.Operar_animator(0, true, 0.0f);
     anim->update(0.5f);
     EXPECT_EQ(anim->current_state_hash(), soldados::run);
 }
 
 TEST_F(near_soldier, ASoldierWithoutAnAnimatedObjectIsLeftAlone) {
-    s.variable.soy = 3;
-    s.estados = soldados::combat1;
-    b.Operar_animator(s, false, 0.5f);
+    s().estados = soldados::combat1;
+    d.Operar_animator(3, false, 0.5f);
     EXPECT_NE(anim->current_state_hash(), soldados::combat1);
 }
 

@@ -56,8 +56,10 @@ TEST(TransitionHandOver, ABakedSoldierIsListedUnderTheValueTheTransitionRuleGive
          combat1},
     };
     soldados b;
-    b.build_animation_tables();
-    battle_drawing d;
+    battle_session sesion;
+    battle_drawing d{b, sesion};
+    d.build_animation_tables();
+    d.vistas.assign(1, {});
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         crowd::paso_frame p(b, d, d.frame);
@@ -65,16 +67,17 @@ TEST(TransitionHandOver, ABakedSoldierIsListedUnderTheValueTheTransitionRuleGive
         dv.envuelta = c.envuelta;
         soldados::soldado s;
         soldier_drawing sd;
+        sim::vista_soldado v;
         sd.listado = c.antes;
-        s.visibles = true;
+        v.visibles = true;
         s.variable.combate = true;
-        s.estadosant = hash_of(c.estadosant);
+        sd.estadosant = hash_of(c.estadosant);
         s.estados = hash_of(c.estados);
-        s.preestados = c.preestados;
-        s.lejos = c.lejos;
-        s.muylejos = c.muylejos;
-        s.cerca = c.cerca;
-        crowd::turno t(s, sd);
+        sd.preestados = c.preestados;
+        sd.lejos = c.lejos;
+        sd.muylejos = c.muylejos;
+        v.cerca = c.cerca;
+        crowd::turno t(s, sd, v);
         EXPECT_EQ(crowd::hand_over(p, dv, t), c.ahora);
         EXPECT_EQ(s.estados, hash_of(c.estados_despues));
     }

@@ -1,3 +1,4 @@
+#include "battle/render/battle_drawing.h"
 #include "battle/render/crowd/animation_tables.h"
 
 #include <gtest/gtest.h>
@@ -9,32 +10,42 @@ namespace {
 
 // The frame step's part of the rule: a listed soldier is drawn under what the rule gives
 // and then listed there. The 9-frame transition wraps on frames 9, 18, 27, ...
+// A soldier as the simulation asks for it and as the drawing keeps it.
+struct listado {
+    soldados::soldado s;
+    soldier_drawing sd;
+};
+
 struct listed_soldiers : ::testing::Test {
-    listed_soldiers() { b.build_animation_tables(); }
+    listed_soldiers() {
+        d.build_animation_tables();
+        d.vistas.assign(1, {});
+    }
 
     static bool wraps(int frame) { return frame > 0 && frame % 9 == 0; }
 
     // Runs frames [from, to) for every soldier, applying the simulation's requests
     // (frame -> new `estados`) before each frame, and keeps what each frame drew.
-    std::vector<int> run(soldados::soldado& s, int from, int to,
-                         const std::map<int, int>& requests = {}) {
+    std::vector<int> run(listado& l, int from, int to, const std::map<int, int>& requests = {}) {
         std::vector<int> drawn;
         for (int frame = from; frame < to; ++frame) {
-            if (const auto r = requests.find(frame); r != requests.end()) s.estados = r->second;
-            s.estadosant = b.follow_transition(s, wraps(frame));
-            drawn.push_back(s.estadosant);
+            if (const auto r = requests.find(frame); r != requests.end()) l.s.estados = r->second;
+            l.sd.estadosant = d.follow_transition(l.s, l.sd, wraps(frame));
+            drawn.push_back(l.sd.estadosant);
         }
         return drawn;
     }
 
-    static soldados::soldado standing_in(int estado) {
-        soldados::soldado s;
-        s.estados = estado;
-        s.estadosant = estado;
-        return s;
+    static listado standing_in(int estado) {
+        listado l;
+        l.s.estados = estado;
+        l.sd.estadosant = estado;
+        return l;
     }
 
     soldados b;
+    battle_session sesion;
+    battle_drawing d{b, sesion};
     const int walk_to_combat = animation_index::transition(0, 4);
 };
 
@@ -47,17 +58,17 @@ std::vector<int> joined(std::initializer_list<std::vector<int>> parts) {
 }
 
 TEST_F(listed_soldiers, AChangeWaitsForTheWrapShowsTheTransitionOneCycleThenTheState) {
-    soldados::soldado s = standing_in(soldados::walk);
+    listado s = standing_in(soldados::walk);
     const auto drawn = run(s, 3, 21, {{3, soldados::combat1}});
     EXPECT_EQ(drawn, joined({repeated(soldados::walk, 6), repeated(walk_to_combat, 9),
                              repeated(soldados::combat1, 3)}));
-    EXPECT_EQ(s.preestados, -1);
-    EXPECT_EQ(s.estados, soldados::combat1);
+    EXPECT_EQ(s.sd.preestados, -1);
+    EXPECT_EQ(s.s.estados, soldados::combat1);
 }
 
 TEST_F(listed_soldiers, SoldiersChangingOnDifferentFramesEnterOnTheSameWrap) {
-    soldados::soldado early = standing_in(soldados::walk);
-    soldados::soldado late = standing_in(soldados::walk);
+    listado early = standing_in(soldados::walk);
+    listado late = standing_in(soldados::walk);
     const auto a = run(early, 1, 19, {{2, soldados::combat1}});
     const auto c = run(late, 1, 19, {{7, soldados::combat1}});
     EXPECT_EQ(a, c);
@@ -65,11 +76,11 @@ TEST_F(listed_soldiers, SoldiersChangingOnDifferentFramesEnterOnTheSameWrap) {
 }
 
 TEST_F(listed_soldiers, ANewerStateDuringATransitionFollowsItWithoutASecondTransition) {
-    soldados::soldado s = standing_in(soldados::walk);
+    listado s = standing_in(soldados::walk);
     const auto drawn = run(s, 8, 21, {{8, soldados::combat1}, {12, soldados::run}});
     EXPECT_EQ(drawn, joined({repeated(soldados::walk, 1), repeated(walk_to_combat, 9),
                              repeated(soldados::run, 3)}));
-    EXPECT_EQ(s.preestados, -1);
+    EXPECT_EQ(s.sd.preestados, -1);
 }
 
 TEST_F(listed_soldiers, ABandChangeEndsTheTransitionAtOnce) {
@@ -85,23 +96,23 @@ TEST_F(listed_soldiers, ABandChangeEndsTheTransitionAtOnce) {
                               {"very far, a newer state kept", soldados::run, false,
                                soldados::run, false}}) {
         SCOPED_TRACE(c.what);
-        soldados::soldado s = standing_in(soldados::walk);
+        listado s = standing_in(soldados::walk);
         run(s, 8, 12, {{8, soldados::combat1}});
-        ASSERT_EQ(s.estadosant, walk_to_combat);
-        if (c.newer != 0) s.estados = c.newer;
-        s.cerca = c.cerca;
-        b.end_transition(s);
-        EXPECT_EQ(s.preestados, -1);
-        EXPECT_EQ(s.estados, c.estados);
-        EXPECT_EQ(s.activar, c.activar);
+        ASSERT_EQ(s.sd.estadosant, walk_to_combat);
+        if (c.newer != 0) s.s.estados = c.newer;
+        d.vistas[0].cerca = c.cerca;
+        d.end_transition(s.s, s.sd);
+        EXPECT_EQ(s.sd.preestados, -1);
+        EXPECT_EQ(s.s.estados, c.estados);
+        EXPECT_EQ(s.s.activar, c.activar);
     }
 }
 
 TEST_F(listed_soldiers, StatesWithoutABakedTransitionChangeAtOnce) {
-    soldados::soldado s = standing_in(soldados::walk);
+    listado s = standing_in(soldados::walk);
     const auto drawn = run(s, 3, 5, {{3, soldados::death}});
     EXPECT_EQ(drawn, repeated(soldados::death, 2));
-    EXPECT_EQ(s.preestados, -1);
+    EXPECT_EQ(s.sd.preestados, -1);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <string>
 
 #include "battle/render/effects/arrow_flight.h"
@@ -25,9 +24,9 @@ protected:
         ASSERT_TRUE(f.load(ejercito_a, ejercito_b, 1));
     }
 
-    int soldier_of(int player) const {
-        for (const soldados::soldado& s : f.batalla->soldiers) {
-            if (s.variable.fijo->player == player && !f.batalla->divisioneslista[s.variable.fijo->division].soyrey) {
+    int soldier_of(int player) {
+        for (const soldados::soldado& s : f.b().soldiers) {
+            if (s.variable.fijo->player == player && !f.b().divisioneslista[s.variable.fijo->division].soyrey) {
                 return s.variable.soy;
             }
         }
@@ -45,7 +44,7 @@ TEST_F(Effects, ArrowsBeyondTheCapOfAFrameFlyOnUndrawn) {
     const plat::mat4 salida = crowd::arrow_matrix({b.x, 1.0f, b.z - 30.0f}, {0.0f, 0.0f, 1.0f});
     const std::size_t antes = f.e().routine_count();
     for (int i = 0; i < 1100; ++i) {
-        f.b().start_routine(f.b().flechacall(std::bit_cast<soldados::mat4>(salida), objetivo));
+        f.flow().start_routine(f.d().flechacall(salida, objetivo));
     }
     EXPECT_EQ(f.d().frame.transformListFlechas.size(), 1000u);
     f.b().empezada = true;
@@ -66,8 +65,8 @@ TEST_F(Effects, AnArrowLandsOnTheGroundByItsTarget) {
     const soldados::soldado& t = f.b().soldiers[static_cast<std::size_t>(objetivo)];
     const plat::mat4 salida = crowd::arrow_matrix({t.posicionesimpbuena.x, 1.0f, t.posicionesimpbuena.z - 40.0f},
                                                   {0.0f, 0.0f, 1.0f});
-    const float suelo = t.altura;  // the aim is taken at the loose
-    f.b().start_routine(f.b().flechacall(std::bit_cast<soldados::mat4>(salida), objetivo));
+    const float suelo = f.d().soldiers[static_cast<std::size_t>(objetivo)].altura;  // the aim is taken at the loose
+    f.flow().start_routine(f.d().flechacall(salida, objetivo));
     f.b().empezada = true;  // the frame step draws and empties the list every frame
     f.runner.run_frames(60, 0.02);
     ASSERT_EQ(f.d().frame.transformListFlechas.size(), 1u);
@@ -101,12 +100,12 @@ TEST_F(Effects, ADeathRoutinePlaysSinksAndRemovesTheBody) {
         soldados::soldado& s = f.b().soldiers[static_cast<std::size_t>(soy)];
         // Dead and handed over: the walk no longer touches it.
         s.variable.vivo = false;
-        s.procesarmuerte = true;
-        plat::scene_object& cuerpo = f.e().create_object("body");
         soldier_drawing& sd = f.d().soldiers[static_cast<std::size_t>(soy)];
+        sd.procesarmuerte = true;
+        plat::scene_object& cuerpo = f.e().create_object("body");
         sd.objeto = cuerpo;
         const plat::handle<plat::scene_object> vigilado = sd.objeto;
-        f.b().start_routine(f.b().LateCall(soy, espera));
+        f.flow().start_routine(f.d().LateCall(soy, espera));
         int frames = 0;
         float hondo = 0.0f;
         while (vigilado.alive() && frames < 1000) {

@@ -40,13 +40,13 @@ TEST_F(decoding, EachSlotPlacesItsRecordsAsTheFieldIsDivided) {
         battle_loading_fixture f;
         std::array<std::string, 4> armies = {humans_king, humans_king, humans_king, humans_king};
         armies[static_cast<std::size_t>(c.slot)] += "123456789";
-        ASSERT_TRUE(f.load(armies[0], armies[1], 1, [&](soldados& b) {
-            b.Playerss = c.players;
-            b.partidaonline = c.online;
-            b.ejercito3 = armies[2];
-            b.ejercito4 = armies[3];
+        ASSERT_TRUE(f.load(armies[0], armies[1], 1, [&](control::battle_manager& m, test_support::battle_loading_fixture::armies& ejercitos) {
+            m.sesion.Playerss = c.players;
+            m.sesion.partidaonline = c.online;
+            ejercitos[2] = armies[2];
+            ejercitos[3] = armies[3];
         }));
-        ASSERT_TRUE(f.b().todocargado) << f.b().load_failure.value_or("");
+        ASSERT_TRUE(f.d().todocargado) << f.d().load_failure.value_or("");
         const sim::division_inicial& placed = f.d().decoded.at(static_cast<std::size_t>(c.slot + 1));
         EXPECT_EQ(placed.player, c.slot);
         EXPECT_FLOAT_EQ(placed.punto.x, c.x);
@@ -57,7 +57,7 @@ TEST_F(decoding, EachSlotPlacesItsRecordsAsTheFieldIsDivided) {
 TEST_F(decoding, CountsFollowTheSlotsFactorAndTheKingIsAlone) {
     // Slot 1: king, infantry (200), archers (90), wizards (20), giant (4).
     ASSERT_TRUE(load(humans_king, humans_king + "112100300133120300153140300193160300", 1,
-                     [](soldados& b) { b.multcant2 = 1.5f; }));
+                     [](control::battle_manager& m, test_support::battle_loading_fixture::armies&) { m.batalla.multcant2 = 1.5f; }));
     const std::vector<int> expected = {1, 1, 300, 135, 30, 6};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(division(static_cast<int>(i)).soldados, expected[i]) << i;
@@ -90,12 +90,12 @@ TEST_F(decoding, LifeTotalsAreSharedOutByThePlayersInTheBattle) {
     for (const life_case& c : cases) {
         SCOPED_TRACE(c.what);
         battle_loading_fixture f;
-        ASSERT_TRUE(f.load(c.armies[0], c.armies[1], 1, [&](soldados& b) {
-            b.Playerss = c.players;
-            b.ejercito3 = c.armies[2];
-            b.ejercito4 = c.armies[3];
+        ASSERT_TRUE(f.load(c.armies[0], c.armies[1], 1, [&](control::battle_manager& m, test_support::battle_loading_fixture::armies& ejercitos) {
+            m.sesion.Playerss = c.players;
+            ejercitos[2] = c.armies[2];
+            ejercitos[3] = c.armies[3];
         }));
-        ASSERT_TRUE(f.b().todocargado);
+        ASSERT_TRUE(f.d().todocargado);
         for (int p = 0; p < 4; ++p) {
             EXPECT_EQ(f.b().vidasplayersinicio[p], c.inicio[p]) << p;
             EXPECT_EQ(f.b().vidasplayers[p], c.inicio[p]) << p;
@@ -108,7 +108,7 @@ TEST_F(decoding, LifeTotalsAreSharedOutByThePlayersInTheBattle) {
 TEST_F(decoding, DivisionsOfOneTroopShareOneBakedSetAcrossTeams) {
     const std::string archers = "232400300";
     ASSERT_TRUE(load(humans_king + archers + "173400300" + "193500300", elves_king + archers + archers));
-    ASSERT_TRUE(b().todocargado);
+    ASSERT_TRUE(d().todocargado);
     battle_drawing& dib = d();
     ASSERT_EQ(dib.horneados.size(), 1u) << "kings, dragons and giants bake nothing";
     const bake_set* set = dib.horneados.begin()->second.get();
@@ -127,7 +127,7 @@ TEST_F(decoding, DivisionsOfOneTroopShareOneBakedSetAcrossTeams) {
 TEST_F(decoding, EachModelMaterialAndMeshIsLoadedOnceABattle) {
     const std::string infantry = "112100300";
     ASSERT_TRUE(load(humans_king + infantry + infantry + infantry, humans_king + infantry));
-    ASSERT_TRUE(b().todocargado);
+    ASSERT_TRUE(d().todocargado);
     EXPECT_EQ(requests_of(content::model_key("infanteria1")), 2) << "once for each slot";
     EXPECT_EQ(requests_of(content::material_key("WK_Standard_Units")), 1);
     EXPECT_EQ(requests_of(content::material_key("WK_Standard_Units_Red")), 1);
@@ -141,7 +141,7 @@ TEST_F(decoding, EachModelMaterialAndMeshIsLoadedOnceABattle) {
 // picture is put away rather than left blank.
 TEST_F(decoding, OnlyTroopCardsShowATroopSymbol) {
     ASSERT_TRUE(load(humans_king + "112100300" + "132100300", humans_king));
-    ASSERT_TRUE(b().todocargado);
+    ASSERT_TRUE(d().todocargado);
     const auto simbolo = [&](int i) {
         plat::scene_object* marcador = d().divisiones[i].marcador.get();
         return marcador != nullptr ? marcador->find_child("fondo") : nullptr;
@@ -169,7 +169,7 @@ TEST_F(decoding, EveryFactionsArmiesLoad) {
         };
         battle_loading_fixture f;
         ASSERT_TRUE(f.load(army(fraccion), army(rival), fraccion % 8));
-        ASSERT_TRUE(f.b().todocargado) << f.b().load_failure.value_or("");
+        ASSERT_TRUE(f.d().todocargado) << f.d().load_failure.value_or("");
         EXPECT_EQ(f.b().divisioncont, static_cast<int>(f.d().decoded.size()));
         for (int i = 0; i < f.b().divisioncont; ++i) {
             const sim::division_inicial& dv = f.d().decoded[static_cast<std::size_t>(i)];

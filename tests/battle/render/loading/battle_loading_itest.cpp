@@ -1,3 +1,4 @@
+#include "battle/control/flow/offline_battle.h"
 #include "battle/control/hud/hud_build.h"
 #include "battle/render/loading/army_records.h"
 #include "battle/render/loading/loading_rules.h"
@@ -48,20 +49,20 @@ TEST_F(loading, AFailedLoadOfTheTerrainOrOfATroopModelStopsLoadingAndSaysWhat) {
         battle_loading_fixture f;
         f.e().content().provide<plat::object_template>(c.key, [] { return nullptr; });
         ASSERT_TRUE(f.load(army, army)) << "loading ends";
-        ASSERT_TRUE(f.b().load_failure.has_value());
-        EXPECT_NE(f.b().load_failure->find(c.named), std::string::npos) << *f.b().load_failure;
-        EXPECT_FALSE(f.b().todocargado);
+        ASSERT_TRUE(f.d().load_failure.has_value());
+        EXPECT_NE(f.d().load_failure->find(c.named), std::string::npos) << *f.d().load_failure;
+        EXPECT_FALSE(f.d().todocargado);
         EXPECT_TRUE(f.b().soldiers.empty()) << "the battle does not start";
     }
 }
 
 TEST_F(loading, ClosingTheManagerWhileLoadingCancelsTheLoading) {
-    load_battle_when_ready(b(), army, army, 1);
+    control::load_battle_when_ready(flow(), {army, army, {}, {}}, 1);
     ASSERT_TRUE(run_until([this] { return d().decoded.size() >= 3; }));
     const std::size_t flags = objects_named("banderamarca");
     ASSERT_GE(flags, 3u);
-    e().destroy(b().object());
-    batalla = nullptr;
+    e().destroy(manager->object());
+    manager = nullptr;
     runner.run_frames(400, 0.02);
     EXPECT_EQ(objects_named("banderamarca"), flags) << "nothing resumes into the gone manager";
     EXPECT_EQ(e().find_object("soldados", true), nullptr);
@@ -74,15 +75,15 @@ TEST_F(loading, ClosingTheManagerFreesTheBakedMeshesOnce) {
         for (const auto& m : {set->muylejos, set->muylejoscombate, set->messdeathsuelo}) baked.push_back(m);
     }
     ASSERT_FALSE(baked.empty());
-    e().destroy(b().object());
-    batalla = nullptr;
+    e().destroy(manager->object());
+    manager = nullptr;
     runner.run_frames(2, 0.02);
     for (const auto& m : baked) EXPECT_TRUE(m.expired());
 }
 
 TEST_F(loading, BuildingsAndTreesOfTheMapBecomeObstacles) {
     ASSERT_TRUE(load_default(2));
-    ASSERT_TRUE(b().todocargado);
+    ASSERT_TRUE(d().todocargado);
     EXPECT_EQ(b().edificios.size(), 5u) << "four houses and the walled block";
     EXPECT_EQ(b().canted, -6);
     ASSERT_FALSE(b().arboles.empty());
@@ -136,9 +137,9 @@ TEST_F(loading, TreesInsideTheFieldOfTheKindsTheMapCountsAreObstacles) {
 }
 
 TEST_F(loading, WithTheBattlesHudLoadingLaysItOutAndShowsTheArmies) {
-    control::build_battle_hud(*e().active_scene(), b(), b().object());
+    control::build_battle_hud(*e().active_scene(), flow(), manager->object());
     ASSERT_TRUE(load(army, "601587199612100300"));
-    ASSERT_TRUE(b().todocargado);
+    ASSERT_TRUE(d().todocargado);
     const float auxpm = static_cast<float>(plat::screen::width()) / 1500.0f;
     const plat::scene_object* volumen = e().find_object("volumen", true);
     ASSERT_NE(volumen, nullptr);
@@ -153,7 +154,7 @@ TEST_F(loading, WithTheBattlesHudLoadingLaysItOutAndShowsTheArmies) {
     };
     EXPECT_EQ(text_of("vidsold1"), "100");
     EXPECT_EQ(text_of("vidsold2a"), std::to_string(b().Sizes[1]));
-    EXPECT_EQ(b().fraccionrival2, 6);
+    EXPECT_EQ(d().fraccionrival[1], 6);
     const plat::image* icono = e().find_object("image8", true)->get_component<plat::image>();
     ASSERT_NE(icono->sprite(), nullptr);
     EXPECT_EQ(icono->sprite(), e().content().builtin<plat::sprite>(content::clan_sprite_name(6)));
@@ -165,15 +166,14 @@ TEST_F(loading, AStoryBattleSetsTheStreaksAsideAndACustomOneLeavesThem) {
         battle_loading_fixture f;
         pref::write(f.prefs, pref::vic, 4);
         pref::write(f.prefs, pref::vicm, 7);
-        camara* c = f.e().find_object("Main Camera")->get_component<camara>();
-        c->jugar = true;
-        ASSERT_TRUE(f.load(army, army, 1, [&](soldados& b) { b.modocustom = custom; }));
+        f.session().jugar = true;
+        ASSERT_TRUE(f.load(army, army, 1, [&](control::battle_manager& m, test_support::battle_loading_fixture::armies&) { m.sesion.modocustom = custom; }));
         EXPECT_EQ(pref::read(f.prefs, pref::vic), custom ? 4 : 0);
         EXPECT_EQ(pref::read(f.prefs, pref::vicaux), custom ? 0 : 4);
         EXPECT_EQ(pref::read(f.prefs, pref::vicm), custom ? 7 : 0);
         EXPECT_EQ(pref::read(f.prefs, pref::vicauxm), custom ? 0 : 7);
         EXPECT_EQ(pref::read(f.prefs, pref::veces), 1);
-        EXPECT_FALSE(c->partidaonline);
+        EXPECT_FALSE(f.session().partidaonline);
     }
 }
 
@@ -215,7 +215,7 @@ TEST_F(loading, TheSameArmiesGiveTheSameBattleWhateverTheLoadsTakeAndTheScreenDr
         int frame = 0;
         f.e().on_draw([&frame] { ++frame; });
         ASSERT_TRUE(f.load(army, rival));
-        ASSERT_TRUE(f.b().todocargado);
+        ASSERT_TRUE(f.d().todocargado);
         frames.push_back(frame);
         loaded.push_back(soldier_state(f.b()));
         hashes.push_back(f.b().state_hash());
@@ -245,7 +245,7 @@ TEST_F(loading, ALoadedBattleIsTheHarnesssBattleOfTheSameArmies) {
     // Without trees the loaded battle is the harness's battle of the same armies.
     e().content().provide<plat::object_template>(content::terrain_key(1), [] { return field_with_trees({}); });
     ASSERT_TRUE(load(army, rival));
-    ASSERT_TRUE(b().todocargado);
+    ASSERT_TRUE(d().todocargado);
     sim::battle_harness h(harness_config(army, rival, *catalogo));
     EXPECT_EQ(b().state_hash(), h.batalla().state_hash());
     EXPECT_EQ(soldier_state(b()), soldier_state(h.batalla()));

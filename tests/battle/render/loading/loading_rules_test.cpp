@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/render/battle_drawing.h"
+
 #include <optional>
 
 namespace {
@@ -44,15 +46,17 @@ TEST(LoadingRules, TheQualitySettingGivesTheBandDistances) {
         plat::prefs_store prefs;
         if (c.calidad) pref::write(prefs, pref::calidad, *c.calidad);
         soldados b;
-        b.prefs = &prefs;
-        b.configurarcalidad();
-        EXPECT_EQ(b.discercamax, c.discercamax);
-        EXPECT_EQ(b.discercacmax, c.discercacmax);
-        EXPECT_EQ(b.discerca, c.discerca);
-        EXPECT_EQ(b.discercac, c.discercac);
-        EXPECT_EQ(b.discerca2, c.discerca2);
-        EXPECT_EQ(b.discerca2c, c.discerca2c);
-        EXPECT_EQ(b.maxcerca, c.maxcerca);
+        battle_session sesion;
+        battle_drawing d{b, sesion};
+        d.prefs = &prefs;
+        d.configurarcalidad();
+        EXPECT_EQ(d.calidad.discercamax, c.discercamax);
+        EXPECT_EQ(d.calidad.discercacmax, c.discercacmax);
+        EXPECT_EQ(d.calidad.discerca, c.discerca);
+        EXPECT_EQ(d.calidad.discercac, c.discercac);
+        EXPECT_EQ(d.calidad.discerca2, c.discerca2);
+        EXPECT_EQ(d.calidad.discerca2c, c.discerca2c);
+        EXPECT_EQ(d.calidad.maxcerca, c.maxcerca);
     }
 }
 

@@ -1,8 +1,10 @@
-#include "battle/render/crowd/life_ratios.h"
+#include "battle/sim/life_ratios.h"
 
 #include <algorithm>
 
-namespace crowd {
+#include "battle/sim/soldados.h"
+
+namespace sim {
 
 namespace {
 
@@ -26,10 +28,15 @@ reparto_vida life_ratios(const vidas& v) {
     return out;
 }
 
-int shown_percentage(float r, bool sigue_vivo) {
-    const int entero = static_cast<int>(100.0f * std::max(r, 0.0f));
-    if (entero >= 1) return entero;
-    return sigue_vivo ? 1 : 0;
+vidas lives_of(const soldados& b) {
+    vidas v;
+    v.Playerss = b.Playerss;
+    v.vidasplayers = b.vidasplayers;
+    v.vidasplayersinicio = b.vidasplayersinicio;
+    v.vidastotalplayers = b.vidastotalplayers;
+    v.vidatotal = b.vidatotal;
+    for (std::size_t k = 0; k < v.vivos.size() && k < b.soldadosmuertos.size(); ++k) v.vivos[k] = b.soldadosmuertos[k];
+    return v;
 }
 
-}  // namespace crowd
+}  // namespace sim

@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "battle/render/crowd/life_ratios.h"
+#include "battle/sim/life_ratios.h"
 
 namespace {
 
 struct caso {
     std::string nombre;
-    crowd::vidas v;
+    sim::vidas v;
     std::array<float, 4> r;
     int ganador;
 };
 
-crowd::vidas two(int a, int a0, int b, int b0) {
-    crowd::vidas v;
+sim::vidas two(int a, int a0, int b, int b0) {
+    sim::vidas v;
     v.vidasplayers = {a, b, 0, 0};
     v.vidasplayersinicio = {a0, b0, 0, 0};
     v.vivos = {10, 10, 0, 0};
@@ -23,14 +23,14 @@ crowd::vidas two(int a, int a0, int b, int b0) {
 }
 
 TEST(LifeRatios, EachSlotSharesItsLifeLeftAndTheFirstBestLeads) {
-    crowd::vidas cuatro;
+    sim::vidas cuatro;
     cuatro.Playerss = 4;
     cuatro.vidasplayers = {500, 900, 300, 800};
     cuatro.vidasplayersinicio = {1000, 1000, 1000, 1000};
     cuatro.vidastotalplayers = {500, 400, 300, 800};
     cuatro.vidatotal = 1000;
     cuatro.vivos = {5, 9, 3, 8};
-    crowd::vidas sin_soldados = two(300, 1000, 600, 1000);
+    sim::vidas sin_soldados = two(300, 1000, 600, 1000);
     sin_soldados.vivos[1] = 0;
     const std::vector<caso> casos = {
         {"two armies", two(500, 1000, 250, 1000), {0.5f, 0.25f, 0, 0}, 0},
@@ -41,18 +41,10 @@ TEST(LifeRatios, EachSlotSharesItsLifeLeftAndTheFirstBestLeads) {
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        const crowd::reparto_vida out = crowd::life_ratios(c.v);
+        const sim::reparto_vida out = sim::life_ratios(c.v);
         for (int p = 0; p < 4; ++p) EXPECT_FLOAT_EQ(out.r[p], c.r[p]) << "slot " << p;
         EXPECT_EQ(out.playerganador, c.ganador);
     }
-}
-
-TEST(LifeRatios, APlayerStillAliveShowsAtLeastOnePercentAndAnEliminatedOneNone) {
-    EXPECT_EQ(crowd::shown_percentage(0.5f, true), 50);
-    EXPECT_EQ(crowd::shown_percentage(0.004f, true), 1);
-    EXPECT_EQ(crowd::shown_percentage(0.004f, false), 0);
-    EXPECT_EQ(crowd::shown_percentage(0.0f, false), 0);
-    EXPECT_EQ(crowd::shown_percentage(1.0f, true), 100);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <array>
 
-// The players' life bars after a death: each slot's share of its life left, the slot
-// leading the battle, and the percentage its HUD shows.
-namespace crowd {
+class soldados;
+
+// Each player slot's share of its life left, and the slot leading the battle: what the
+// end of the battle and the players' life bars go by.
+namespace sim {
 
 struct vidas {
     int Playerss = 2;
@@ -17,7 +19,7 @@ struct vidas {
 
 struct reparto_vida {
     std::array<float, 4> r{};
-    int playerganador = 0;  // the first slot with the largest share
+    int playerganador = 0;  // the first slot with the largest share: the life-ratio winner
 };
 
 // r = life left over life at the start; in a four-player battle no more than the slot's
@@ -25,7 +27,7 @@ struct reparto_vida {
 // to lose, has 0.
 reparto_vida life_ratios(const vidas& v);
 
-// The whole percentage of `r`; below 1, 1 while the slot still counts as alive, else 0.
-int shown_percentage(float r, bool sigue_vivo);
+// The battle's life totals as the ratios read them.
+vidas lives_of(const soldados& b);
 
-}  // namespace crowd
+}  // namespace sim
