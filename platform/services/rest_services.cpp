@@ -1,10 +1,10 @@
 #include "platform/services/rest_services.h"
 
-#include "platform/services/lobby_json.h"
 #include "platform/services/pending_then.h"
-#include "platform/services/relay_book.h"
+#include "platform/services/protocol/join_code.h"
+#include "platform/services/protocol/lobby_json.h"
+#include "platform/services/protocol/service_error.h"
 #include "platform/services/rest_lobby_events.h"
-#include "platform/services/service_error.h"
 #include "platform/services/sign_in_cache.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "servers/ranking/ranking_api.h"
 
-#include "platform/services/secret_text.h"
+#include "platform/services/protocol/secret_text.h"
 #include "servers/ranking/ranking_replies.h"
 
 #include <httplib.h>

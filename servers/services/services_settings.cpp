@@ -31,6 +31,11 @@ std::optional<services_settings> parse_services_settings(int argc, char** argv, 
     app.add_option("--max-value-bytes", s.lobby.max_value_bytes, "Largest lobby or player data value")->capture_default_str();
     app.add_option("--max-keys", s.lobby.max_keys, "Most data keys of a lobby or player")->capture_default_str();
     app.add_option("--max-players", s.lobby.max_players, "Most players of a lobby")->capture_default_str();
+    app.add_option("--quick-join-burst", s.lobby.quick_join_burst, "Quick joins a player may make at once")
+        ->check(CLI::Range(1, 1000))->capture_default_str();
+    app.add_option("--quick-join-every", s.lobby.quick_join_every_seconds,
+                   "Seconds after which a player may make one more quick join")
+        ->check(CLI::Range(0.001, 3600.0))->capture_default_str();
     app.add_option("--allocation-expiry", s.relay.unbound_expiry_seconds, "Seconds an allocation waits for its host")
         ->capture_default_str();
     app.add_option("--max-payload-bytes", s.relay.max_payload_bytes, "Largest relay message payload")->capture_default_str();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/services/lobby_book.h"
-#include "platform/services/relay_book.h"
+#include "servers/rules/lobby_book.h"
+#include "servers/rules/relay_book.h"
 
 #include <cstddef>
 #include <optional>
@@ -22,8 +22,8 @@ struct services_settings {
     int relay_peer_limit = 1024;
     int relay_peer_timeout_ms = 6000;  // a silent relay peer counts as gone after this
     double hello_deadline_seconds = 5.0;
-    plat::lobby_limits lobby;
-    plat::relay_limits relay;
+    lobby_limits lobby;
+    relay_limits relay;
 };
 
 // The settings from the command line; nothing (with the reason on standard error, or
