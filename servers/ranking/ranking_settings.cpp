@@ -50,6 +50,8 @@ std::optional<ranking_settings> parse_ranking_settings(int argc, char** argv, in
                    "File holding the server access value (else ORMGARD_RANKING_ACCESS)");
     app.add_option("--hour-seconds", s.hour_seconds, "Window of the hourly list, seconds")
         ->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--wins-per-hour", s.wins_per_hour, "Victory reports one player may make in the hourly window")
+        ->check(CLI::Range(1, 100000))->capture_default_str();
     app.add_option("--threads", s.threads, "Requests served at once")->check(CLI::Range(1, 256))->capture_default_str();
     app.add_option("--fail-status", s.faults.status, "Test switch: answer every request with this status")
         ->check(CLI::Range(100, 599));
