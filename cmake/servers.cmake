@@ -22,3 +22,9 @@ ormgard_library(ormgard_ranking_server DIRS servers/ranking
                      Threads::Threads)
 add_executable(ormgard-ranking servers/ranking/main.cpp)
 target_link_libraries(ormgard-ranking PRIVATE ormgard_ranking_server)
+
+# A UDP proxy that delays, drops and blacks out datagrams by a seeded plan, between the
+# game's processes and the relay in tests.
+ormgard_library(ormgard_netimpair DIRS servers/netimpair DEPS ormgard_server_common ormgard_core Threads::Threads)
+add_executable(ormgard-netimpair servers/netimpair/main.cpp)
+target_link_libraries(ormgard-netimpair PRIVATE ormgard_netimpair CLI11::CLI11)

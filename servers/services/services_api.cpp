@@ -95,8 +95,10 @@ std::int64_t integer_parameter(const httplib::Request& req, const char* name, st
 }
 
 json ticket_json(const relay_ticket& t, const service_state& state) {
-    return {{"allocationId", t.allocation_id}, {"key", t.key},
-            {"relayHost", state.settings.host}, {"relayPort", state.relay_port},
+    const services_settings& s = state.settings;
+    const std::string& host = s.advertised_relay_host.empty() ? s.host : s.advertised_relay_host;
+    const int port = s.advertised_relay_port == 0 ? state.relay_port : s.advertised_relay_port;
+    return {{"allocationId", t.allocation_id}, {"key", t.key}, {"relayHost", host}, {"relayPort", port},
             {"maxConnections", t.max_connections}};
 }
 

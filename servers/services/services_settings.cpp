@@ -1,16 +1,26 @@
 #include "servers/services/services_settings.h"
 
+#include "servers/common/endpoint.h"
+
 #include <CLI/CLI.hpp>
+
+#include <string>
 
 namespace srv {
 
 std::optional<services_settings> parse_services_settings(int argc, char** argv, int& exit_code) {
     services_settings s;
+    std::string advertised;
     CLI::App app{"ormgard-services: sign-in, lobbies and the relay for Ormgard Online"};
     app.add_option("--host", s.host, "Address to listen on")->capture_default_str();
     app.add_option("--http-port", s.http_port, "HTTP port; 0 picks a free one")->capture_default_str();
     app.add_option("--relay-port", s.relay_port, "Relay (UDP) port; 0 picks a free one")->capture_default_str();
     app.add_option("--port-file", s.port_file, "Write the ports chosen to this file as JSON");
+    app.add_option("--advertise-relay", advertised,
+                   "Relay endpoint HOST:PORT that allocations name instead of the relay's own")
+        ->check([](const std::string& text) {
+            return parse_endpoint(text) ? std::string() : std::string("expected HOST:PORT");
+        });
     app.add_option("--http-threads", s.http_threads, "Requests served at once")
         ->check(CLI::Range(2, 4096))->capture_default_str();
     app.add_option("--event-wait", s.longest_event_wait_seconds, "Longest hold of an event poll, seconds")
@@ -44,6 +54,10 @@ std::optional<services_settings> parse_services_settings(int argc, char** argv, 
     } catch (const CLI::ParseError& e) {
         exit_code = app.exit(e);
         return std::nullopt;
+    }
+    if (const auto relay = parse_endpoint(advertised)) {
+        s.advertised_relay_host = relay->host;
+        s.advertised_relay_port = relay->port;
     }
     return s;
 }

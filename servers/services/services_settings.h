@@ -15,6 +15,10 @@ struct services_settings {
     std::string host = "127.0.0.1";
     int http_port = 0;   // 0: the system picks a free port, reported at start
     int relay_port = 0;
+    // The relay endpoint allocations name, when clients must reach the relay another way
+    // than where it listens (through an impairment proxy, say); "" and 0: where it listens.
+    std::string advertised_relay_host;
+    int advertised_relay_port = 0;
     std::string port_file;
     int http_threads = 64;  // each held event poll occupies one
     double longest_event_wait_seconds = 20.0;
