@@ -61,6 +61,8 @@ rest_services::rest_services(main_thread_queue& queue, http_client& http, rest_s
 
 pending<json> rest_services::call(const std::string& method, const std::string& path, const json& body,
                                   double timeout_seconds) {
+    if (settings_.base_url.empty())
+        return failed_pending<json>(queue_, failure(service_failure::service_unavailable, "no address of the online services is set"));
     http_request request;
     request.method = method;
     request.url = settings_.base_url + path;

@@ -218,9 +218,8 @@ void install_relay_control(httplib::Server& server, service_state& state) {
 
 void install_services_api(httplib::Server& server, service_state& state) {
     server.set_payload_max_length(state.settings.max_request_bytes);
-    server.Get("/v1/health", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("ok", "text/plain");
-    });
+    // JSON like every answer: the clients' initialisation reads it.
+    server.Get("/v1/health", [](const httplib::Request&, httplib::Response& res) { send_json(res, {{"status", "ok"}}); });
     install_sign_in(server, state);
     install_lobby_changes(server, state);
     install_lobby_events(server, state);

@@ -47,6 +47,7 @@ TEST_F(RestServices, MembersFollowTheLobbyThroughItsEvents) {
     auto host = player();
     auto guest = player();
     ASSERT_NE(host->player_id(), guest->player_id());
+    loop_.value_of(host->initialize());
 
     const plat::lobby created = loop_.value_of(host->create_lobby("JOINCODE", 2, options(*host)));
     std::vector<std::string> host_saw;
