@@ -1,46 +1,23 @@
 #include "app/online_settings.h"
 
+#include "platform/support/scoped_env.h"
 #include "platform/support/temp_directory.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <variant>
 
 namespace {
 
-// Sets an environment variable for one test and puts back what was there.
-class scoped_environment {
-public:
-    scoped_environment(const char* name, const char* value) : name_(name) {
-        if (const char* was = std::getenv(name)) was_ = was;
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~scoped_environment() {
-        if (was_) {
-            ::setenv(name_, was_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> was_;
-};
+using test_support::scoped_env;
 
 TEST(OnlineSettings, TheOptionsBecomeTheClientsSettings) {
     test_support::temp_directory folder;
     const auto access_file = folder.path() / "access";
     std::ofstream(access_file) << "  file-access-1\n";
-    scoped_environment env("ORMGARD_RANKING_ACCESS", "env-access-12");
+    scoped_env env("ORMGARD_RANKING_ACCESS", "env-access-12");
     struct settings_case {
         const char* what;
         online_options options;
@@ -68,7 +45,7 @@ TEST(OnlineSettings, TheOptionsBecomeTheClientsSettings) {
     EXPECT_EQ(std::get<online_settings>(online_settings_of(with_ca, folder.path())).ranking_web.ca_file,
               (folder.path() / "cert.pem").string());
 
-    scoped_environment none("ORMGARD_RANKING_ACCESS", nullptr);
+    scoped_env none("ORMGARD_RANKING_ACCESS", nullptr);
     EXPECT_EQ(std::get<online_settings>(online_settings_of({}, folder.path())).ranking_access, "");
     online_options unreadable;
     unreadable.ranking_access_file = folder.path() / "missing";
