@@ -2,6 +2,7 @@
 
 #include "app/battle_results.h"
 #include "app/display.h"
+#include "app/online_clients.h"
 #include "app/picture_output.h"
 #include "battle/control/camera/battle_camera_setup.h"
 #include "battle/control/camera/camara.h"
@@ -19,6 +20,7 @@
 #include "platform/device/app_quit.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_system.h"
+#include "platform/web/poll_each_frame.h"
 
 #include <chrono>
 #include <memory>
@@ -194,10 +196,12 @@ battle_end play(battle_job& j, control::battle_manager& m, bool primera) {
 
 }  // namespace
 
-int run_battle_job(const launch_options& options, plat::prefs_store& prefs, std::ostream& out,
-                   std::ostream& err) {
+int run_battle_job(const launch_options& options, const online_settings& online, plat::prefs_store& prefs,
+                   std::ostream& out, std::ostream& err) {
     plat::headless_runner runner;
     plat::engine& e = runner.engine();
+    const auto clients = std::make_shared<online_clients>(e.main_thread(), online);
+    plat::poll_each_frame(e, std::weak_ptr<online_clients>(clients));
     display shown(options.mode, e, out);
     if (shown.mode() == display_mode::headless && options.screenshot) {
         err << "No screenshot without a picture\n";

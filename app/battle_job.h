@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/launch_options.h"
+#include "app/online_settings.h"
 
 #include <ostream>
 
@@ -15,5 +16,6 @@ class prefs_store;
 // then fight on to the battle's end. Writes the battle's progress and result. Returns 0,
 // 2 when the battle could not be loaded (the reason written to `err`), 1 when the
 // screenshot could not be made.
-int run_battle_job(const launch_options& options, plat::prefs_store& prefs, std::ostream& out,
-                   std::ostream& err);
+// The online clients are made from `online` and polled each frame.
+int run_battle_job(const launch_options& options, const online_settings& online, plat::prefs_store& prefs,
+                   std::ostream& out, std::ostream& err);

@@ -3,6 +3,28 @@
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <vector>
+
+namespace {
+
+// An address that starts with one of `schemes` and names a host.
+CLI::Validator web_address(std::vector<std::string> schemes) {
+    return CLI::Validator(
+        [schemes](std::string& text) {
+            for (const auto& scheme : schemes) {
+                if (text.rfind(scheme, 0) == 0 && text.size() > scheme.size()) return std::string();
+            }
+            std::string wanted;
+            for (const auto& scheme : schemes) wanted += (wanted.empty() ? "" : " or ") + scheme;
+            return "expected an address starting with " + wanted;
+        },
+        "");
+}
+
+// An existing file, named FILE in the help without a second tag.
+CLI::Validator existing_file() { return CLI::Validator(CLI::ExistingFile).description(""); }
+
+}  // namespace
 
 std::variant<launch_options, int> parse_launch_options(int argc, const char* const* argv,
                                                        std::ostream& out, std::ostream& err) {
@@ -35,6 +57,22 @@ std::variant<launch_options, int> parse_launch_options(int argc, const char* con
     cli.add_option("--profile", profile,
                    "Play as the player NAME, with preferences and sign-in of its own")
         ->type_name("NAME");
+
+    online_options& online = options.online;
+    cli.add_option("--services", online.services_url,
+                   "ormgard-services' HTTP address, e.g. http://127.0.0.1:7400 (the relay comes with it)")
+        ->type_name("URL")
+        ->check(web_address({"http://", "https://"}));
+    cli.add_option("--ranking-url", online.ranking_url, "The ranking server's HTTPS address, e.g. https://127.0.0.1:7443")
+        ->type_name("URL")
+        ->check(web_address({"https://"}));
+    cli.add_option("--ranking-ca", online.ranking_ca, "Trust this certificate (PEM) for the ranking server")
+        ->type_name("FILE")
+        ->check(existing_file());
+    cli.add_option("--ranking-access-file", online.ranking_access_file,
+                   "Read the ranking server's access value from FILE (else ORMGARD_RANKING_ACCESS)")
+        ->type_name("FILE")
+        ->check(existing_file());
 
     try {
         cli.parse(argc, argv);

@@ -3,15 +3,26 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <variant>
 
 enum class display_mode { window, offscreen, headless };
+
+// Where the online clients go; nothing is built in: without these the game has no
+// services and no ranking server to reach.
+struct online_options {
+    std::string services_url;                      // ormgard-services' HTTP address
+    std::string ranking_url;                       // the ranking server's base address (HTTPS)
+    std::filesystem::path ranking_ca;              // a certificate to trust for it, besides the system's
+    std::filesystem::path ranking_access_file;     // its access value; else ORMGARD_RANKING_ACCESS
+};
 
 // What the command line asks of a run of the game.
 struct launch_options {
     display_mode mode = display_mode::window;
     std::optional<int> frames;                       // frames the picture runs for
     std::optional<std::filesystem::path> screenshot;  // PNG of the picture's last frame
+    online_options online;
 };
 
 // The options, or the exit code to stop with once --help or an error has been written.

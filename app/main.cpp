@@ -3,6 +3,7 @@
 
 #include "app/battle_job.h"
 #include "app/launch_options.h"
+#include "app/online_settings.h"
 #include "platform/prefs/data_directory.h"
 #include "platform/prefs/profile_directory.h"
 #include "platform/prefs/prefs_store.h"
@@ -13,9 +14,14 @@ int main(int argc, char** argv) {
     const launch_options& options = std::get<launch_options>(parsed);
     const auto player_dir = plat::player_directory(plat::data_directory(argc, argv), argc, argv);
     if (!player_dir) return 2;
+    const auto online = online_settings_of(options.online, *player_dir);
+    if (const std::string* why = std::get_if<std::string>(&online)) {
+        std::cerr << *why << "\n";
+        return 2;
+    }
     plat::prefs_store prefs(plat::preferences_file(*player_dir));
 
-    const int status = run_battle_job(options, prefs, std::cout, std::cerr);
+    const int status = run_battle_job(options, std::get<online_settings>(online), prefs, std::cout, std::cerr);
 
     // An orderly quit saves the preferences.
     const bool saved = prefs.save();

@@ -6,14 +6,25 @@ find_package(Threads REQUIRED)
 
 ormgard_library(ormgard_server_common DIRS servers/common DEPS ormgard_core PkgConfig::httplib)
 
+# The lobby's and the relay's rules, without a transport: ormgard-services holds them
+# behind its API, the in-memory fake of the game's tests on a virtual clock.
+ormgard_library(ormgard_service_rules DIRS servers/rules DEPS ormgard_service_protocol ormgard_core)
+
 ormgard_library(ormgard_services_server DIRS servers/services
-                DEPS ormgard_server_common ormgard_services CLI11::CLI11 PkgConfig::enet
-                     nlohmann_json::nlohmann_json Threads::Threads)
+                DEPS ormgard_server_common ormgard_service_rules ormgard_service_protocol CLI11::CLI11
+                     PkgConfig::enet nlohmann_json::nlohmann_json Threads::Threads)
 add_executable(ormgard-services servers/services/main.cpp)
 target_link_libraries(ormgard-services PRIVATE ormgard_services_server)
 
 ormgard_library(ormgard_ranking_server DIRS servers/ranking
-                DEPS ormgard_server_common ormgard_services CLI11::CLI11 SQLite::SQLite3 OpenSSL::SSL
+                DEPS ormgard_server_common ormgard_service_protocol CLI11::CLI11 SQLite::SQLite3 OpenSSL::SSL
+                     OpenSSL::Crypto
                      Threads::Threads)
 add_executable(ormgard-ranking servers/ranking/main.cpp)
 target_link_libraries(ormgard-ranking PRIVATE ormgard_ranking_server)
+
+# A UDP proxy that delays, drops and blacks out datagrams by a seeded plan, between the
+# game's processes and the relay in tests.
+ormgard_library(ormgard_netimpair DIRS servers/netimpair DEPS ormgard_server_common ormgard_core Threads::Threads)
+add_executable(ormgard-netimpair servers/netimpair/main.cpp)
+target_link_libraries(ormgard-netimpair PRIVATE ormgard_netimpair CLI11::CLI11)

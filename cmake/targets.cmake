@@ -6,10 +6,15 @@
 
 # A library whose folders hold no source yet is an interface target, so the
 # dependency graph stays the same while the tree fills in.
+# EXCLUDE leaves out the sources whose path matches a regular expression: a folder
+# that another library takes.
 function(ormgard_library name)
-  cmake_parse_arguments(arg "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(arg "" "EXCLUDE" "DIRS;DEPS" ${ARGN})
   ormgard_sources(sources ${arg_DIRS})
   list(FILTER sources EXCLUDE REGEX "/(app|servers/[a-z]+)/main\\.cpp$")
+  if(arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${arg_EXCLUDE}")
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -72,8 +77,13 @@ ormgard_library(ormgard_audio DIRS platform/audio DEPS ormgard_core SDL2::SDL2 P
 ormgard_library(ormgard_ui DIRS platform/ui DEPS ormgard_render ormgard_input ormgard_stb)
 ormgard_library(ormgard_device DIRS platform/device DEPS ormgard_core)
 ormgard_library(ormgard_web DIRS platform/web DEPS ormgard_core CURL::libcurl)
-ormgard_library(ormgard_services DIRS platform/services
-                DEPS ormgard_core ormgard_web PkgConfig::enet nlohmann_json::nlohmann_json)
+# What the online clients and the servers both speak: lobby types and their JSON, relay
+# frames, failure reasons, join codes and secrets.
+ormgard_library(ormgard_service_protocol DIRS platform/services/protocol
+                DEPS ormgard_core nlohmann_json::nlohmann_json)
+# The game's online clients; the servers' rules are not part of them.
+ormgard_library(ormgard_services DIRS platform/services EXCLUDE "/platform/services/(protocol|fake)/"
+                DEPS ormgard_service_protocol ormgard_core ormgard_web PkgConfig::enet)
 add_library(ormgard_platform INTERFACE)
 target_link_libraries(ormgard_platform INTERFACE
   ormgard_core ormgard_render ormgard_anim ormgard_terrain ormgard_physics ormgard_input
@@ -88,6 +98,10 @@ ormgard_library(ormgard_online DIRS online DEPS ormgard_battle ormgard_platform)
 ormgard_library(ormgard_app DIRS app DEPS ormgard_online ormgard_battle ormgard_platform CLI11::CLI11)
 
 include(cmake/servers.cmake)
+# The online services in memory, for the game's tests: the clients' interfaces over the
+# servers' own lobby and relay rules. The game itself does not link it.
+ormgard_library(ormgard_services_fake DIRS platform/services/fake
+                DEPS ormgard_services ormgard_service_rules ormgard_device)
 
 add_executable(ormgard app/main.cpp)
 target_link_libraries(ormgard PRIVATE ormgard_app)

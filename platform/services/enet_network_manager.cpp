@@ -86,6 +86,7 @@ void enet_network_manager::close_link() {
     local_id_ = 0;
     clients_.clear();
     outbox_.clear();
+    forget_players();
 }
 
 void enet_network_manager::poll() {
@@ -118,6 +119,8 @@ void enet_network_manager::on_frame(const relay_frame& frame) {
         case frame_kind::welcome: {
             welcomed_ = true;
             local_id_ = frame.peer;
+            note_player(local_id_, frame.payload);
+            note_player(0, frame.name);
             auto waiting = std::move(outbox_);
             outbox_.clear();
             for (const auto& bytes : waiting) {
@@ -134,12 +137,14 @@ void enet_network_manager::on_frame(const relay_frame& frame) {
         case frame_kind::client_joined:
             if (role_ != role::host) break;
             clients_.push_back(frame.peer);
+            note_player(frame.peer, frame.payload);
             report_connected(frame.peer);
             break;
         case frame_kind::client_left:
             if (role_ != role::host) break;
             std::erase(clients_, frame.peer);
             report_disconnected(frame.peer);
+            forget_player(frame.peer);
             break;
         case frame_kind::message: deliver(frame.peer, frame.name, frame.payload); break;
         case frame_kind::hello: break;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/services/network_manager.h"
-#include "platform/services/relay_frame.h"
+#include "platform/services/protocol/relay_frame.h"
 
 #include <enet/enet.h>
 

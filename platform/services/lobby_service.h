@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/pending.h"
-#include "platform/services/lobby.h"
+#include "platform/services/protocol/lobby.h"
 
 #include <functional>
 #include <memory>

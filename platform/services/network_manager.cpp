@@ -10,6 +10,11 @@ void network_manager::register_named_message(const std::string& name, message_ha
 
 void network_manager::unregister_named_message(const std::string& name) { handlers_.erase(name); }
 
+std::string network_manager::player_of(client_id id) const {
+    const auto found = players_.find(id);
+    return found == players_.end() ? std::string() : found->second;
+}
+
 void network_manager::deliver(client_id sender, const std::string& name, const std::string& payload) const {
     const auto found = handlers_.find(name);
     if (found == handlers_.end() || !found->second) return;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/services/protocol/client_id.h"
 #include "platform/services/relay_service.h"
-#include "platform/services/relay_session.h"
 
 #include <deque>
 #include <functional>
@@ -37,6 +37,11 @@ public:
     virtual client_id local_client_id() const = 0;
     // On the host: 0 and every connected client.
     virtual std::vector<client_id> connected_clients() const = 0;
+    // The player the relay issued a connection's key to, so a host seats each client by
+    // player and never by connection order: on the host 0 and every connected client
+    // (a leaving client's still inside its disconnect callback), on a client itself and
+    // the host. "" before the relay has welcomed this connection, and for ids it holds none of.
+    std::string player_of(client_id id) const;
 
     virtual bool send_named_message(const std::string& name, client_id target, const std::string& payload) = 0;
     // Host only.
@@ -58,6 +63,9 @@ protected:
     void forget_queued_to_self() { to_self_.clear(); }
     void report_connected(client_id id) const;
     void report_disconnected(client_id id) const;
+    void note_player(client_id id, std::string player) { players_[id] = std::move(player); }
+    void forget_player(client_id id) { players_.erase(id); }
+    void forget_players() { players_.clear(); }
 
 private:
     struct own_message {
@@ -65,6 +73,7 @@ private:
         std::string payload;
     };
     std::map<std::string, message_handler> handlers_;
+    std::map<client_id, std::string> players_;
     std::deque<own_message> to_self_;
 };
 

@@ -1,8 +1,8 @@
 #include "platform/services/rest_lobby_events.h"
 
-#include "platform/services/lobby_json.h"
+#include "platform/services/protocol/lobby_json.h"
+#include "platform/services/protocol/service_error.h"
 #include "platform/services/rest_services.h"
-#include "platform/services/service_error.h"
 
 #include <utility>
 

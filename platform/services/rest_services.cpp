@@ -1,10 +1,10 @@
 #include "platform/services/rest_services.h"
 
-#include "platform/services/lobby_json.h"
 #include "platform/services/pending_then.h"
-#include "platform/services/relay_book.h"
+#include "platform/services/protocol/join_code.h"
+#include "platform/services/protocol/lobby_json.h"
+#include "platform/services/protocol/service_error.h"
 #include "platform/services/rest_lobby_events.h"
-#include "platform/services/service_error.h"
 #include "platform/services/sign_in_cache.h"
 
 #include <utility>
@@ -61,6 +61,8 @@ rest_services::rest_services(main_thread_queue& queue, http_client& http, rest_s
 
 pending<json> rest_services::call(const std::string& method, const std::string& path, const json& body,
                                   double timeout_seconds) {
+    if (settings_.base_url.empty())
+        return failed_pending<json>(queue_, failure(service_failure::service_unavailable, "no address of the online services is set"));
     http_request request;
     request.method = method;
     request.url = settings_.base_url + path;

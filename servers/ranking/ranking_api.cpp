@@ -1,6 +1,7 @@
 #include "servers/ranking/ranking_api.h"
 
-#include "platform/services/secret_text.h"
+#include "platform/services/protocol/secret_text.h"
+#include "servers/ranking/player_key.h"
 #include "servers/ranking/ranking_replies.h"
 
 #include <httplib.h>
@@ -72,20 +73,41 @@ std::string ranking_page(ranking_state& state, const httplib::Request& req) {
     return page_reply(state.store.page(kind, offset, page_rows), offset, state.settings.faults.short_rows);
 }
 
+// The secret a new player chose, kept as its hash; "" when it chose none.
+std::string new_key_hash(const httplib::Request& req) {
+    if (!req.has_param("key")) return {};
+    const std::string key = req.get_param_value("key");
+    if (!is_player_key(key)) throw refused{};
+    return key_hash(key);
+}
+
+// The player named by `id_name`, once the request has shown that player's secret: a
+// player id is public, so it alone writes nothing.
+std::int64_t owned_player(const ranking_store& store, const httplib::Request& req, const char* id_name) {
+    const std::int64_t id = count_parameter(req, id_name);
+    const std::string key = req.has_param("key") ? req.get_param_value("key") : "";
+    const auto kept = store.key_hash_of(id);
+    if (!kept || !key_matches(key, *kept)) throw refused{403};
+    return id;
+}
+
 std::string player_database(ranking_state& state, const std::string& tipo, const httplib::Request& req) {
     ranking_store& store = state.store;
     if (tipo == "verid") {
-        const std::int64_t id = store.add_player(count_parameter(req, "vic"), count_parameter(req, "seg"), name_parameter(req));
+        const std::int64_t id = store.add_player(count_parameter(req, "vic"), count_parameter(req, "seg"),
+                                                 name_parameter(req), new_key_hash(req));
         return id > 0 ? std::to_string(id) : "0";
     }
     if (tipo == "cambnom") {
+        const std::int64_t player = owned_player(store, req, "player");
         const std::string name = parameter(req, "name");
         if (!is_player_name(name)) throw refused{};
-        return store.rename(count_parameter(req, "player"), name) ? "1" : "0";
+        return store.rename(player, name) ? "1" : "0";
     }
     if (tipo == "update") {
-        return store.update(count_parameter(req, "id"), count_parameter(req, "vic"), count_parameter(req, "seg"),
-                            name_parameter(req)) ? "1" : "0";
+        const std::int64_t id = owned_player(store, req, "id");
+        return store.update(id, count_parameter(req, "vic"), count_parameter(req, "seg"), name_parameter(req)) ? "1"
+                                                                                                              : "0";
     }
     if (tipo == "posvic") return position_reply(store.position_of(ranking_kind::wins, count_parameter(req, "id")));
     if (tipo == "posseg") return position_reply(store.position_of(ranking_kind::streak, count_parameter(req, "id")));
@@ -103,8 +125,10 @@ std::string victories(ranking_state& state, const std::string& tipo, const httpl
                             state.settings.faults.short_rows);
     }
     if (tipo == "creargame") {
-        const std::int64_t player = count_parameter(req, "player");
-        if (!store.exists(player)) throw refused{};
+        const std::int64_t player = owned_player(store, req, "player");
+        // Wins are reported by the winner alone: no player climbs the hourly list faster
+        // than battles can be played.
+        if (store.wins_since(player, since) >= state.settings.wins_per_hour) throw refused{429};
         return store.record_win(player, now_seconds()) ? "1" : "0";
     }
     throw refused{};

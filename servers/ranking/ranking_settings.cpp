@@ -1,41 +1,11 @@
 #include "servers/ranking/ranking_settings.h"
 
 #include "platform/core/log.h"
+#include "platform/core/secret_setting.h"
 
 #include <CLI/CLI.hpp>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 namespace srv {
-
-namespace {
-
-std::string trimmed(std::string text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-std::optional<std::string> access_value_of(const std::string& file) {
-    if (!file.empty()) {
-        std::ifstream in(file);
-        if (!in) {
-            plat::log_error("cannot read the access value file " + file);
-            return std::nullopt;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        return trimmed(text.str());
-    }
-    const char* from_environment = std::getenv("ORMGARD_RANKING_ACCESS");
-    if (from_environment) return trimmed(from_environment);
-    return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<ranking_settings> parse_ranking_settings(int argc, char** argv, int& exit_code) {
     ranking_settings s;
@@ -50,6 +20,8 @@ std::optional<ranking_settings> parse_ranking_settings(int argc, char** argv, in
                    "File holding the server access value (else ORMGARD_RANKING_ACCESS)");
     app.add_option("--hour-seconds", s.hour_seconds, "Window of the hourly list, seconds")
         ->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--wins-per-hour", s.wins_per_hour, "Victory reports one player may make in the hourly window")
+        ->check(CLI::Range(1, 100000))->capture_default_str();
     app.add_option("--threads", s.threads, "Requests served at once")->check(CLI::Range(1, 256))->capture_default_str();
     app.add_option("--fail-status", s.faults.status, "Test switch: answer every request with this status")
         ->check(CLI::Range(100, 599));
@@ -62,7 +34,7 @@ std::optional<ranking_settings> parse_ranking_settings(int argc, char** argv, in
         exit_code = app.exit(e);
         return std::nullopt;
     }
-    const auto access = access_value_of(s.access_file);
+    const auto access = plat::secret_setting(s.access_file, "ORMGARD_RANKING_ACCESS");
     if (!access || access->empty()) {
         plat::log_error("no server access value: pass --access-file or set ORMGARD_RANKING_ACCESS");
         exit_code = 2;

@@ -23,6 +23,7 @@ struct ranking_settings {
     std::string access_file;  // holds the server access value; else ORMGARD_RANKING_ACCESS
     std::string access_value;  // read at start, never logged
     double hour_seconds = 3600.0;
+    int wins_per_hour = 30;  // victory reports one player may make in the hourly window
     int threads = 16;
     ranking_faults faults;
 };

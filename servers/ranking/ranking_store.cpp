@@ -45,17 +45,26 @@ private:
 
 const char* count_column(ranking_kind kind) { return kind == ranking_kind::wins ? "wins" : "streak"; }
 
+// key_hash: the hash of the secret the player chose at sign-up, "" when it chose none.
 constexpr const char* schema =
     "CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL,"
-    " wins INTEGER NOT NULL, streak INTEGER NOT NULL);"
+    " wins INTEGER NOT NULL, streak INTEGER NOT NULL, key_hash TEXT NOT NULL DEFAULT '');"
     "CREATE TABLE IF NOT EXISTS wins (player INTEGER NOT NULL REFERENCES players(id), at INTEGER NOT NULL);"
     "CREATE INDEX IF NOT EXISTS wins_at ON wins(at);";
+
+// A database made before players had secrets gains the column; its players have none.
+bool add_key_column(sqlite3* db) {
+    statement columns(db, "SELECT 1 FROM pragma_table_info('players') WHERE name = 'key_hash'");
+    if (columns.step()) return true;
+    return sqlite3_exec(db, "ALTER TABLE players ADD COLUMN key_hash TEXT NOT NULL DEFAULT ''", nullptr, nullptr,
+                        nullptr) == SQLITE_OK;
+}
 
 }  // namespace
 
 ranking_store::ranking_store(const std::string& file) {
     if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK ||
-        sqlite3_exec(db_, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db_, schema, nullptr, nullptr, nullptr) != SQLITE_OK || !add_key_column(db_)) {
         plat::log_error("cannot open the ranking database " + file);
         sqlite3_close(db_);
         db_ = nullptr;
@@ -66,15 +75,17 @@ ranking_store::ranking_store(const std::string& file) {
 
 ranking_store::~ranking_store() { sqlite3_close(db_); }
 
-std::int64_t ranking_store::add_player(std::int64_t wins, std::int64_t streak, const std::string& name) {
-    statement s(db_, "INSERT INTO players (name, wins, streak) VALUES (?, ?, ?)");
-    if (!s.bind(1, name).bind(2, wins).bind(3, streak).run()) return 0;
+std::int64_t ranking_store::add_player(std::int64_t wins, std::int64_t streak, const std::string& name,
+                                       const std::string& key_hash) {
+    statement s(db_, "INSERT INTO players (name, wins, streak, key_hash) VALUES (?, ?, ?, ?)");
+    if (!s.bind(1, name).bind(2, wins).bind(3, streak).bind(4, key_hash).run()) return 0;
     return sqlite3_last_insert_rowid(db_);
 }
 
-bool ranking_store::exists(std::int64_t id) const {
-    statement s(db_, "SELECT 1 FROM players WHERE id = ?");
-    return s.bind(1, id).step();
+std::optional<std::string> ranking_store::key_hash_of(std::int64_t id) const {
+    statement s(db_, "SELECT key_hash FROM players WHERE id = ?");
+    if (!s.bind(1, id).step()) return std::nullopt;
+    return s.text(0);
 }
 
 bool ranking_store::rename(std::int64_t id, const std::string& name) {

@@ -38,8 +38,10 @@ public:
 
     bool open() const { return db_ != nullptr; }
 
-    std::int64_t add_player(std::int64_t wins, std::int64_t streak, const std::string& name);
-    bool exists(std::int64_t id) const;
+    std::int64_t add_player(std::int64_t wins, std::int64_t streak, const std::string& name,
+                            const std::string& key_hash);
+    // The hash of the player's secret ("" when it has none); nothing for an unknown player.
+    std::optional<std::string> key_hash_of(std::int64_t id) const;
     bool rename(std::int64_t id, const std::string& name);
     bool update(std::int64_t id, std::int64_t wins, std::int64_t streak, const std::string& name);
     std::optional<std::int64_t> position_of(ranking_kind kind, std::int64_t id) const;

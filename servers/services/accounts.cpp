@@ -1,6 +1,6 @@
 #include "servers/services/accounts.h"
 
-#include "platform/services/secret_text.h"
+#include "platform/services/protocol/secret_text.h"
 
 namespace srv {
 

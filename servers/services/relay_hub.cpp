@@ -83,7 +83,7 @@ void relay_hub::on_receive(ENetPeer* peer, const ENetPacket& packet) {
 }
 
 void relay_hub::on_hello(ENetPeer* peer, peer_state& p, const std::string& key) {
-    std::optional<plat::relay_claim> claim;
+    std::optional<relay_claim> claim;
     {
         std::lock_guard guard(state_.lock);
         claim = state_.relay.claim(key);
@@ -93,13 +93,15 @@ void relay_hub::on_hello(ENetPeer* peer, peer_state& p, const std::string& key) 
         refuse(peer, "unknown relay key");
         return;
     }
+    std::string host_player;
     if (claim->host) {
         int max_clients = 0;
         {
             std::lock_guard guard(state_.lock);
             max_clients = state_.relay.max_connections(claim->allocation_id);
         }
-        auto [it, fresh] = allocations_.try_emplace(claim->allocation_id, live_allocation{plat::relay_session(max_clients), {}});
+        auto [it, fresh] =
+            allocations_.try_emplace(claim->allocation_id, live_allocation{relay_session(max_clients), {}, claim->player_id});
         if (!fresh) {
             refuse(peer, "the allocation has a host");
             return;
@@ -107,6 +109,7 @@ void relay_hub::on_hello(ENetPeer* peer, peer_state& p, const std::string& key) 
         it->second.session.host_joined();
         it->second.peers[0] = peer;
         p.id = 0;
+        host_player = claim->player_id;
     } else {
         const auto live = allocations_.find(claim->allocation_id);
         if (live == allocations_.end()) {
@@ -120,12 +123,15 @@ void relay_hub::on_hello(ENetPeer* peer, peer_state& p, const std::string& key) 
         }
         live->second.peers[*id] = peer;
         p.id = *id;
-        send(live->second.peers.at(0), relay_frame{frame_kind::client_joined, *id, {}, {}});
+        host_player = live->second.host_player;
+        // The host learns whom the connection's key was issued to, so it can seat the
+        // client by player and not by the order connections happened to arrive in.
+        send(live->second.peers.at(0), relay_frame{frame_kind::client_joined, *id, {}, claim->player_id});
     }
     p.welcomed = true;
     p.allocation_id = claim->allocation_id;
     p.key = key;
-    send(peer, relay_frame{frame_kind::welcome, p.id, {}, {}});
+    send(peer, relay_frame{frame_kind::welcome, p.id, host_player, claim->player_id});
 }
 
 void relay_hub::on_message(peer_state& p, const relay_frame& frame) {

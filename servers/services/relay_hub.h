@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/services/relay_frame.h"
-#include "platform/services/relay_session.h"
+#include "platform/services/protocol/relay_frame.h"
+#include "servers/rules/relay_session.h"
 #include "servers/services/service_state.h"
 
 #include <enet/enet.h>
@@ -13,7 +13,8 @@
 namespace srv {
 
 // The relay's data plane over ENet. A game process connects, says hello with its relay
-// key and is welcomed with its client id: the host is 0, its clients 1, 2, ... Then
+// key and is welcomed with its client id: the host is 0, its clients 1, 2, ... Every
+// connect notice names the player the key was issued to. Then
 // every message goes to its target with the true sender id, reliable and in order per
 // sender. When the host goes, its clients are disconnected and its allocation ends.
 class relay_hub {
@@ -37,8 +38,9 @@ private:
         plat::client_id id = 0;
     };
     struct live_allocation {
-        plat::relay_session session;
+        relay_session session;
         std::map<plat::client_id, ENetPeer*> peers;
+        std::string host_player;
     };
 
     void on_connect(ENetPeer* peer);

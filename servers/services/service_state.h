@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/clock.h"
-#include "platform/services/lobby_book.h"
-#include "platform/services/relay_book.h"
+#include "servers/rules/lobby_book.h"
+#include "servers/rules/relay_book.h"
 #include "servers/services/accounts.h"
 #include "servers/services/services_settings.h"
 
@@ -21,8 +21,8 @@ struct service_state {
     std::condition_variable changed;
     bool stopping = false;
     accounts players;
-    plat::lobby_book lobbies;
-    plat::relay_book relay;
+    lobby_book lobbies;
+    relay_book relay;
     int relay_port = 0;
     plat::steady_clock clock;
 

@@ -1,7 +1,7 @@
 #include "servers/services/services_api.h"
 
-#include "platform/services/lobby_json.h"
-#include "platform/services/service_error.h"
+#include "platform/services/protocol/lobby_json.h"
+#include "platform/services/protocol/service_error.h"
 
 #include <httplib.h>
 
@@ -30,6 +30,7 @@ int status_of(service_failure reason) {
         case service_failure::not_signed_in: return 401;
         case service_failure::invalid_argument: return 400;
         case service_failure::lobby_full: return 409;
+        case service_failure::rate_limited: return 429;
         default: return 500;
     }
 }
@@ -93,9 +94,11 @@ std::int64_t integer_parameter(const httplib::Request& req, const char* name, st
     return value;
 }
 
-json ticket_json(const plat::relay_ticket& t, const service_state& state) {
-    return {{"allocationId", t.allocation_id}, {"key", t.key},
-            {"relayHost", state.settings.host}, {"relayPort", state.relay_port},
+json ticket_json(const relay_ticket& t, const service_state& state) {
+    const services_settings& s = state.settings;
+    const std::string& host = s.advertised_relay_host.empty() ? s.host : s.advertised_relay_host;
+    const int port = s.advertised_relay_port == 0 ? state.relay_port : s.advertised_relay_port;
+    return {{"allocationId", t.allocation_id}, {"key", t.key}, {"relayHost", host}, {"relayPort", port},
             {"maxConnections", t.max_connections}};
 }
 
@@ -176,7 +179,7 @@ void install_lobby_events(httplib::Server& server, service_state& state) {
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait);
             std::unique_lock guard(state.lock);
             const std::string caller = caller_of(req, state);
-            plat::lobby_event_batch batch;
+            lobby_event_batch batch;
             for (;;) {
                 batch = state.lobbies.events_since(caller, req.matches[1], since, state.now());
                 if (!batch.events.empty() || state.stopping) break;
@@ -215,9 +218,8 @@ void install_relay_control(httplib::Server& server, service_state& state) {
 
 void install_services_api(httplib::Server& server, service_state& state) {
     server.set_payload_max_length(state.settings.max_request_bytes);
-    server.Get("/v1/health", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("ok", "text/plain");
-    });
+    // JSON like every answer: the clients' initialisation reads it.
+    server.Get("/v1/health", [](const httplib::Request&, httplib::Response& res) { send_json(res, {{"status", "ok"}}); });
     install_sign_in(server, state);
     install_lobby_changes(server, state);
     install_lobby_events(server, state);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/services/lobby_book.h"
-#include "platform/services/relay_book.h"
+#include "servers/rules/lobby_book.h"
+#include "servers/rules/relay_book.h"
 
 #include <cstddef>
 #include <optional>
@@ -15,6 +15,10 @@ struct services_settings {
     std::string host = "127.0.0.1";
     int http_port = 0;   // 0: the system picks a free port, reported at start
     int relay_port = 0;
+    // The relay endpoint allocations name, when clients must reach the relay another way
+    // than where it listens (through an impairment proxy, say); "" and 0: where it listens.
+    std::string advertised_relay_host;
+    int advertised_relay_port = 0;
     std::string port_file;
     int http_threads = 64;  // each held event poll occupies one
     double longest_event_wait_seconds = 20.0;
@@ -22,8 +26,8 @@ struct services_settings {
     int relay_peer_limit = 1024;
     int relay_peer_timeout_ms = 6000;  // a silent relay peer counts as gone after this
     double hello_deadline_seconds = 5.0;
-    plat::lobby_limits lobby;
-    plat::relay_limits relay;
+    lobby_limits lobby;
+    relay_limits relay;
 };
 
 // The settings from the command line; nothing (with the reason on standard error, or

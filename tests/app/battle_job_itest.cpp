@@ -29,7 +29,7 @@ job_run run_headless(const test_support::temp_directory& folder) {
     std::ostringstream out;
     std::ostringstream err;
     job_run r;
-    r.code = run_battle_job(options, prefs, out, err);
+    r.code = run_battle_job(options, online_settings{}, prefs, out, err);
     r.out = out.str() + err.str();
     return r;
 }

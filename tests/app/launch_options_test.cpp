@@ -41,12 +41,30 @@ TEST(LaunchOptions, CommandLinesGiveTheirModeFramesAndScreenshot) {
     }
 }
 
+TEST(LaunchOptions, TheOnlineOptionsGiveTheAddressesAndFiles) {
+    const auto parsed = parse({"--services", "http://127.0.0.1:7400", "--ranking-url", "https://127.0.0.1:7443",
+                               "--ranking-ca", ORMGARD_TEST_DATA "/app/launch_options_test.cpp", "--ranking-access-file",
+                               ORMGARD_TEST_DATA "/app/launch_options_test.cpp"});
+    ASSERT_TRUE(std::holds_alternative<launch_options>(parsed));
+    const online_options& o = std::get<launch_options>(parsed).online;
+    EXPECT_EQ(o.services_url, "http://127.0.0.1:7400");
+    EXPECT_EQ(o.ranking_url, "https://127.0.0.1:7443");
+    EXPECT_EQ(o.ranking_ca, ORMGARD_TEST_DATA "/app/launch_options_test.cpp");
+    EXPECT_EQ(o.ranking_access_file, ORMGARD_TEST_DATA "/app/launch_options_test.cpp");
+
+    const auto bare = parse({});
+    const online_options& none = std::get<launch_options>(bare).online;
+    EXPECT_TRUE(none.services_url.empty() && none.ranking_url.empty()) << "no address is built in";
+    EXPECT_TRUE(none.ranking_ca.empty() && none.ranking_access_file.empty());
+}
+
 TEST(LaunchOptions, HelpListsTheOptionsAndStopsWithSuccess) {
     std::string printed;
     const auto parsed = parse({"--help"}, &printed);
     ASSERT_TRUE(std::holds_alternative<int>(parsed));
     EXPECT_EQ(std::get<int>(parsed), 0);
-    for (const char* option : {"--offscreen", "--headless", "--frames", "--screenshot", "--data-dir", "--profile"}) {
+    for (const char* option : {"--offscreen", "--headless", "--frames", "--screenshot", "--data-dir", "--profile",
+                               "--services", "--ranking-url", "--ranking-ca", "--ranking-access-file"}) {
         EXPECT_NE(printed.find(option), std::string::npos) << option;
     }
 }
@@ -58,6 +76,12 @@ TEST(LaunchOptions, ContradictionsAndBadValuesStopWithAnError) {
         {"--frames", "0"},
         {"--frames", "many"},
         {"--fullscreen"},
+        {"--services", "127.0.0.1:7400"},
+        {"--services", "ftp://127.0.0.1"},
+        {"--ranking-url", "http://127.0.0.1:7443"},
+        {"--ranking-url", "https://"},
+        {"--ranking-ca", "/no/such/cert.pem"},
+        {"--ranking-access-file", "/no/such/access"},
     };
     for (const auto& args : bad) {
         std::string printed;

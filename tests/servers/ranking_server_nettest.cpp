@@ -2,10 +2,13 @@
 #include "servers/support/test_certificate.h"
 
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,10 +28,11 @@ protected:
         tls_ = nullptr;
     }
 
-    void start(std::vector<std::string> switches = {}) {
-        static int database = 0;
-        std::vector<std::string> args = {"--cert", cert(), "--key", tls_->key(), "--db",
-                                         tls_->file("r" + std::to_string(++database) + ".db")};
+    // A fresh database unless one is named.
+    void start(std::vector<std::string> switches = {}, std::string database = {}) {
+        players_ = 0;
+        if (database.empty()) database = tls_->file("r" + std::to_string(++databases_) + ".db");
+        std::vector<std::string> args = {"--cert", cert(), "--key", tls_->key(), "--db", database};
         args.insert(args.end(), switches.begin(), switches.end());
         server_ = std::make_unique<test_support::server_process>(ORMGARD_RANKING_EXE, args,
                                                                  std::map<std::string, std::string>{{"ORMGARD_RANKING_ACCESS", access_value}});
@@ -51,11 +55,17 @@ protected:
     }
     std::string db(const std::string& query) { return ask("ormgarddb", query).second; }
 
+    // Players get the ids 1, 2, ... of a fresh database, each with the secret key_of(id).
     void add_players(const std::vector<std::pair<int, int>>& wins_and_streaks) {
         for (const auto& [wins, streak] : wins_and_streaks) {
-            db("tipo=verid&vic=" + std::to_string(wins) + "&seg=" + std::to_string(streak) + "&name=");
+            db("tipo=verid&vic=" + std::to_string(wins) + "&seg=" + std::to_string(streak) + "&name=&key=" +
+               key_of(++players_));
         }
     }
+    static std::string key_of(int id) { return "playersecret" + std::to_string(1000 + id); }
+
+    int players_ = 0;
+    static int databases_;
 
     static test_support::test_certificate* tls_;
     std::unique_ptr<test_support::server_process> server_;
@@ -63,6 +73,7 @@ protected:
 };
 
 test_support::test_certificate* RankingServer::tls_ = nullptr;
+int RankingServer::databases_ = 0;
 
 TEST_F(RankingServer, AnswersEachRequestAsTheScriptsDo) {
     start();
@@ -75,24 +86,24 @@ TEST_F(RankingServer, AnswersEachRequestAsTheScriptsDo) {
         std::string body;
     };
     const reply_case cases[] = {
-        {"a new player gets the next id", "ormgarddb", "tipo=verid&vic=0&seg=0&name=", 200, "4"},
+        {"a new player gets the next id", "ormgarddb", "tipo=verid&vic=0&seg=0&name=&key=" + key_of(4), 200, "4"},
         {"ties in wins go to the lower id", "ormgarddb", "tipo=posvic&id=3", 200, "3"},
         {"the streak ranking", "ormgarddb", "tipo=posseg&id=3", 200, "1"},
         {"an unknown player has no rank", "ormgarddb", "tipo=posvic&id=77", 200, "0"},
         {"the player count", "ormgarddb", "tipo=total", 200, "4"},
         {"a top page", "ormgarddb", "tipo=ranking&offset=0&modo=1&subtipo=victorias&vic=0&seg=0&id=0", 200,
          "1-2-9-1-_2-1-5-2-_3-3-5-7-_4-4-0-0-_0"},
-        {"a four-letter name is kept", "ormgarddb", "tipo=cambnom&player=2&name=Ab%20c", 200, "1"},
-        {"a three-letter name is refused", "ormgarddb", "tipo=cambnom&player=2&name=Abc", 400, "0"},
-        {"a name with a separator is refused", "ormgarddb", "tipo=cambnom&player=2&name=Ab-cd", 400, "0"},
+        {"a four-letter name is kept", "ormgarddb", "tipo=cambnom&player=2&name=Ab%20c&key=" + key_of(2), 200, "1"},
+        {"a three-letter name is refused", "ormgarddb", "tipo=cambnom&player=2&name=Abc&key=" + key_of(2), 400, "0"},
+        {"a name with a separator is refused", "ormgarddb", "tipo=cambnom&player=2&name=Ab-cd&key=" + key_of(2), 400, "0"},
         {"a name with an underscore is refused", "ormgarddb", "tipo=verid&vic=1&seg=1&name=a_bcd", 400, "0"},
-        {"a negative count is refused", "ormgarddb", "tipo=update&vic=-3&seg=0&id=1&name=", 400, "0"},
-        {"an update of an unknown player", "ormgarddb", "tipo=update&vic=3&seg=0&id=99&name=", 200, "0"},
+        {"a negative count is refused", "ormgarddb", "tipo=update&vic=-3&seg=0&id=1&name=&key=" + key_of(1), 400, "0"},
+        {"an update of an unknown player", "ormgarddb", "tipo=update&vic=3&seg=0&id=99&name=&key=" + key_of(99), 403, "0"},
         {"an unknown request", "ormgarddb", "tipo=drop", 400, "0"},
         {"the streak page after the rename", "ormgarddb", "tipo=ranking&offset=0&modo=1&subtipo=seguidas&vic=0&seg=0&id=0",
          200, "1-3-5-7-_2-1-5-2-_3-2-9-1-Ab c_4-4-0-0-_0"},
-        {"a victory report", "ogvictorias", "tipo=creargame&player=2&name=", 200, "1"},
-        {"a victory of an unknown player", "ogvictorias", "tipo=creargame&player=50&name=", 400, "0"},
+        {"a victory report", "ogvictorias", "tipo=creargame&player=2&name=&key=" + key_of(2), 200, "1"},
+        {"a victory of an unknown player", "ogvictorias", "tipo=creargame&player=50&name=&key=" + key_of(50), 403, "0"},
         {"the hourly list with the own wins", "ogvictorias", "tipo=ranking&player=2", 200, "1-2-1-Ab c_1"},
         {"the hourly list of a player without wins", "ogvictorias", "tipo=ranking&player=1", 200, "1-2-1-Ab c_0"},
         {"the game record script is not served", "oggames", "tipo=x", 404, ""},
@@ -102,6 +113,76 @@ TEST_F(RankingServer, AnswersEachRequestAsTheScriptsDo) {
         EXPECT_EQ(status, c.status) << c.what;
         if (c.status != 404) EXPECT_EQ(body, c.body) << c.what;
     }
+}
+
+TEST_F(RankingServer, WritesNeedThePlayersOwnSecretWhichOnlyItsHashRemembers) {
+    start();
+    add_players({{1, 1}, {2, 2}});
+    db("tipo=verid&vic=0&seg=0&name=");  // player 3 chose no secret
+    struct write_case {
+        const char* what;
+        const char* script;
+        std::string query;
+        int status;
+    };
+    const std::string two = "&key=" + key_of(2);
+    const write_case cases[] = {
+        {"a rename without the secret", "ormgarddb", "tipo=cambnom&player=2&name=Abcd", 403},
+        {"a rename with another player's secret", "ormgarddb", "tipo=cambnom&player=2&name=Abcd&key=" + key_of(1), 403},
+        {"a rename with the secret cut short", "ormgarddb", "tipo=cambnom&player=2&name=Abcd" + two.substr(0, two.size() - 1), 403},
+        {"a rename with the player's secret", "ormgarddb", "tipo=cambnom&player=2&name=Abcd" + two, 200},
+        {"an update without the secret", "ormgarddb", "tipo=update&vic=9&seg=9&id=2&name=", 403},
+        {"an update with the player's secret", "ormgarddb", "tipo=update&vic=9&seg=9&id=2&name=" + two, 200},
+        {"a victory without the secret", "ogvictorias", "tipo=creargame&player=2&name=", 403},
+        {"a victory with another player's secret", "ogvictorias", "tipo=creargame&player=2&name=&key=" + key_of(1), 403},
+        {"a victory with the player's secret", "ogvictorias", "tipo=creargame&player=2&name=" + two, 200},
+        {"a player without a secret writes nothing", "ormgarddb", "tipo=update&vic=9&seg=9&id=3&name=", 403},
+        {"a secret too short to choose", "ormgarddb", "tipo=verid&vic=0&seg=0&name=&key=short", 400},
+        {"a secret with other characters", "ormgarddb", "tipo=verid&vic=0&seg=0&name=&key=playersecret%2F1234", 400},
+    };
+    for (const auto& c : cases) {
+        const auto [status, body] = ask(c.script, c.query);
+        EXPECT_EQ(status, c.status) << c.what;
+        if (status != 200) EXPECT_EQ(body, "0") << c.what;
+    }
+    EXPECT_EQ(db("tipo=posvic&id=2"), "1") << "the update with the secret counted";
+    EXPECT_EQ(ask("ogvictorias", "tipo=ranking&player=2").second, "1-2-1-Abcd_1");
+
+    server_->stop();
+    std::ifstream file(tls_->file("r" + std::to_string(databases_) + ".db"), std::ios::binary);
+    const std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(stored.find(key_of(2)), std::string::npos) << "the secret itself is never stored";
+}
+
+TEST_F(RankingServer, ADatabaseFromBeforeSecretsKeepsItsPlayers) {
+    const std::string file = tls_->file("before-secrets.db");
+    sqlite3* old = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &old), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(old,
+                           "CREATE TABLE players (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL,"
+                           " wins INTEGER NOT NULL, streak INTEGER NOT NULL);"
+                           "INSERT INTO players (name, wins, streak) VALUES ('Olde', 7, 3);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(old);
+    start({}, file);
+    ASSERT_TRUE(server_->started());
+    EXPECT_EQ(db("tipo=total"), "1");
+    EXPECT_EQ(db("tipo=ranking&offset=0&modo=1&subtipo=victorias&vic=0&seg=0&id=0"), "1-1-7-3-Olde_0");
+    EXPECT_EQ(ask("ormgarddb", "tipo=update&vic=99&seg=9&id=1&name=").first, 403);
+    EXPECT_EQ(db("tipo=verid&vic=0&seg=0&name=&key=" + key_of(2)), "2");
+    EXPECT_EQ(ask("ormgarddb", "tipo=update&vic=1&seg=1&id=2&name=&key=" + key_of(2)).first, 200);
+}
+
+TEST_F(RankingServer, VictoryReportsOfOnePlayerAreLimitedPerHour) {
+    start({"--wins-per-hour", "2"});
+    add_players({{0, 0}, {0, 0}});
+    std::vector<int> statuses;
+    for (int i = 0; i < 3; ++i) statuses.push_back(ask("ogvictorias", "tipo=creargame&player=1&name=&key=" + key_of(1)).first);
+    EXPECT_EQ(statuses, (std::vector<int>{200, 200, 429}));
+    EXPECT_EQ(ask("ogvictorias", "tipo=creargame&player=2&name=&key=" + key_of(2)).first, 200) << "each player has its own";
+    EXPECT_EQ(ask("ogvictorias", "tipo=ranking&player=1").second, "1-1-2-_2-2-1-_2");
 }
 
 TEST_F(RankingServer, AWrongOrMissingAccessValueGets403) {
@@ -128,7 +209,8 @@ TEST_F(RankingServer, TheHourlyListHoldsFifteenRowsAtMost) {
     std::vector<std::pair<int, int>> players(16, {1, 1});
     add_players(players);
     for (int id = 1; id <= 16; ++id) {
-        for (int w = 0; w < (id == 16 ? 1 : 2); ++w) ask("ogvictorias", "tipo=creargame&player=" + std::to_string(id) + "&name=");
+        for (int w = 0; w < (id == 16 ? 1 : 2); ++w)
+            ask("ogvictorias", "tipo=creargame&player=" + std::to_string(id) + "&name=&key=" + key_of(id));
     }
     const std::string list = ask("ogvictorias", "tipo=ranking&player=16").second;
     EXPECT_EQ(std::count(list.begin(), list.end(), '_'), 15) << list;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -138,6 +139,48 @@ TEST_F(ServicesApi, RequestsOutsideTheCallersRightsOrLimitsAreRefused) {
         ASSERT_TRUE(c.result) << c.what;
         EXPECT_EQ(c.result->status, c.status) << c.what << ": " << c.result->body;
     }
+}
+
+TEST_F(ServicesApi, APrivateBattlesCodeNeverLeavesTheServer) {
+    ASSERT_TRUE(server_.started());
+    const player host = sign_in();
+    json body = create_body(host);
+    body["data"]["Codigo"] = {{"value", "12345689"}, {"visibility", "hidden"}, {"index", "N5"}};
+    const auto created = call(host, "POST", "/v1/lobbies", body);
+    ASSERT_EQ(created->status, 200) << created->body;
+    const std::string id = json::parse(created->body).at("id");
+    const auto join = [&](const player& p, const char* op, const char* value) {
+        return call(p, "POST", "/v1/lobbies/quickjoin",
+                    {{"filters", {{{"field", "N5"}, {"op", op}, {"value", value}}}}, {"player", {{"id", p.id}}}});
+    };
+    const player prober = sign_in();
+    const auto ranged = join(prober, "GT", "10000000");
+    EXPECT_EQ(ranged->status, 404);
+    EXPECT_EQ(join(prober, "EQ", "12345688")->status, 404);
+    const player guest = sign_in();
+    const auto joined = join(guest, "EQ", "12345689");
+    ASSERT_EQ(joined->status, 200) << joined->body;
+    const auto renamed = call(host, "PUT", "/v1/lobbies/" + id, {{"name", "EFGH5678"}});
+    const auto events = call(guest, "GET", "/v1/lobbies/" + id + "/events?since=0&wait=0");
+    for (const auto* reply : {&created, &joined, &renamed, &events}) {
+        EXPECT_EQ((*reply)->body.find("12345689"), std::string::npos) << (*reply)->body;
+        EXPECT_EQ((*reply)->body.find("Codigo"), std::string::npos) << (*reply)->body;
+    }
+    EXPECT_NE(events->body.find("EFGH5678"), std::string::npos);
+}
+
+TEST_F(ServicesApi, QuickJoinsBeyondTheAllowanceGet429) {
+    test_support::server_process strict(ORMGARD_SERVICES_EXE, {"--quick-join-burst", "2", "--quick-join-every", "60"});
+    ASSERT_TRUE(strict.started());
+    httplib::Client http("127.0.0.1", strict.port("http"));
+    const json signed_in = json::parse(http.Post("/v1/auth/anonymous", "{}", "application/json")->body);
+    const httplib::Headers auth{{"Authorization", "Bearer " + signed_in.at("token").get<std::string>()}};
+    const std::string join = json{{"filters", json::array()}, {"player", {{"id", signed_in.at("playerId")}}}}.dump();
+    std::vector<int> statuses;
+    for (int i = 0; i < 3; ++i) statuses.push_back(http.Post("/v1/lobbies/quickjoin", auth, join, "application/json")->status);
+    EXPECT_EQ(statuses, (std::vector<int>{404, 404, 429}));
+    const auto limited = http.Post("/v1/lobbies/quickjoin", auth, join, "application/json");
+    EXPECT_EQ(json::parse(limited->body).at("reason"), "RateLimited");
 }
 
 TEST_F(ServicesApi, AnEarlierSignInKeepsItsPlayerId) {

@@ -7,8 +7,8 @@
 
 namespace plat {
 
-fake_backend::fake_backend(main_thread_queue& queue, const clock& time, fake_settings settings, lobby_limits lobbies,
-                           relay_limits relay)
+fake_backend::fake_backend(main_thread_queue& queue, const clock& time, fake_settings settings, srv::lobby_limits lobbies,
+                           srv::relay_limits relay)
     : queue_(queue), time_(time), settings_(settings), lobbies_(lobbies), relay_(relay) {}
 
 fake_backend::~fake_backend() = default;
@@ -30,7 +30,7 @@ bool fake_backend::join_relay_as_host(fake_network_manager& host, const std::str
     const auto claim = relay_.claim(key);
     if (!claim || !claim->host || allocations_.contains(claim->allocation_id)) return false;
     relay_.host_connected(claim->allocation_id);
-    live_allocation live{relay_session(relay_.max_connections(claim->allocation_id)), {}};
+    live_allocation live{srv::relay_session(relay_.max_connections(claim->allocation_id)), {}, claim->player_id};
     live.session.host_joined();
     live.members[0] = &host;
     allocations_.emplace(claim->allocation_id, std::move(live));
@@ -42,7 +42,7 @@ bool fake_backend::join_relay_as_client(fake_network_manager& client, const std:
     if (!claim || claim->host) return false;
     fake_player& joiner = client.player();
     // The connection reaches the relay after the joiner's latency; the news goes on from there.
-    joiner.schedule(now() + joiner.latency(), [this, &client, allocation = claim->allocation_id] {
+    joiner.schedule(now() + joiner.latency(), [this, &client, allocation = claim->allocation_id, player = claim->player_id] {
         const auto live = allocations_.find(allocation);
         const auto id = live == allocations_.end() ? std::nullopt : live->second.session.client_joined();
         fake_player& joining = client.player();
@@ -51,9 +51,13 @@ bool fake_backend::join_relay_as_client(fake_network_manager& client, const std:
             return;
         }
         live->second.members[*id] = &client;
-        joining.schedule(now() + joining.latency(), [&client, id = *id] { client.welcomed(id); });
+        joining.schedule(now() + joining.latency(),
+                         [&client, id = *id, player, host_player = live->second.host_player] {
+                             client.welcomed(id, player, host_player);
+                         });
         fake_network_manager* host = live->second.members.at(0);
-        host->player().schedule(now() + host->player().latency(), [host, id = *id] { host->client_joined(id); });
+        host->player().schedule(now() + host->player().latency(),
+                                [host, id = *id, player] { host->client_joined(id, player); });
     });
     return true;
 }

@@ -2,9 +2,9 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/main_thread_queue.h"
-#include "platform/services/lobby_book.h"
-#include "platform/services/relay_book.h"
-#include "platform/services/relay_session.h"
+#include "servers/rules/lobby_book.h"
+#include "servers/rules/relay_book.h"
+#include "servers/rules/relay_session.h"
 
 #include <map>
 #include <memory>
@@ -31,7 +31,7 @@ struct fake_settings {
 class fake_backend {
 public:
     fake_backend(main_thread_queue& queue, const clock& time, fake_settings settings = {},
-                 lobby_limits lobbies = {}, relay_limits relay = {});
+                 srv::lobby_limits lobbies = {}, srv::relay_limits relay = {});
     ~fake_backend();
 
     // A new game process signed in as `name` (its player id is "fake-" + name).
@@ -45,8 +45,8 @@ public:
     main_thread_queue& queue() { return queue_; }
     microseconds now() const { return time_.now(); }
     const fake_settings& settings() const { return settings_; }
-    lobby_book& lobbies() { return lobbies_; }
-    relay_book& relay() { return relay_; }
+    srv::lobby_book& lobbies() { return lobbies_; }
+    srv::relay_book& relay() { return relay_; }
 
     // The relay's side, for the players' network managers.
     bool join_relay_as_host(fake_network_manager& host, const std::string& key);
@@ -59,16 +59,17 @@ public:
 
 private:
     struct live_allocation {
-        relay_session session;
+        srv::relay_session session;
         std::map<client_id, fake_network_manager*> members;
+        std::string host_player;
     };
     live_allocation* allocation_of(const fake_network_manager& member);
 
     main_thread_queue& queue_;
     const clock& time_;
     fake_settings settings_;
-    lobby_book lobbies_;
-    relay_book relay_;
+    srv::lobby_book lobbies_;
+    srv::relay_book relay_;
     bool lost_ = false;
     std::map<std::string, live_allocation> allocations_;
     std::vector<fake_player*> players_;

@@ -20,6 +20,7 @@ bool fake_network_manager::start_host() {
     role_ = role::host;
     welcomed_ = true;
     local_id_ = 0;
+    note_player(0, player_.player_id());
     report_connected(0);
     return true;
 }
@@ -43,6 +44,7 @@ void fake_network_manager::leave() {
     welcomed_ = false;
     local_id_ = 0;
     clients_.clear();
+    forget_players();
 }
 
 void fake_network_manager::poll() { deliver_queued_to_self(); }
@@ -73,16 +75,19 @@ bool fake_network_manager::send_named_message_to_all(const std::string& name, co
     return true;
 }
 
-void fake_network_manager::welcomed(client_id id) {
+void fake_network_manager::welcomed(client_id id, const std::string& player, const std::string& host_player) {
     if (role_ != role::client) return;
     welcomed_ = true;
     local_id_ = id;
+    note_player(id, player);
+    note_player(0, host_player);
     report_connected(id);
 }
 
-void fake_network_manager::client_joined(client_id id) {
+void fake_network_manager::client_joined(client_id id, const std::string& player) {
     if (role_ != role::host) return;
     clients_.push_back(id);
+    note_player(id, player);
     report_connected(id);
 }
 
@@ -90,6 +95,7 @@ void fake_network_manager::client_left(client_id id) {
     if (role_ != role::host) return;
     std::erase(clients_, id);
     report_disconnected(id);
+    forget_player(id);
 }
 
 void fake_network_manager::link_ended() {
@@ -99,6 +105,7 @@ void fake_network_manager::link_ended() {
     welcomed_ = false;
     local_id_ = 0;
     clients_.clear();
+    forget_players();
     report_disconnected(lost);
 }
 

@@ -35,8 +35,8 @@ public:
     fake_player& player() { return player_; }
     const std::string& allocation_id() const { return allocation_.allocation_id; }
     bool in_relay() const { return role_ != role::none; }
-    void welcomed(client_id id);
-    void client_joined(client_id id);
+    void welcomed(client_id id, const std::string& player, const std::string& host_player);
+    void client_joined(client_id id, const std::string& player);
     void client_left(client_id id);
     void link_ended();
     void receive(client_id sender, const std::string& name, const std::string& payload);

@@ -2,8 +2,8 @@
 
 #include "platform/services/fake/fake_backend.h"
 #include "platform/services/pending_then.h"
-#include "platform/services/relay_book.h"
-#include "platform/services/service_error.h"
+#include "platform/services/protocol/join_code.h"
+#include "platform/services/protocol/service_error.h"
 
 #include <algorithm>
 #include <utility>
@@ -79,6 +79,11 @@ void fake_player::set_link_up(bool up) {
     if (up == link_up_) return;
     link_up_ = up;
     if (!up) down_since_ = backend_.now();
+}
+
+void fake_player::set_internet(bool on) {
+    internet_.set_internet_reachable(on);
+    set_link_up(on);
 }
 
 void fake_player::schedule(microseconds due, std::function<void()> arrive) {
@@ -200,10 +205,10 @@ pending<std::shared_ptr<lobby_events>> fake_player::subscribe(const lobby& curre
     using result = std::shared_ptr<lobby_events>;
     auto events = std::make_shared<fake_lobby_events>(backend_, *this, current.id, current.version, std::move(callbacks));
     // Asking for the events at once checks membership, as the first poll of the real client does.
-    const pending<lobby_event_batch> checked = serve<lobby_event_batch>([this, id = current.id, since = current.version] {
+    const pending<srv::lobby_event_batch> checked = serve<srv::lobby_event_batch>([this, id = current.id, since = current.version] {
         return backend_.lobbies().events_since(id_, id, since, backend_.now());
     });
-    return then<result>(backend_.queue(), checked, [this, events, id = current.id](const lobby_event_batch&) -> result {
+    return then<result>(backend_.queue(), checked, [this, events, id = current.id](const srv::lobby_event_batch&) -> result {
         for (const auto& w : subscriptions_) {
             const auto s = w.lock();
             if (s && s != events && s->state() == event_connection_state::subscribed && s->lobby_id() == id)
@@ -217,7 +222,7 @@ pending<std::shared_ptr<lobby_events>> fake_player::subscribe(const lobby& curre
 
 pending<relay_allocation> fake_player::create_allocation(int max_connections) {
     return serve<relay_allocation>([this, max_connections] {
-        const relay_ticket t = backend_.relay().create_allocation(id_, max_connections, backend_.now());
+        const srv::relay_ticket t = backend_.relay().create_allocation(id_, max_connections, backend_.now());
         return relay_allocation{t.allocation_id, "fake-relay", 1, t.key, t.max_connections};
     });
 }
@@ -232,7 +237,7 @@ pending<relay_allocation> fake_player::join_allocation(std::string join_code) {
             backend_.queue(), std::make_exception_ptr(service_error(service_failure::invalid_argument, "not a join code")));
     }
     return serve<relay_allocation>([this, join_code = std::move(join_code)] {
-        const relay_ticket t = backend_.relay().join(id_, join_code);
+        const srv::relay_ticket t = backend_.relay().join(id_, join_code);
         return relay_allocation{t.allocation_id, "fake-relay", 1, t.key, t.max_connections};
     });
 }

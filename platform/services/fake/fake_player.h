@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/clock.h"
+#include "platform/device/reachability.h"
 #include "platform/services/fake/fake_network_manager.h"
 #include "platform/services/game_services.h"
 #include "platform/services/lobby_service.h"
@@ -50,6 +51,9 @@ public:
     void set_latency(double seconds) { latency_ = to_microseconds(seconds); }
     void set_link_up(bool up);
     bool link_up() const { return link_up_; }
+    // No internet: the link is down and this player's reachability says so.
+    void set_internet(bool on);
+    const device::reachability& reachability() const { return internet_; }
     microseconds down_since() const { return down_since_; }
     microseconds latency() const { return latency_; }
 
@@ -78,6 +82,7 @@ private:
     microseconds latency_ = 0;
     bool link_up_ = true;
     microseconds down_since_ = 0;
+    device::reachability_switch internet_;
     std::deque<arrival> inbox_;
     std::vector<std::weak_ptr<fake_lobby_events>> subscriptions_;
     fake_network_manager network_;

@@ -1,6 +1,6 @@
 #include "platform/services/enet_network_manager.h"
+#include "platform/services/protocol/service_error.h"
 #include "platform/services/rest_services.h"
-#include "platform/services/service_error.h"
 #include "platform/support/net_loop.h"
 #include "platform/support/signed_in_services.h"
 #include "servers/support/server_process.h"
@@ -124,6 +124,31 @@ TEST_F(RelayMessaging, AHostAndTwoClientsExchangeMessagesWithTrueSendersInOrder)
     const auto late = one->services->join_allocation(code);
     ASSERT_TRUE(loop_.wait(late));
     EXPECT_TRUE(late.failed());
+}
+
+TEST_F(RelayMessaging, ConnectNoticesNameThePlayerEachKeyWasIssuedTo) {
+    ASSERT_TRUE(server_.started());
+    auto host = make_peer();
+    auto first = make_peer();
+    auto second = make_peer();
+    const std::string code = host_relay(*host);
+    // The second player reaches the relay first: its connection is client 1.
+    join_relay(*second, code);
+    join_relay(*first, code);
+    ASSERT_TRUE(loop_.run_until([&] { return host->events.size() == 3; }));
+    EXPECT_EQ(host->net.player_of(0), host->services->player_id());
+    EXPECT_EQ(host->net.player_of(1), second->services->player_id());
+    EXPECT_EQ(host->net.player_of(2), first->services->player_id());
+    EXPECT_EQ(host->net.player_of(3), "");
+    EXPECT_EQ(first->net.player_of(2), first->services->player_id());
+    EXPECT_EQ(first->net.player_of(0), host->services->player_id());
+
+    std::string leaving;
+    host->net.on_client_disconnected = [&](plat::client_id id) { leaving = host->net.player_of(id); };
+    second->net.shutdown();
+    ASSERT_TRUE(loop_.run_until([&] { return !leaving.empty(); }));
+    EXPECT_EQ(leaving, second->services->player_id()) << "still known inside the callback";
+    EXPECT_EQ(host->net.player_of(1), "");
 }
 
 TEST_F(RelayMessaging, TheRelayRefusesClientsBeyondTheAllocation) {

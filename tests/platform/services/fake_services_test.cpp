@@ -1,7 +1,7 @@
 #include "platform/core/clock.h"
 #include "platform/services/fake/fake_backend.h"
 #include "platform/services/fake/fake_player.h"
-#include "platform/services/service_error.h"
+#include "platform/services/protocol/service_error.h"
 #include "platform/support/service_failure_of.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +146,67 @@ TEST_F(FakeServices, RelayIdsSelfDeliveryAndSenders) {
     EXPECT_EQ(host.heard, (std::vector<std::string>{"0:all", "0:self", "1:a", "1:b"}));
     EXPECT_EQ(one.heard, std::vector<std::string>{"0:all"});
     EXPECT_EQ(two.heard, std::vector<std::string>{"0:all"});
+}
+
+TEST_F(FakeServices, ConnectNoticesNameThePlayerEachKeyWasIssuedTo) {
+    player& host = join("host");
+    player& first = join("first");
+    player& second = join("second");
+    const std::string code = host_relay(host);
+    join_relay(second, code);
+    join_relay(first, code);
+    run(0.2);
+    auto& net = host.services->network();
+    EXPECT_EQ(net.player_of(0), "fake-host");
+    EXPECT_EQ(net.player_of(1), "fake-second");
+    EXPECT_EQ(net.player_of(2), "fake-first");
+    EXPECT_EQ(first.services->network().player_of(2), "fake-first");
+    EXPECT_EQ(first.services->network().player_of(0), "fake-host");
+
+    std::string leaving;
+    net.on_client_disconnected = [&](plat::client_id id) { leaving = net.player_of(id); };
+    second.services->network().shutdown();
+    run(0.2);
+    EXPECT_EQ(leaving, "fake-second");
+    EXPECT_EQ(net.player_of(1), "");
+}
+
+TEST_F(FakeServices, APrivateBattleIsFoundOnlyByItsCodeAndQuickJoinsAreLimited) {
+    player& host = join("host");
+    player& prober = join("prober");
+    player& guest = join("guest");
+    plat::create_lobby_options o;
+    o.player.id = host.services->player_id();
+    o.data["Version"] = {"11", plat::data_visibility::anyone, plat::data_index::n1};
+    o.data["Codigo"] = {"12345689", plat::data_visibility::hidden, plat::data_index::n5};
+    EXPECT_FALSE(value_of(host.services->create_lobby("CODE", 2, o)).data.contains("Codigo"));
+    using F = plat::filter_field;
+    using O = plat::filter_op;
+    const auto prober_joins = [&](std::vector<plat::query_filter> filters) {
+        return failure_of(prober.services->quick_join(std::move(filters), {prober.services->player_id(), {}, {}}));
+    };
+    EXPECT_EQ(prober_joins({{F::n5, O::gt, "10000000"}}), service_failure::no_open_lobby);
+    EXPECT_EQ(prober_joins({{F::n1, O::eq, "11"}}), service_failure::no_open_lobby);
+    const auto joined = value_of(guest.services->quick_join({{F::n5, O::eq, "12345689"}}, {guest.services->player_id(), {}, {}}));
+    EXPECT_FALSE(joined.data.contains("Codigo"));
+    for (int i = 0; i < 8; ++i) prober_joins({{F::n5, O::eq, std::to_string(i)}});
+    EXPECT_EQ(prober_joins({{F::n5, O::eq, "9"}}), service_failure::rate_limited);
+}
+
+TEST_F(FakeServices, APlayerWithoutInternetIsToldSoAndLosesItsLinks) {
+    player& host = join("host");
+    player& one = join("one");
+    join_relay(one, host_relay(host));
+    run(0.2);
+    EXPECT_TRUE(one.services->reachability().internet_reachable());
+    one.services->set_internet(false);
+    EXPECT_FALSE(one.services->reachability().internet_reachable());
+    EXPECT_TRUE(host.services->reachability().internet_reachable());
+    EXPECT_EQ(failure_of(one.services->send_heartbeat("lobby-1")), service_failure::network);
+    run(7.0);
+    EXPECT_EQ(host.events.back(), "down:1");
+    one.services->set_internet(true);
+    EXPECT_TRUE(one.services->reachability().internet_reachable());
 }
 
 TEST_F(FakeServices, AShortOutageHoldsMessagesAndALongOneDisconnects) {

@@ -1,7 +1,7 @@
+#include "platform/services/protocol/service_error.h"
 #include "platform/services/rest_services.h"
-#include "platform/services/service_error.h"
-#include "platform/support/service_failure_of.h"
 #include "platform/support/net_loop.h"
+#include "platform/support/service_failure_of.h"
 #include "platform/support/signed_in_services.h"
 #include "platform/support/temp_directory.h"
 #include "servers/support/server_process.h"
@@ -47,6 +47,7 @@ TEST_F(RestServices, MembersFollowTheLobbyThroughItsEvents) {
     auto host = player();
     auto guest = player();
     ASSERT_NE(host->player_id(), guest->player_id());
+    loop_.value_of(host->initialize());
 
     const plat::lobby created = loop_.value_of(host->create_lobby("JOINCODE", 2, options(*host)));
     std::vector<std::string> host_saw;
@@ -85,6 +86,26 @@ TEST_F(RestServices, MembersFollowTheLobbyThroughItsEvents) {
     const auto nobody = guest->quick_join({{plat::filter_field::n1, plat::filter_op::eq, "11"}}, {guest->player_id(), {}, {}});
     ASSERT_TRUE(loop_.wait(nobody));
     EXPECT_EQ(service_failure_of(nobody.error()), service_failure::no_open_lobby);
+}
+
+TEST_F(RestServices, APrivateBattleIsJoinedByItsCodeWhichNoLobbyCopyHolds) {
+    ASSERT_TRUE(server_.started());
+    auto host = player();
+    auto guest = player();
+    auto o = options(*host);
+    o.data["Codigo"] = {"12345689", plat::data_visibility::hidden, plat::data_index::n5};
+    const plat::lobby created = loop_.value_of(host->create_lobby("JOINCODE", 2, o));
+    using F = plat::filter_field;
+    using O = plat::filter_op;
+    const auto ranged = guest->quick_join({{F::n5, O::ge, "0"}}, {guest->player_id(), {}, {}});
+    ASSERT_TRUE(loop_.wait(ranged));
+    EXPECT_EQ(service_failure_of(ranged.error()), service_failure::no_open_lobby);
+    const plat::lobby joined = loop_.value_of(guest->quick_join({{F::n5, O::eq, "12345689"}}, {guest->player_id(), {}, {}}));
+    EXPECT_EQ(joined.id, created.id);
+    for (const auto* l : {&created, &joined}) {
+        EXPECT_FALSE(l->data.contains("Codigo"));
+        EXPECT_TRUE(l->data.contains("Version"));
+    }
 }
 
 TEST_F(RestServices, ALostServiceFailsCallsAndEndsSubscriptionsInError) {

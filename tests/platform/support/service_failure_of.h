@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services/service_error.h"
+#include "platform/services/protocol/service_error.h"
 
 #include <exception>
 

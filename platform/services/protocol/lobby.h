@@ -9,9 +9,11 @@
 
 namespace plat {
 
-// Who may read a data item: anyone (also quick-join filters of non-members) or the
-// lobby's members only.
-enum class data_visibility { anyone, members };
+// Who may read a data item: anyone (also quick-join filters of non-members), the
+// lobby's members only, or no one. A hidden lobby data item is never given out, in
+// replies and events alike; only a quick join that names it with an equality filter on
+// its index can match it, which keeps a private battle's code secret.
+enum class data_visibility { anyone, members, hidden };
 
 // The index a lobby data item fills, for quick-join filters: five numeric, one string.
 enum class data_index { none, n1, n2, n3, n4, n5, s1 };

@@ -1,25 +1,19 @@
-#include "platform/services/relay_book.h"
+#include "servers/rules/relay_book.h"
 
-#include "platform/services/secret_text.h"
-#include "platform/services/service_error.h"
+#include "platform/services/protocol/join_code.h"
+#include "platform/services/protocol/secret_text.h"
+#include "platform/services/protocol/service_error.h"
 
-#include <algorithm>
 #include <vector>
 
-namespace plat {
+namespace srv {
 
-namespace {
-
-constexpr std::string_view code_alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr std::size_t code_length = 8;
-
-}  // namespace
-
-bool is_join_code(std::string_view code) {
-    return code.size() == code_length && std::all_of(code.begin(), code.end(), [](char c) {
-               return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-           });
-}
+using plat::is_join_code;
+using plat::microseconds;
+using plat::random_text;
+using plat::random_token;
+using plat::service_error;
+using plat::service_failure;
 
 relay_ticket relay_book::create_allocation(const std::string& caller, int max_connections,
                                            microseconds now) {
@@ -88,7 +82,7 @@ int relay_book::max_connections(const std::string& allocation_id) const {
 }
 
 void relay_book::expire(microseconds now) {
-    const microseconds limit = to_microseconds(limits_.unbound_expiry_seconds);
+    const microseconds limit = plat::to_microseconds(limits_.unbound_expiry_seconds);
     std::vector<std::string> stale;
     for (const auto& [id, a] : allocations_) {
         if (!a.host_bound && now - a.created > limit) stale.push_back(id);
@@ -98,9 +92,9 @@ void relay_book::expire(microseconds now) {
 
 std::string relay_book::unused_join_code() const {
     for (;;) {
-        std::string code = random_text(code_length, code_alphabet);
+        std::string code = random_text(plat::join_code_length, plat::join_code_alphabet);
         if (!by_code_.contains(code)) return code;
     }
 }
 
-}  // namespace plat
+}  // namespace srv

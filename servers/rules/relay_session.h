@@ -1,15 +1,14 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/services/protocol/client_id.h"
+
 #include <optional>
 #include <vector>
 
-namespace plat {
+namespace srv {
 
-using client_id = std::uint64_t;
-
-// The target that means every connected client.
-inline constexpr client_id all_clients = ~client_id{0};
+using plat::all_clients;
+using plat::client_id;
 
 // The live connections of one relay allocation: the host is client 0 and counts itself
 // among the connected clients; clients get 1, 2, ... in connection order, never reused.
@@ -40,4 +39,4 @@ private:
     client_id next_ = 1;
 };
 
-}  // namespace plat
+}  // namespace srv

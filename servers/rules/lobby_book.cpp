@@ -1,13 +1,22 @@
-#include "platform/services/lobby_book.h"
+#include "servers/rules/lobby_book.h"
 
-#include "platform/services/service_error.h"
+#include "platform/services/protocol/service_error.h"
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
 #include <utility>
 
-namespace plat {
+namespace srv {
+
+using plat::data_index;
+using plat::data_visibility;
+using plat::filter_field;
+using plat::filter_op;
+using plat::lobby_data_item;
+using plat::microseconds;
+using plat::service_error;
+using plat::service_failure;
 
 namespace {
 
@@ -60,22 +69,41 @@ const lobby_data_item* indexed_item(const lobby& l, data_index index) {
 }
 
 bool filter_matches(const lobby& l, const query_filter& f) {
-    if (f.field == filter_field::s1) {
-        const lobby_data_item* item = indexed_item(l, data_index::s1);
-        return item && compare(item->value, f.op, f.value);
-    }
+    const lobby_data_item* item =
+        f.field == filter_field::available_slots ? nullptr : indexed_item(l, index_of(f.field));
+    // A hidden value can be found only by naming it, never narrowed down by a range.
+    if (item && item->visibility == data_visibility::hidden && f.op != filter_op::eq) return false;
+    if (f.field == filter_field::s1) return item && compare(item->value, f.op, f.value);
     const auto wanted = number_of(f.value);
     if (!wanted) throw service_error(service_failure::invalid_argument, "filter value is not a number");
     std::optional<double> actual;
     if (f.field == filter_field::available_slots) {
         actual = l.available_slots();
-    } else if (const lobby_data_item* item = indexed_item(l, index_of(f.field))) {
+    } else if (item) {
         actual = number_of(item->value);
     }
     return actual && compare(*actual, f.op, *wanted);
 }
 
-microseconds seconds(double s) { return to_microseconds(s); }
+// Every hidden item of the lobby has an equality filter on its index.
+bool names_every_hidden_item(const lobby& l, const std::vector<query_filter>& filters) {
+    return std::all_of(l.data.begin(), l.data.end(), [&](const auto& kv) {
+        const lobby_data_item& item = kv.second;
+        return item.visibility != data_visibility::hidden ||
+               std::any_of(filters.begin(), filters.end(), [&](const query_filter& f) {
+                   return f.op == filter_op::eq && index_of(f.field) == item.index;
+               });
+    });
+}
+
+// The lobby as it may be given out: without its hidden items.
+lobby given_out(const lobby& l) {
+    lobby copy = l;
+    std::erase_if(copy.data, [](const auto& kv) { return kv.second.visibility == data_visibility::hidden; });
+    return copy;
+}
+
+microseconds seconds(double s) { return plat::to_microseconds(s); }
 
 }  // namespace
 
@@ -102,13 +130,14 @@ lobby lobby_book::create(const std::string& caller, const std::string& name, int
     e.state.players.push_back(std::move(options.player));
     e.state.version = 1;
     auto [it, inserted] = lobbies_.emplace(e.state.id, std::move(e));
-    return it->second.state;
+    return given_out(it->second.state);
 }
 
 lobby lobby_book::quick_join(const std::string& caller, const std::vector<query_filter>& filters,
                              lobby_player joining, microseconds now) {
     if (joining.id != caller)
         throw service_error(service_failure::forbidden, "a player can only join as itself");
+    take_quick_join(caller, now);
     check_player(joining);
     entry* best = nullptr;
     for (auto& [id, e] : lobbies_) {
@@ -125,7 +154,7 @@ lobby lobby_book::quick_join(const std::string& caller, const std::vector<query_
     lobby_changes c;
     c.players_joined.push_back(caller);
     publish(*best, std::move(c), before);
-    return best->state;
+    return given_out(best->state);
 }
 
 lobby lobby_book::update_lobby(const std::string& caller, const std::string& lobby_id,
@@ -151,7 +180,7 @@ lobby lobby_book::update_lobby(const std::string& caller, const std::string& lob
         c.is_private_changed = true;
     }
     publish(e, std::move(c), member_ids(e.state));
-    return e.state;
+    return given_out(e.state);
 }
 
 lobby lobby_book::update_player(const std::string& caller, const std::string& lobby_id,
@@ -174,7 +203,7 @@ lobby lobby_book::update_player(const std::string& caller, const std::string& lo
         c.player_data_changed = true;
     }
     publish(e, std::move(c), member_ids(e.state));
-    return e.state;
+    return given_out(e.state);
 }
 
 void lobby_book::remove_player(const std::string& caller, const std::string& lobby_id,
@@ -243,6 +272,10 @@ void lobby_book::expire(microseconds now) {
         }
         ++it;
     }
+    // A caller whose allowance has filled up again needs no entry.
+    std::erase_if(quick_join_allowances_, [&](const auto& kv) {
+        return quick_joins_left(kv.second, now) >= static_cast<double>(limits_.quick_join_burst);
+    });
 }
 
 std::size_t lobby_book::lobby_count() const {
@@ -269,8 +302,23 @@ bool lobby_book::is_active(const entry& e, microseconds now) const {
 }
 
 bool lobby_book::matches(const entry& e, const std::vector<query_filter>& filters) const {
-    return std::all_of(filters.begin(), filters.end(),
+    return names_every_hidden_item(e.state, filters) &&
+           std::all_of(filters.begin(), filters.end(),
                        [&](const query_filter& f) { return filter_matches(e.state, f); });
+}
+
+double lobby_book::quick_joins_left(const allowance& a, microseconds now) const {
+    const double earned = static_cast<double>(now - a.at) / static_cast<double>(seconds(limits_.quick_join_every_seconds));
+    return std::min(static_cast<double>(limits_.quick_join_burst), a.quick_joins + earned);
+}
+
+void lobby_book::take_quick_join(const std::string& caller, microseconds now) {
+    const auto [found, fresh] = quick_join_allowances_.try_emplace(caller);
+    allowance& a = found->second;
+    const double left = fresh ? static_cast<double>(limits_.quick_join_burst) : quick_joins_left(a, now);
+    if (left < 1.0) throw service_error(service_failure::rate_limited, "too many quick joins; try again later");
+    a.quick_joins = left - 1.0;
+    a.at = now;
 }
 
 void lobby_book::check_player(const lobby_player& p) const {
@@ -280,6 +328,8 @@ void lobby_book::check_player(const lobby_player& p) const {
     for (const auto& [key, item] : p.data) {
         if (key.empty() || key.size() > limits_.max_name_bytes || item.value.size() > limits_.max_value_bytes)
             throw service_error(service_failure::invalid_argument, "player data item too large");
+        if (item.visibility == data_visibility::hidden)
+            throw service_error(service_failure::invalid_argument, "player data cannot be hidden");
     }
 }
 
@@ -290,7 +340,11 @@ void lobby_book::check_data(const lobby_data& data) const {
     for (const auto& [key, item] : data) {
         if (key.empty() || key.size() > limits_.max_name_bytes || item.value.size() > limits_.max_value_bytes)
             throw service_error(service_failure::invalid_argument, "lobby data item too large");
-        if (item.index == data_index::none) continue;
+        if (item.index == data_index::none) {
+            if (item.visibility == data_visibility::hidden)
+                throw service_error(service_failure::invalid_argument, "a hidden data item needs an index");
+            continue;
+        }
         if (std::find(used.begin(), used.end(), item.index) != used.end())
             throw service_error(service_failure::invalid_argument, "two data items share an index");
         used.push_back(item.index);
@@ -311,7 +365,7 @@ void lobby_book::check_max_players(int max_players, std::size_t holding) const {
 void lobby_book::publish(entry& e, lobby_changes changes, const std::vector<std::string>& before) {
     e.state.version += 1;
     changes.version = e.state.version;
-    if (!changes.lobby_deleted) changes.after = e.state;
+    if (!changes.lobby_deleted) changes.after = given_out(e.state);
     std::vector<std::string> audience = before;
     for (const auto& id : member_ids(e.state)) {
         if (std::find(audience.begin(), audience.end(), id) == audience.end()) audience.push_back(id);
@@ -345,4 +399,4 @@ void lobby_book::mark_deleted(entry& e, microseconds now, const std::vector<std:
     publish(e, std::move(c), before);
 }
 
-}  // namespace plat
+}  // namespace srv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services/lobby.h"
+#include "platform/services/protocol/lobby.h"
 
 #include <nlohmann/json.hpp>
 

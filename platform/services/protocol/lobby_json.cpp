@@ -1,6 +1,6 @@
-#include "platform/services/lobby_json.h"
+#include "platform/services/protocol/lobby_json.h"
 
-#include "platform/services/service_error.h"
+#include "platform/services/protocol/service_error.h"
 
 #include <array>
 #include <string_view>
@@ -29,9 +29,10 @@ E value_of(const std::array<std::pair<E, std::string_view>, N>& names, const jso
     throw service_error(service_failure::invalid_argument, "unknown value " + text);
 }
 
-constexpr std::array<std::pair<data_visibility, std::string_view>, 2> visibilities{{
+constexpr std::array<std::pair<data_visibility, std::string_view>, 3> visibilities{{
     {data_visibility::anyone, "public"},
     {data_visibility::members, "member"},
+    {data_visibility::hidden, "hidden"},
 }};
 
 constexpr std::array<std::pair<data_index, std::string_view>, 7> indexes{{

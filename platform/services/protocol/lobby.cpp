@@ -1,4 +1,4 @@
-#include "platform/services/lobby.h"
+#include "platform/services/protocol/lobby.h"
 
 namespace plat {
 

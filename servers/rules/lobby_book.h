@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/clock.h"
-#include "platform/services/lobby.h"
+#include "platform/services/protocol/lobby.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,16 @@
 #include <string>
 #include <vector>
 
-namespace plat {
+namespace srv {
+
+using plat::create_lobby_options;
+using plat::lobby;
+using plat::lobby_changes;
+using plat::lobby_data;
+using plat::lobby_player;
+using plat::query_filter;
+using plat::update_lobby_options;
+using plat::update_player_options;
 
 // Lifetimes and limits of the lobby service; every one is a setting of the server.
 struct lobby_limits {
@@ -23,6 +32,10 @@ struct lobby_limits {
     std::size_t max_name_bytes = 64;
     int max_players = 16;
     std::size_t max_events_kept = 256;
+    // Quick joins one caller may make at once, and then one more each this often: the
+    // code of a private battle cannot be tried one value after another.
+    int quick_join_burst = 10;
+    double quick_join_every_seconds = 2.0;
 };
 
 // Lobby events after a version, as one member may see them.
@@ -34,33 +47,36 @@ struct lobby_event_batch {
 // The lobby service's rules over its lobbies, without a transport: the server holds one
 // behind its HTTP API, the in-memory fake holds one on a virtual clock. Every caller is
 // a signed-in player id; a caller changes only itself, and host-only operations refuse
-// the others. Failures throw service_error.
+// the others. Every lobby it gives out, in replies and events alike, leaves out the
+// hidden data items. Failures throw service_error.
 class lobby_book {
 public:
     explicit lobby_book(lobby_limits limits = {}) : limits_(limits) {}
 
     lobby create(const std::string& caller, const std::string& name, int max_players,
-                 create_lobby_options options, microseconds now);
+                 create_lobby_options options, plat::microseconds now);
     // The oldest active, public, not full lobby that matches every filter and does not
-    // hold the caller yet.
+    // hold the caller yet. A hidden item matches only an equality filter on its index,
+    // and a lobby holding one is a candidate only when the filters name it so.
+    // Callers beyond their quick-join allowance are refused with rate_limited.
     lobby quick_join(const std::string& caller, const std::vector<query_filter>& filters,
-                     lobby_player joining, microseconds now);
+                     lobby_player joining, plat::microseconds now);
     lobby update_lobby(const std::string& caller, const std::string& lobby_id,
-                       const update_lobby_options& options, microseconds now);
+                       const update_lobby_options& options, plat::microseconds now);
     lobby update_player(const std::string& caller, const std::string& lobby_id,
                         const std::string& player_id, update_player_options options,
-                        microseconds now);
+                        plat::microseconds now);
     // The last player leaving deletes the lobby; a leaving host hands over to the next.
     void remove_player(const std::string& caller, const std::string& lobby_id,
-                       const std::string& player_id, microseconds now);
-    void delete_lobby(const std::string& caller, const std::string& lobby_id, microseconds now);
-    void heartbeat(const std::string& caller, const std::string& lobby_id, microseconds now);
+                       const std::string& player_id, plat::microseconds now);
+    void delete_lobby(const std::string& caller, const std::string& lobby_id, plat::microseconds now);
+    void heartbeat(const std::string& caller, const std::string& lobby_id, plat::microseconds now);
     // Events after `since` that the caller saw as a member; counts as hearing from it.
     lobby_event_batch events_since(const std::string& caller, const std::string& lobby_id,
-                                   std::int64_t since, microseconds now);
+                                   std::int64_t since, plat::microseconds now);
 
     // Deletes inactive lobbies, removes lost members, forgets old deletions.
-    void expire(microseconds now);
+    void expire(plat::microseconds now);
 
     std::size_t lobby_count() const;
     const lobby_limits& limits() const { return limits_; }
@@ -70,32 +86,39 @@ private:
         lobby_changes changes;
         std::vector<std::string> audience;
     };
+    struct allowance {
+        double quick_joins = 0.0;
+        plat::microseconds at = 0;
+    };
     struct entry {
         lobby state;
         std::uint64_t created_order = 0;
-        microseconds last_heartbeat = 0;
-        std::map<std::string, microseconds> last_heard;
+        plat::microseconds last_heartbeat = 0;
+        std::map<std::string, plat::microseconds> last_heard;
         std::deque<stored_event> events;
         bool deleted = false;
-        microseconds deleted_at = 0;
+        plat::microseconds deleted_at = 0;
     };
 
     entry& live_entry(const std::string& lobby_id);
     entry& member_entry(const std::string& caller, const std::string& lobby_id);
-    bool is_active(const entry& e, microseconds now) const;
+    bool is_active(const entry& e, plat::microseconds now) const;
     bool matches(const entry& e, const std::vector<query_filter>& filters) const;
+    void take_quick_join(const std::string& caller, plat::microseconds now);
+    double quick_joins_left(const allowance& a, plat::microseconds now) const;
     void check_player(const lobby_player& p) const;
     void check_data(const lobby_data& data) const;
     void check_name(const std::string& name) const;
     void check_max_players(int max_players, std::size_t holding) const;
     // Records a change: the version grows and the members before and after see it.
     void publish(entry& e, lobby_changes changes, const std::vector<std::string>& before);
-    void drop_player(entry& e, const std::string& player_id, microseconds now);
-    void mark_deleted(entry& e, microseconds now, const std::vector<std::string>& before);
+    void drop_player(entry& e, const std::string& player_id, plat::microseconds now);
+    void mark_deleted(entry& e, plat::microseconds now, const std::vector<std::string>& before);
 
     lobby_limits limits_;
     std::map<std::string, entry> lobbies_;
+    std::map<std::string, allowance> quick_join_allowances_;
     std::uint64_t next_order_ = 1;
 };
 
-}  // namespace plat
+}  // namespace srv

@@ -1,4 +1,4 @@
-#include "platform/services/relay_frame.h"
+#include "platform/services/protocol/relay_frame.h"
 
 namespace plat {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services/relay_session.h"
+#include "platform/services/protocol/client_id.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,12 +12,13 @@ namespace plat {
 
 // What travels between a game process and the relay hub, one frame per ENet packet:
 // [u8 kind][u64 peer][u16 name length][name][u32 payload length][payload], little endian.
+// Player ids are those the relay keys were issued to.
 enum class frame_kind : std::uint8_t {
-    hello = 1,         // peer -> hub: payload is the relay key
-    welcome = 2,       // hub -> peer: peer is the id it got
-    refused = 3,       // hub -> peer: payload says why
-    message = 4,       // peer -> hub: peer is the target; hub -> peer: peer is the sender
-    client_joined = 5,  // hub -> host
+    hello = 1,          // peer -> hub: payload is the relay key
+    welcome = 2,        // hub -> peer: peer is the id it got, payload its player, name the host's player
+    refused = 3,        // hub -> peer: payload says why
+    message = 4,        // peer -> hub: peer is the target; hub -> peer: peer is the sender
+    client_joined = 5,  // hub -> host: peer is the client's id, payload its player
     client_left = 6,    // hub -> host
 };
 

@@ -1,5 +1,5 @@
-#include "platform/services/lobby_book.h"
-#include "platform/services/service_error.h"
+#include "platform/services/protocol/service_error.h"
+#include "servers/rules/lobby_book.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using plat::lobby_book;
+using srv::lobby_book;
 using plat::microseconds;
 
 // One line of a case: a player does something to "the" lobby of the case, the one it
@@ -56,7 +56,7 @@ std::string describe(const plat::lobby_changes& c) {
 
 class lobby_script {
 public:
-    explicit lobby_script(plat::lobby_limits limits = {}) : book_(limits) {}
+    explicit lobby_script(srv::lobby_limits limits = {}) : book_(limits) {}
 
     void run(const step& s) {
         if (s.op == "wait") {
@@ -268,3 +268,102 @@ TEST(LobbyBook, NumericFiltersCompareAsNumbersAndTheStringIndexAsText) {
 }
 
 }  // namespace
+
+// A private battle's lobby: the public key, and the key with the battle's code hidden
+// in N5 (the values of the online battle with code 12345678).
+plat::create_lobby_options private_battle(const std::string& who) {
+    auto o = options_for(who, false);
+    o.data["Codigo"] = {"12345689", plat::data_visibility::hidden, plat::data_index::n5};
+    return o;
+}
+
+bool holds_hidden_item(const plat::lobby& l) { return l.data.contains("Codigo"); }
+
+TEST(LobbyBook, AHiddenItemIsFoundOnlyByNamingItsValue) {
+    using F = plat::filter_field;
+    using O = plat::filter_op;
+    const plat::query_filter open{F::available_slots, O::gt, "0"};
+    const plat::query_filter key{F::n1, O::eq, "11"};
+    struct filter_case {
+        const char* what;
+        std::vector<plat::query_filter> filters;
+        bool joins;
+    };
+    const filter_case cases[] = {
+        {"the right code", {open, key, {F::n5, O::eq, "12345689"}}, true},
+        {"the right code written as another number", {open, {F::n5, O::eq, "12345689.0"}}, true},
+        {"another code", {open, key, {F::n5, O::eq, "12345688"}}, false},
+        {"the public search of the mode", {open, key, {F::n2, O::eq, "2"}}, false},
+        {"no filter at all", {}, false},
+        {"a range over the code", {open, {F::n5, O::gt, "10000000"}}, false},
+        {"a range that holds the code, with the code named", {{F::n5, O::ge, "0"}, {F::n5, O::eq, "12345689"}}, false},
+        {"everything but another code", {open, {F::n5, O::ne, "1"}}, false},
+        {"the range over N1 that joined private battles when the code was in it", {open, {F::n1, O::gt, "10000000"}}, false},
+    };
+    for (const auto& c : cases) {
+        lobby_book book;
+        book.create("A", "CODEA", 2, private_battle("A"), 0);
+        bool joined = true;
+        try {
+            EXPECT_FALSE(holds_hidden_item(book.quick_join("B", c.filters, {"B", {}, {}}, 0))) << c.what;
+        } catch (const plat::service_error& e) {
+            EXPECT_EQ(e.reason(), plat::service_failure::no_open_lobby) << c.what;
+            joined = false;
+        }
+        EXPECT_EQ(joined, c.joins) << c.what;
+    }
+}
+
+TEST(LobbyBook, AHiddenItemIsNeverGivenOutInRepliesOrEvents) {
+    lobby_book book;
+    std::vector<plat::lobby> given{book.create("A", "CODEA", 2, private_battle("A"), 0)};
+    const std::string id = given.front().id;
+    given.push_back(book.quick_join("B", {{plat::filter_field::n5, plat::filter_op::eq, "12345689"}}, {"B", {}, {}}, 0));
+    given.push_back(book.update_player("B", id, "B", {}, 0));
+    given.push_back(book.update_lobby("A", id, {"RENAMED", 2, true}, 0));
+    book.remove_player("B", id, "B", 0);
+    for (const std::string who : {"A", "B"}) {
+        for (const auto& c : book.events_since(who, id, 0, 0).events) given.push_back(c.after);
+    }
+    ASSERT_EQ(given.size(), 4u + 4u + 4u);
+    for (const auto& l : given) {
+        EXPECT_FALSE(holds_hidden_item(l)) << l.version;
+        EXPECT_TRUE(l.data.contains("Version")) << "the other data stay";
+    }
+
+    // Hidden lobby data need an index to be named by; player data cannot be hidden.
+    auto unnamed = private_battle("C");
+    unnamed.data["Codigo"].index = plat::data_index::none;
+    auto hidden_player = options_for("C", false);
+    hidden_player.player.data["ejercito"].visibility = plat::data_visibility::hidden;
+    for (auto& bad : {unnamed, hidden_player}) {
+        try {
+            book.create("C", "CODEC", 2, bad, 0);
+            ADD_FAILURE() << "accepted";
+        } catch (const plat::service_error& e) {
+            EXPECT_EQ(e.reason(), plat::service_failure::invalid_argument);
+        }
+    }
+}
+
+TEST(LobbyBook, QuickJoinsBeyondTheCallersAllowanceAreRefused) {
+    srv::lobby_limits limits;
+    limits.quick_join_burst = 3;
+    limits.quick_join_every_seconds = 2.0;
+    lobby_book book(limits);
+    const auto attempt = [&](const std::string& who, double at) {
+        try {
+            book.quick_join(who, {}, {who, {}, {}}, plat::to_microseconds(at));
+        } catch (const plat::service_error& e) {
+            return std::string(plat::failure_name(e.reason()));
+        }
+        return std::string("joined");
+    };
+    // Nothing to join: every allowed attempt finds no lobby.
+    std::vector<std::string> seen;
+    for (const double at : {0.0, 0.1, 0.2, 0.3, 1.9, 2.3, 2.4, 8.4, 8.5, 8.6, 8.7}) seen.push_back(attempt("A", at));
+    EXPECT_EQ(seen, (std::vector<std::string>{"NoOpenLobby", "NoOpenLobby", "NoOpenLobby", "RateLimited", "RateLimited",
+                                              "NoOpenLobby", "RateLimited", "NoOpenLobby", "NoOpenLobby", "NoOpenLobby",
+                                              "RateLimited"}));
+    EXPECT_EQ(attempt("B", 8.7), "NoOpenLobby") << "each caller has an allowance of its own";
+}

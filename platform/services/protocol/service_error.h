@@ -18,6 +18,7 @@ enum class service_failure {
     not_found,
     invalid_argument,
     lobby_full,
+    rate_limited,
     service_unavailable,
     network,
     timed_out,

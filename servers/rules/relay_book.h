@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace plat {
+namespace srv {
 
 struct relay_limits {
     double unbound_expiry_seconds = 60.0;  // an allocation whose host never connects
@@ -16,9 +16,6 @@ struct relay_limits {
     std::size_t max_payload_bytes = 1024;
     std::size_t max_name_bytes = 64;
 };
-
-// A join code is 8 characters of [A-Z0-9]; anything else is refused before use.
-bool is_join_code(std::string_view code);
 
 // What the relay service gives a host or a client: the allocation and the key that
 // admits this one connection to the relay.
@@ -42,7 +39,7 @@ class relay_book {
 public:
     explicit relay_book(relay_limits limits = {}) : limits_(limits) {}
 
-    relay_ticket create_allocation(const std::string& caller, int max_connections, microseconds now);
+    relay_ticket create_allocation(const std::string& caller, int max_connections, plat::microseconds now);
     std::string join_code(const std::string& caller, const std::string& allocation_id) const;
     relay_ticket join(const std::string& caller, const std::string& join_code);
 
@@ -53,7 +50,7 @@ public:
     void host_gone(const std::string& allocation_id);
     int max_connections(const std::string& allocation_id) const;
 
-    void expire(microseconds now);
+    void expire(plat::microseconds now);
     std::size_t allocation_count() const { return allocations_.size(); }
     const relay_limits& limits() const { return limits_; }
 
@@ -62,7 +59,7 @@ private:
         std::string owner;
         std::string join_code;
         int max_connections = 0;
-        microseconds created = 0;
+        plat::microseconds created = 0;
         bool host_bound = false;
         std::map<std::string, std::string> keys;  // key -> player id
         std::string host_key;
@@ -77,4 +74,4 @@ private:
     unsigned long long next_id_ = 1;
 };
 
-}  // namespace plat
+}  // namespace srv

@@ -1,4 +1,4 @@
-#include "platform/services/secret_text.h"
+#include "platform/services/protocol/secret_text.h"
 
 #include <sys/random.h>
 

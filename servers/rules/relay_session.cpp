@@ -1,8 +1,8 @@
-#include "platform/services/relay_session.h"
+#include "servers/rules/relay_session.h"
 
 #include <algorithm>
 
-namespace plat {
+namespace srv {
 
 std::optional<client_id> relay_session::client_joined() {
     if (static_cast<int>(clients_.size()) >= max_clients_) return std::nullopt;
@@ -35,4 +35,4 @@ std::vector<client_id> relay_session::recipients(client_id sender, client_id tar
     return {};
 }
 
-}  // namespace plat
+}  // namespace srv

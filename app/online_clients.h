@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/online_settings.h"
+#include "platform/services/rest_services.h"
+#include "platform/web/http_client.h"
+#include "platform/web/web_client.h"
+
+// The game's online clients, made from its settings: sign-in, lobbies and relay control
+// of ormgard-services, and the web client of the ranking server. poll() moves their
+// requests on; the loop calls it each frame.
+class online_clients {
+public:
+    online_clients(plat::main_thread_queue& queue, online_settings settings);
+    online_clients(const online_clients&) = delete;
+    online_clients& operator=(const online_clients&) = delete;
+
+    void poll();
+
+    plat::rest_services& services() { return services_; }
+    plat::web_client& ranking() { return ranking_; }
+    const online_settings& settings() const { return settings_; }
+
+private:
+    online_settings settings_;
+    plat::http_client services_http_;
+    plat::http_client ranking_http_;
+    plat::rest_services services_;
+    plat::web_client ranking_;
+};

@@ -1,0 +1,36 @@
+#include "servers/ranking/player_key.h"
+
+#include "platform/services/protocol/secret_text.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+
+namespace srv {
+
+bool is_player_key(std::string_view key) {
+    return key.size() >= 16 && key.size() <= 128 && std::all_of(key.begin(), key.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+           });
+}
+
+std::string key_hash(std::string_view key) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(key.data(), key.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
+    constexpr std::string_view hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i) {
+        out.push_back(hex[digest[i] >> 4]);
+        out.push_back(hex[digest[i] & 0xf]);
+    }
+    return out;
+}
+
+bool key_matches(std::string_view key, std::string_view kept_hash) {
+    if (kept_hash.empty() || !is_player_key(key)) return false;
+    const std::string shown = key_hash(key);
+    return !shown.empty() && plat::same_secret(shown, kept_hash);
+}
+
+}  // namespace srv
