@@ -36,6 +36,9 @@ std::variant<launch_options, int> parse_launch_options(int argc, const char* con
                    "Play as the player NAME, with preferences and sign-in of its own")
         ->type_name("NAME");
 
+    tool_commands tool_line(cli);
+    tool_line.tools().excludes(screenshot_option);
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -45,5 +48,6 @@ std::variant<launch_options, int> parse_launch_options(int argc, const char* con
     if (headless) options.mode = display_mode::headless;
     if (frames_option->count() > 0) options.frames = frames;
     if (screenshot_option->count() > 0) options.screenshot = screenshot;
+    options.tool = tool_line.chosen();
     return options;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/tool_options.h"
+
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -12,6 +14,7 @@ struct launch_options {
     display_mode mode = display_mode::window;
     std::optional<int> frames;                       // frames the picture runs for
     std::optional<std::filesystem::path> screenshot;  // PNG of the picture's last frame
+    std::optional<tool_request> tool;                 // a development tool instead of the game
 };
 
 // The options, or the exit code to stop with once --help or an error has been written.

@@ -3,6 +3,7 @@
 
 #include "app/battle_job.h"
 #include "app/launch_options.h"
+#include "app/tool_command.h"
 #include "platform/prefs/data_directory.h"
 #include "platform/prefs/profile_directory.h"
 #include "platform/prefs/prefs_store.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     const launch_options& options = std::get<launch_options>(parsed);
     const auto player_dir = plat::player_directory(plat::data_directory(argc, argv), argc, argv);
     if (!player_dir) return 2;
+    if (options.tool) return run_tool(*options.tool, options, *player_dir, std::cout, std::cerr);
     plat::prefs_store prefs(plat::preferences_file(*player_dir));
 
     const int status = run_battle_job(options, prefs, std::cout, std::cerr);
