@@ -93,8 +93,10 @@ void guardarframes::crear_fila(const listasoldados::tiposoldado& fila) {
                               std::string(nombre_estado));
             continue;
         }
+        // The first clip of a state has its file, written or not.
+        escritos.insert(estado);
         animaciones = bake_state(*anim, *skin, hash);
-        if (salida_->write(archivo, frame_text(animaciones))) escritos.insert(estado);
+        salida_->write(archivo, frame_text(animaciones));
     }
     engine().destroy(modelo);
 }
