@@ -41,6 +41,10 @@ std::variant<launch_options, int> parse_launch_options(int argc, const char* con
 
     try {
         cli.parse(argc, argv);
+        const auto tool = tool_line.chosen();
+        if (tool && tool->kind != tool_kind::resolution && frames_option->count() > 0) {
+            throw CLI::ValidationError("--frames", "of the tools only resolution counts frames");
+        }
     } catch (const CLI::ParseError& e) {
         return cli.exit(e, out, err);
     }

@@ -62,6 +62,7 @@ TEST(LaunchOptions, ContradictionsAndBadValuesStopWithAnError) {
         {"tools", "paint"},
         {"tools", "grass", "--map", "9"},
         {"tools", "portraits", "--screenshot", "out.png"},
+        {"tools", "frames", "--frames", "3"},
     };
     for (const auto& args : bad) {
         std::string printed;
