@@ -74,8 +74,15 @@ std::variant<launch_options, int> parse_launch_options(int argc, const char* con
         ->type_name("FILE")
         ->check(existing_file());
 
+    tool_commands tool_line(cli);
+    tool_line.tools().excludes(screenshot_option);
+
     try {
         cli.parse(argc, argv);
+        const auto tool = tool_line.chosen();
+        if (tool && tool->kind != tool_kind::resolution && frames_option->count() > 0) {
+            throw CLI::ValidationError("--frames", "of the tools only resolution counts frames");
+        }
     } catch (const CLI::ParseError& e) {
         return cli.exit(e, out, err);
     }
@@ -83,5 +90,6 @@ std::variant<launch_options, int> parse_launch_options(int argc, const char* con
     if (headless) options.mode = display_mode::headless;
     if (frames_option->count() > 0) options.frames = frames;
     if (screenshot_option->count() > 0) options.screenshot = screenshot;
+    options.tool = tool_line.chosen();
     return options;
 }

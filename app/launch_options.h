@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/tool_options.h"
+
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -23,6 +25,7 @@ struct launch_options {
     std::optional<int> frames;                       // frames the picture runs for
     std::optional<std::filesystem::path> screenshot;  // PNG of the picture's last frame
     online_options online;
+    std::optional<tool_request> tool;                 // a development tool instead of the game
 };
 
 // The options, or the exit code to stop with once --help or an error has been written.

@@ -4,6 +4,7 @@
 #include "app/battle_job.h"
 #include "app/launch_options.h"
 #include "app/online_settings.h"
+#include "app/tool_command.h"
 #include "platform/prefs/data_directory.h"
 #include "platform/prefs/profile_directory.h"
 #include "platform/prefs/prefs_store.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     const launch_options& options = std::get<launch_options>(parsed);
     const auto player_dir = plat::player_directory(plat::data_directory(argc, argv), argc, argv);
     if (!player_dir) return 2;
+    if (options.tool) return run_tool(*options.tool, options, *player_dir, std::cout, std::cerr);
     const auto online = online_settings_of(options.online, *player_dir);
     if (const std::string* why = std::get_if<std::string>(&online)) {
         std::cerr << *why << "\n";

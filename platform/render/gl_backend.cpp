@@ -34,6 +34,7 @@ struct gl_backend::impl {
         glGenBuffers(1, &overlay_buffer);
         glGenVertexArrays(1, &ribbon_array);
         glGenVertexArrays(1, &overlay_array);
+        glGenVertexArrays(1, &primitive_array);
         glGenSamplers(1, &overlay_sampler);
         glSamplerParameteri(overlay_sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glSamplerParameteri(overlay_sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -52,6 +53,7 @@ struct gl_backend::impl {
         glDeleteSamplers(1, &overlay_sampler);
         glDeleteVertexArrays(1, &ribbon_array);
         glDeleteVertexArrays(1, &overlay_array);
+        glDeleteVertexArrays(1, &primitive_array);
         glDeleteBuffers(1, &instance_buffer);
         glDeleteBuffers(1, &ribbon_buffer);
         glDeleteBuffers(1, &overlay_buffer);
@@ -210,6 +212,40 @@ struct gl_backend::impl {
         material_set = false;
     }
 
+    // Primitive draws are opaque; each buffer of the block goes on a texture unit from 1.
+    void run_primitives_command(const gl::command& c) {
+        const primitive_draw& d = primitive_draws[c.first];
+        const GLuint program = resources->program_of(*d.params.material->shader);
+        if (program == 0) return;
+        glUseProgram(program);
+        current_program = program;
+        material_set = false;
+        const mat4 view_projection = pass.projection * pass.view;
+        glUniformMatrix4fv(glGetUniformLocation(program, "u_view_projection"), 1, GL_FALSE,
+                           glm::value_ptr(view_projection));
+        glUniform4fv(glGetUniformLocation(program, "u_color"), 1, glm::value_ptr(d.params.material->color));
+        const material_property_block& block = d.params.properties;
+        for (const auto& [name, value] : block.ints()) glUniform1i(glGetUniformLocation(program, name.c_str()), value);
+        for (const auto& [name, value] : block.floats()) glUniform1f(glGetUniformLocation(program, name.c_str()), value);
+        for (const auto& [name, value] : block.matrices()) {
+            glUniformMatrix4fv(glGetUniformLocation(program, name.c_str()), 1, GL_FALSE, glm::value_ptr(value));
+        }
+        GLint unit = 1;
+        for (const auto& [name, buffer] : block.buffers()) {
+            if (!buffer) continue;
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+            glBindTexture(GL_TEXTURE_BUFFER, resources->buffer_texture(*buffer));
+            glUniform1i(glGetUniformLocation(program, name.c_str()), unit);
+            ++unit;
+        }
+        glActiveTexture(GL_TEXTURE0);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        glBindVertexArray(primitive_array);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, static_cast<GLsizei>(d.vertex_count),
+                              static_cast<GLsizei>(d.instance_count));
+    }
+
     void run_pass_commands() {
         if (commands.empty()) return;
         gl::merge_opaque_draws(commands, matrices, spare_commands, spare_matrices);
@@ -219,6 +255,8 @@ struct gl_backend::impl {
         for (const gl::command& c : commands) {
             if (c.drawn) {
                 run_mesh_command(c);
+            } else if (c.primitives) {
+                run_primitives_command(c);
             } else {
                 run_ribbon_command(c);
             }
@@ -291,6 +329,7 @@ struct gl_backend::impl {
     GLuint overlay_buffer = 0;
     GLuint ribbon_array = 0;
     GLuint overlay_array = 0;
+    GLuint primitive_array = 0;  // no attributes: primitive draws fetch their own data
     GLuint overlay_sampler = 0;
     std::unique_ptr<gl::resource_cache> resources;
     std::unique_ptr<gl::frame_timer> timer;
@@ -308,6 +347,7 @@ struct gl_backend::impl {
     std::vector<gl::command> spare_commands;
     std::vector<mat4> spare_matrices;
     std::vector<ribbon_gpu_vertex> ribbons;
+    std::vector<primitive_draw> primitive_draws;
     GLuint current_program = 0;
     const plat::material* current_material = nullptr;
     bool material_set = false;
@@ -347,6 +387,7 @@ void gl_backend::begin_pass(const camera_pass& pass) {
     s.commands.clear();
     s.matrices.clear();
     s.ribbons.clear();
+    s.primitive_draws.clear();
     s.set_default_state();
     s.bind_pass_target(pass);
     s.clear_pass(pass);
@@ -358,6 +399,13 @@ void gl_backend::draw(const draw_item& item) {
     s.commands.push_back({&item.drawn, item.sub_mesh, item.params.material.get(), s.matrices.size(),
                           item.matrices.size()});
     s.matrices.insert(s.matrices.end(), item.matrices.begin(), item.matrices.end());
+}
+
+void gl_backend::draw_primitives(const primitive_draw& draw) {
+    impl& s = *impl_;
+    if (!draw.params.material || !draw.params.material->shader) return;
+    s.commands.push_back({nullptr, 0, draw.params.material.get(), s.primitive_draws.size(), 1, true});
+    s.primitive_draws.push_back(draw);
 }
 
 void gl_backend::draw_line_strip(const line_strip_draw& strip) {
@@ -383,6 +431,7 @@ void gl_backend::end_pass() {
         gl::read_pixels(s.target.name(), s.target.width(), s.target.height(), *s.pass.target);
     }
     s.commands.clear();
+    s.primitive_draws.clear();
 }
 
 void gl_backend::draw_overlay(std::span<const overlay_batch> batches) {

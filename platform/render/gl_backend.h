@@ -11,7 +11,8 @@
 namespace plat {
 
 // Draws frames with OpenGL 3.3 core on a window or offscreen. Instanced lists stream
-// their matrices into a buffer and are drawn in chunks of its size.
+// their matrices into a buffer and are drawn in chunks of its size; primitive draws read
+// their graphics buffers through buffer textures and draw without vertex attributes.
 class gl_backend : public render_backend {
 public:
     // The surface must outlive the backend.
@@ -23,6 +24,7 @@ public:
     void begin_frame(int width, int height) override;
     void begin_pass(const camera_pass& pass) override;
     void draw(const draw_item& item) override;
+    void draw_primitives(const primitive_draw& draw) override;
     void draw_line_strip(const line_strip_draw& strip) override;
     void end_pass() override;
     void draw_overlay(std::span<const overlay_batch> batches) override;

@@ -105,6 +105,16 @@ void graphics::draw_mesh_instanced(const mesh& m, std::size_t sub_mesh,
     submitted_.add(m, sub_mesh, params, matrices);
 }
 
+void graphics::render_primitives(const primitive_params& params, std::size_t vertex_count,
+                                 std::size_t instance_count) {
+    if (!params.material || !params.material->shader) {
+        log_warning("primitives are not drawn: their material has no shader");
+        return;
+    }
+    if (vertex_count == 0 || instance_count == 0) return;
+    primitives_.push_back({params, vertex_count, instance_count});
+}
+
 void graphics::submit_overlay(overlay_batch batch) {
     if (batch.vertices.size() < 3) return;
     overlay_.push_back(std::move(batch));
@@ -146,7 +156,8 @@ scene_contents gather(const engine& e) {
 // Draws one camera's view: opaque geometry, then transparent geometry, then line strips,
 // each in the order the scene and the submissions give.
 void draw_camera(render_backend& backend, const camera& c, const camera_pass& pass,
-                 const scene_contents& contents, const draw_list& submitted) {
+                 const scene_contents& contents, const draw_list& submitted,
+                 const std::vector<primitive_draw>& primitives) {
     backend.begin_pass(pass);
     const frustum_planes planes = planes_of(pass.projection * pass.view);
     std::vector<pending_draw> transparent;
@@ -187,6 +198,11 @@ void draw_camera(render_backend& backend, const camera& c, const camera_pass& pa
         if (!c.draws_layer(d.params.layer)) continue;
         route({d.drawn, d.sub_mesh, d.params, mat4(1.0f), &d});
     }
+    for (const primitive_draw& p : primitives) {
+        if (c.draws_layer(p.params.layer) && bounds_in_frustum(planes, p.params.world_bounds)) {
+            backend.draw_primitives(p);
+        }
+    }
     for (const pending_draw& d : transparent) issue(d);
     for (const line_strip* strip : strips) {
         if (strip->point_count() >= 2) backend.draw_line_strip(ribbon_of(*strip, pass.position));
@@ -203,7 +219,7 @@ float aspect_of(const texture& t) {
 void graphics::render_camera_into(const camera& c, texture& target) {
     const scene_contents contents = gather(engine_);
     draw_camera(*backend_, c, pass_of(c, 0, &target, aspect_of(target), contents, ambient),
-                contents, submitted_);
+                contents, submitted_, primitives_);
 }
 
 void graphics::draw_frame() {
@@ -223,12 +239,13 @@ void graphics::draw_frame() {
     for (const camera* c : cameras) {
         texture* target = c->target_texture.get();
         draw_camera(*backend_, *c, pass_of(*c, index++, target, c->aspect(), contents, ambient),
-                    contents, submitted_);
+                    contents, submitted_, primitives_);
     }
     backend_->draw_overlay(overlay_);
     backend_->end_frame();
 
     submitted_.clear();
+    primitives_.clear();
     overlay_.clear();
     timing_.cpu_ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();

@@ -5,6 +5,7 @@
 #include "platform/render/frame_timing.h"
 #include "platform/render/light.h"
 #include "platform/render/overlay.h"
+#include "platform/render/primitive_params.h"
 #include "platform/render/render_backend.h"
 
 #include <cstddef>
@@ -40,8 +41,16 @@ public:
     // One call per list, of any length; empty lists draw nothing.
     void draw_mesh_instanced(const mesh& m, std::size_t sub_mesh, const render_params& params,
                              std::span<const mat4> matrices);
+    // A triangle list of `vertex_count` vertices, `instance_count` times, made by the
+    // material's shader from the property block alone (no mesh, no vertex attributes),
+    // drawn by every camera of this frame that draws the layer and sees the world
+    // bounds, then forgotten. Nothing is drawn for a count of 0; a material without a
+    // shader is refused with a log line.
+    void render_primitives(const primitive_params& params, std::size_t vertex_count,
+                           std::size_t instance_count);
     void submit_overlay(overlay_batch batch);
     const draw_list& submitted() const { return submitted_; }
+    const std::vector<primitive_draw>& submitted_primitives() const { return primitives_; }
 
     // Draws the camera now into the texture, at the texture's size, with what was
     // submitted so far this frame, and leaves the picture in the texture's pixels.
@@ -61,6 +70,7 @@ private:
     engine& engine_;
     std::unique_ptr<render_backend> backend_;
     draw_list submitted_;
+    std::vector<primitive_draw> primitives_;
     std::vector<overlay_batch> overlay_;
     vec2 resolution_scale_{1.0f, 1.0f};
     frame_timing timing_;

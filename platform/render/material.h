@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/math.h"
+#include "platform/render/shader.h"
 #include "platform/render/texture.h"
 
 #include <map>
@@ -37,6 +38,10 @@ public:
     std::shared_ptr<plat::texture> texture(std::string_view slot) const;
     const std::shared_ptr<plat::texture>& main_texture() const { return main_texture_; }
     void set_main_texture(std::shared_ptr<plat::texture> t) { main_texture_ = std::move(t); }
+
+    // The program of primitive draws (graphics::render_primitives); mesh draws keep the
+    // built-in shading whatever it holds.
+    std::shared_ptr<const plat::shader> shader;
 
     // A copy named after this one plus " (Instance)".
     std::shared_ptr<material> copy() const;

@@ -6,6 +6,8 @@ void recorded_frame::clear() {
     passes.clear();
     draws.clear();
     draw_pass.clear();
+    primitives.clear();
+    primitives_pass.clear();
     line_strips.clear();
     line_strip_pass.clear();
     overlay.clear();
@@ -19,6 +21,12 @@ void recording_backend::draw(const draw_item& item) {
     recorded_frame& f = building();
     f.draws.add(item.drawn, item.sub_mesh, item.params, item.matrices);
     f.draw_pass.push_back(static_cast<int>(f.passes.size()) - 1);
+}
+
+void recording_backend::draw_primitives(const primitive_draw& draw) {
+    recorded_frame& f = building();
+    f.primitives.push_back(draw);
+    f.primitives_pass.push_back(static_cast<int>(f.passes.size()) - 1);
 }
 
 void recording_backend::draw_line_strip(const line_strip_draw& strip) {

@@ -8,12 +8,14 @@
 
 namespace plat {
 
-// What one frame drew: the camera passes in order, every draw and line strip tagged with
-// the pass it belongs to, and the overlay batches.
+// What one frame drew: the camera passes in order, every draw, primitive draw and line
+// strip tagged with the pass it belongs to, and the overlay batches.
 struct recorded_frame {
     std::vector<camera_pass> passes;
     draw_list draws;
     std::vector<int> draw_pass;  // per draw, the index into passes
+    std::vector<primitive_draw> primitives;
+    std::vector<int> primitives_pass;
     std::vector<line_strip_draw> line_strips;
     std::vector<int> line_strip_pass;
     std::vector<overlay_batch> overlay;
@@ -28,6 +30,7 @@ public:
     void begin_frame(int width, int height) override;
     void begin_pass(const camera_pass& pass) override;
     void draw(const draw_item& item) override;
+    void draw_primitives(const primitive_draw& draw) override;
     void draw_line_strip(const line_strip_draw& strip) override;
     void end_pass() override {}
     void draw_overlay(std::span<const overlay_batch> batches) override;

@@ -4,6 +4,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/overlay.h"
+#include "platform/render/primitive_params.h"
 #include "platform/render/render_params.h"
 #include "platform/render/texture.h"
 
@@ -55,8 +56,8 @@ struct line_strip_draw {
 
 // Where frames go: the GL backend on a window or offscreen, or the recording backend.
 // The graphics step calls, per frame: begin_frame, then per camera begin_pass, draws,
-// line strips, end_pass, then the overlay, then end_frame. Passes into a texture may also
-// come alone between frames.
+// primitive draws, line strips, end_pass, then the overlay, then end_frame. Passes into
+// a texture may also come alone between frames.
 class render_backend {
 public:
     virtual ~render_backend() = default;
@@ -66,6 +67,8 @@ public:
     // Opaque draws come before transparent ones.
     virtual void draw(const draw_item& item) = 0;
     virtual void draw_line_strip(const line_strip_draw& strip) = 0;
+    // Drawn with the opaque draws of the pass; a backend without shaders draws nothing.
+    virtual void draw_primitives(const primitive_draw& draw) { (void)draw; }
     // A pass into a texture leaves its picture in the texture's pixels.
     virtual void end_pass() = 0;
     virtual void draw_overlay(std::span<const overlay_batch> batches) = 0;

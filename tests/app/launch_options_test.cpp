@@ -64,7 +64,7 @@ TEST(LaunchOptions, HelpListsTheOptionsAndStopsWithSuccess) {
     ASSERT_TRUE(std::holds_alternative<int>(parsed));
     EXPECT_EQ(std::get<int>(parsed), 0);
     for (const char* option : {"--offscreen", "--headless", "--frames", "--screenshot", "--data-dir", "--profile",
-                               "--services", "--ranking-url", "--ranking-ca", "--ranking-access-file"}) {
+                               "--services", "--ranking-url", "--ranking-ca", "--ranking-access-file", "tools"}) {
         EXPECT_NE(printed.find(option), std::string::npos) << option;
     }
 }
@@ -82,6 +82,11 @@ TEST(LaunchOptions, ContradictionsAndBadValuesStopWithAnError) {
         {"--ranking-url", "https://"},
         {"--ranking-ca", "/no/such/cert.pem"},
         {"--ranking-access-file", "/no/such/access"},
+        {"tools"},
+        {"tools", "paint"},
+        {"tools", "grass", "--map", "9"},
+        {"tools", "portraits", "--screenshot", "out.png"},
+        {"tools", "frames", "--frames", "3"},
     };
     for (const auto& args : bad) {
         std::string printed;
@@ -89,6 +94,39 @@ TEST(LaunchOptions, ContradictionsAndBadValuesStopWithAnError) {
         ASSERT_TRUE(std::holds_alternative<int>(parsed)) << args.front();
         EXPECT_NE(std::get<int>(parsed), 0) << args.front();
         EXPECT_FALSE(printed.empty());
+    }
+}
+
+TEST(LaunchOptions, ToolsAreNamedAfterTheToolsCommandWithTheGamesOptionsAnywhere) {
+    struct tool_case {
+        std::vector<const char*> args;
+        tool_kind kind;
+        int map;
+        display_mode mode;
+    };
+    const tool_case cases[] = {
+        {{"tools", "portraits"}, tool_kind::portraits, 1, display_mode::window},
+        {{"tools", "frames", "--data-dir", "/tmp/x"}, tool_kind::frames, 1, display_mode::window},
+        {{"tools", "grass", "--map", "3"}, tool_kind::grass, 3, display_mode::window},
+        {{"--headless", "tools", "resolution", "--frames", "20"}, tool_kind::resolution, 1, display_mode::headless},
+        {{"tools", "primitives", "--offscreen"}, tool_kind::primitives, 1, display_mode::offscreen},
+    };
+    for (const tool_case& c : cases) {
+        const auto parsed = parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<launch_options>(parsed)) << c.args[1];
+        const launch_options& o = std::get<launch_options>(parsed);
+        ASSERT_TRUE(o.tool) << c.args[1];
+        EXPECT_EQ(o.tool->kind, c.kind);
+        EXPECT_EQ(o.tool->map, c.map);
+        EXPECT_EQ(o.mode, c.mode);
+    }
+    EXPECT_EQ(std::get<launch_options>(parse({"--headless", "tools", "resolution", "--frames", "20"})).frames, 20);
+    EXPECT_FALSE(std::get<launch_options>(parse({"--offscreen"})).tool);
+
+    std::string printed;
+    parse({"tools", "--help"}, &printed);
+    for (const char* tool : {"portraits", "frames", "grass", "resolution", "primitives"}) {
+        EXPECT_NE(printed.find(tool), std::string::npos) << tool;
     }
 }
 

@@ -12,11 +12,12 @@ namespace plat::gl {
 // A draw kept until the end of its pass, when the pass's matrices and ribbons are in
 // their buffers. The mesh and material live at least as long as the pass.
 struct command {
-    const mesh* drawn = nullptr;  // nullptr: a ribbon
+    const mesh* drawn = nullptr;  // nullptr: a ribbon, or primitives
     std::size_t sub_mesh = 0;
     const plat::material* material = nullptr;
-    std::size_t first = 0;  // first matrix, or first ribbon vertex
+    std::size_t first = 0;  // first matrix, first ribbon vertex, or the primitive draw
     std::size_t count = 0;
+    bool primitives = false;
 };
 
 bool is_transparent(const plat::material* m);

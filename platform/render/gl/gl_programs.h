@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <string>
+
 namespace plat::gl {
 
 // Attribute locations shared by the mesh and ribbon programs.
@@ -41,6 +43,8 @@ struct programs {
 
 // Throws std::runtime_error with the compiler's log when a shader does not build.
 programs build_programs();
+// The linked program, or 0 with the compiler's or linker's log in `error`.
+GLuint try_link(const char* vertex_source, const char* fragment_source, std::string& error);
 void delete_programs(programs& p);
 
 }  // namespace plat::gl

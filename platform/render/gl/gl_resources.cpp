@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <string>
 
 namespace plat::gl {
 
@@ -75,6 +76,17 @@ gpu_texture::~gpu_texture() {
     if (auto g = grave.lock()) g->textures.push_back(name);
 }
 
+gpu_buffer::~gpu_buffer() {
+    if (auto g = grave.lock()) {
+        g->textures.push_back(texture);
+        g->buffers.push_back(buffer);
+    }
+}
+
+gpu_program::~gpu_program() {
+    if (auto g = grave.lock(); g && program != 0) g->programs.push_back(program);
+}
+
 resource_cache::resource_cache(GLuint instance_buffer)
     : id_(next_backend_id()), instance_buffer_(instance_buffer),
       grave_(std::make_shared<graveyard>()) {
@@ -99,6 +111,7 @@ void resource_cache::delete_dead() {
     }
     if (!g.buffers.empty()) glDeleteBuffers(static_cast<GLsizei>(g.buffers.size()), g.buffers.data());
     if (!g.textures.empty()) glDeleteTextures(static_cast<GLsizei>(g.textures.size()), g.textures.data());
+    for (GLuint program : g.programs) glDeleteProgram(program);
     g = {};
 }
 
@@ -171,6 +184,44 @@ GLuint resource_cache::texture_name(const texture* t) {
     const GLuint name = static_cast<gpu_texture*>(copy.data.get())->name;
     upload_texture(*t, name);
     return name;
+}
+
+GLuint resource_cache::buffer_texture(const graphics_buffer& b) {
+    device_copy& copy = b.gpu_copy();
+    if (copy.owner == id_ && copy.version == b.version()) {
+        return static_cast<gpu_buffer*>(copy.data.get())->texture;
+    }
+    if (copy.owner != id_ || !copy.data) {
+        auto made = std::make_shared<gpu_buffer>();
+        made->grave = grave_;
+        glGenBuffers(1, &made->buffer);
+        glGenTextures(1, &made->texture);
+        copy.data = made;
+        copy.owner = id_;
+    }
+    copy.version = b.version();
+    const auto& gpu = *static_cast<gpu_buffer*>(copy.data.get());
+    const auto words = b.words();
+    glBindBuffer(GL_TEXTURE_BUFFER, gpu.buffer);
+    glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(words.size_bytes()), words.data(), GL_STATIC_DRAW);
+    glBindTexture(GL_TEXTURE_BUFFER, gpu.texture);
+    glTexBuffer(GL_TEXTURE_BUFFER, GL_R32UI, gpu.buffer);
+    glBindBuffer(GL_TEXTURE_BUFFER, 0);
+    return gpu.texture;
+}
+
+GLuint resource_cache::program_of(const shader& s) {
+    device_copy& copy = s.gpu_copy();
+    if (copy.owner == id_ && copy.data) return static_cast<gpu_program*>(copy.data.get())->program;
+    auto made = std::make_shared<gpu_program>();
+    made->grave = grave_;
+    std::string error;
+    made->program = try_link(s.vertex_source().c_str(), s.fragment_source().c_str(), error);
+    if (made->program == 0) log_warning("the shader " + s.name() + " is not drawn: " + error);
+    copy.owner = id_;
+    copy.version = 1;
+    copy.data = made;
+    return made->program;
 }
 
 void resource_cache::upload_texture(const texture& t, GLuint name) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/render/graphics_buffer.h"
 #include "platform/render/mesh.h"
+#include "platform/render/shader.h"
 #include "platform/render/texture.h"
 
 #include <epoxy/gl.h>
@@ -12,12 +14,13 @@
 
 namespace plat::gl {
 
-// GL names of meshes and textures that died, deleted the next time their backend has its
+// GL names of meshes, textures, buffers and programs that died, deleted the next time their backend has its
 // context current (a mesh may die while another context is current, or none).
 struct graveyard {
     std::vector<GLuint> buffers;
     std::vector<GLuint> vertex_arrays;
     std::vector<GLuint> textures;
+    std::vector<GLuint> programs;
 };
 
 // Enables a float attribute read from the bound array buffer.
@@ -54,7 +57,31 @@ struct gpu_texture {
     ~gpu_texture();
 };
 
-// Uploads meshes and textures when first drawn or changed, and keeps the copies on them.
+// A graphics buffer on the GPU: its words in a buffer, read through a buffer texture.
+struct gpu_buffer {
+    GLuint buffer = 0;
+    GLuint texture = 0;
+    std::weak_ptr<graveyard> grave;
+
+    gpu_buffer() = default;
+    gpu_buffer(const gpu_buffer&) = delete;
+    gpu_buffer& operator=(const gpu_buffer&) = delete;
+    ~gpu_buffer();
+};
+
+// A shader's linked program; 0 once it failed to build, so it is tried and logged once.
+struct gpu_program {
+    GLuint program = 0;
+    std::weak_ptr<graveyard> grave;
+
+    gpu_program() = default;
+    gpu_program(const gpu_program&) = delete;
+    gpu_program& operator=(const gpu_program&) = delete;
+    ~gpu_program();
+};
+
+// Uploads meshes, textures and graphics buffers when first drawn or changed, links
+// shaders when first drawn, and keeps the copies on them.
 class resource_cache {
 public:
     // `instance_buffer` feeds every mesh's matrix attributes.
@@ -67,6 +94,10 @@ public:
     const gpu_mesh* mesh_copy(const mesh& m);
     // A white texel for none.
     GLuint texture_name(const texture* t);
+    // The buffer texture (R32UI) of the buffer's words.
+    GLuint buffer_texture(const graphics_buffer& b);
+    // 0 for a shader that does not build (logged the first time).
+    GLuint program_of(const shader& s);
     void delete_dead();
 
 private:

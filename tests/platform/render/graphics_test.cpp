@@ -6,11 +6,14 @@
 #include "platform/render/line_strip.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/recording_backend.h"
+#include "platform/render/shader.h"
 #include "platform/support/render_shapes.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <memory>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -243,6 +246,48 @@ TEST(RendererLayers, SetLayerReachesEveryRendererOfTheTree) {
     plat::set_layer(root, 10);
     EXPECT_EQ(top.layer, 10);
     EXPECT_EQ(line.layer, 10);
+}
+
+TEST_F(RecordedFrames, PrimitiveDrawsReachTheCamerasOfTheirLayerThatSeeTheirBounds) {
+    add_camera("near", 0.0f, 1u << 2);
+    add_camera("other layers", 1.0f, ~(1u << 2));
+    auto look = flat_material({1, 1, 1, 1});
+    look->shader = std::make_shared<plat::shader>("fetch", "vertex", "fragment");
+    auto buffer = std::make_shared<plat::graphics_buffer>(3, 12);
+    plat::primitive_params seen{look, 2, {{0, 0, 20}, {1, 1, 1}}, {}};
+    seen.properties.set_buffer("_Positions", buffer);
+    seen.properties.set_int("_StartIndex", 4);
+    plat::primitive_params behind = seen;
+    behind.world_bounds.center = {0, 0, -20};
+    plat::primitive_params no_shader = seen;
+    no_shader.material = flat_material({1, 1, 1, 1});
+    engine().create_object("primitives").add_component<submitter>([&](plat::graphics& g) {
+        g.render_primitives(seen, 36, 5);
+        g.render_primitives(behind, 36, 5);
+        g.render_primitives(seen, 0, 5);
+        g.render_primitives(no_shader, 36, 5);
+    });
+    const plat::recorded_frame& f = frame();
+    ASSERT_EQ(f.primitives.size(), 1u);
+    EXPECT_EQ(f.primitives_pass[0], 0);
+    EXPECT_EQ(f.primitives[0].vertex_count, 36u);
+    EXPECT_EQ(f.primitives[0].instance_count, 5u);
+    EXPECT_EQ(f.primitives[0].params.properties.buffers().at("_Positions"), buffer);
+    EXPECT_EQ(f.primitives[0].params.properties.ints().at("_StartIndex"), 4);
+}
+
+TEST(GraphicsBuffer, HoldsElementsOfItsStrideAndRefusesOthers) {
+    EXPECT_THROW(plat::graphics_buffer(4, 6), std::invalid_argument);
+    plat::graphics_buffer positions(2, 12);
+    const std::vector<vec3> two = {{1, 2, 3}, {4, 5, 6}};
+    ASSERT_TRUE(positions.set_data(std::span<const vec3>(two)));
+    ASSERT_EQ(positions.words().size(), 6u);
+    EXPECT_EQ(std::bit_cast<float>(positions.words()[4]), 5.0f);
+    const std::vector<vec3> three = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    EXPECT_FALSE(positions.set_data(std::span<const vec3>(three)));
+    const std::vector<int> ints = {1, 2};
+    EXPECT_FALSE(positions.set_data(std::span<const int>(ints)));
+    EXPECT_EQ(std::bit_cast<float>(positions.words()[0]), 1.0f);
 }
 
 }  // namespace
