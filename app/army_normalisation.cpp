@@ -1,7 +1,7 @@
 #include "app/army_normalisation.h"
 
 #include "app/army_string.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 #include "platform/core/random.h"
 #include "platform/prefs/prefs_store.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "battle/sim/game_codes.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 // The army string: one nine-digit record per division, back to back, the king first.
 // A record is F T M XXX ZZZ: faction, troop type, formation, x cell and z cell.

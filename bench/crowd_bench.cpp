@@ -34,7 +34,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/offscreen_context.h"
 #include "platform/render/recording_backend.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 #include "frame_timing.h"
 #include "timed_ticks.h"
 

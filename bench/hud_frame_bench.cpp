@@ -30,7 +30,7 @@
 #include "platform/render/recording_backend.h"
 #include "platform/render/screen.h"
 #include "platform/ui/ui_system.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 #include "frame_timing.h"
 #include "timed_ticks.h"
 

@@ -15,7 +15,7 @@
 #include "content/register_content.h"
 #include "platform/core/headless_runner.h"
 #include "platform/prefs/prefs_store.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace {
 

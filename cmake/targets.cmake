@@ -30,8 +30,8 @@ endfunction()
 # Presentation maths for the engine layer comes from GLM; the battle simulation keeps its own.
 find_package(glm REQUIRED)
 ormgard_library(ormgard_core DIRS platform/core platform/content platform/prefs DEPS glm::glm)
-ormgard_library(ormgard_store DIRS store DEPS ormgard_core)
-ormgard_library(ormgard_sim DIRS battle/sim DEPS ormgard_store ormgard_core)
+ormgard_library(ormgard_profile DIRS profile DEPS ormgard_core)
+ormgard_library(ormgard_sim DIRS battle/sim DEPS ormgard_profile ormgard_core)
 # Every simulation quantity is a binary32 float: a silent widening to double or a narrowing
 # back would compute other bits than a peer built another way.
 target_compile_options(ormgard_sim PRIVATE -Wdouble-promotion -Wfloat-conversion -Werror)

@@ -7,7 +7,7 @@
 #include "battle/sim/listasoldados_rows.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs_store.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace {
 

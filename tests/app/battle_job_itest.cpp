@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/prefs/prefs_store.h"
-#include "platform/support/temp_directory.h"
-#include "store/preference_keys.h"
+#include "support/platform/temp_directory.h"
+#include "profile/preference_keys.h"
 
 namespace {
 

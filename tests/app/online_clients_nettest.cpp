@@ -1,7 +1,7 @@
 #include "app/launch_options.h"
 #include "app/online_clients.h"
-#include "platform/support/net_loop.h"
-#include "platform/support/temp_directory.h"
+#include "support/platform/net_loop.h"
+#include "support/platform/temp_directory.h"
 #include "servers/support/server_process.h"
 #include "servers/support/test_certificate.h"
 

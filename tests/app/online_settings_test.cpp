@@ -1,7 +1,7 @@
 #include "app/online_settings.h"
 
-#include "platform/support/scoped_env.h"
-#include "platform/support/temp_directory.h"
+#include "support/platform/scoped_env.h"
+#include "support/platform/temp_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "app/tool_command.h"
 #include "platform/render/offscreen_context.h"
-#include "platform/support/temp_directory.h"
+#include "support/platform/temp_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "app/tool_command.h"
-#include "platform/support/temp_directory.h"
+#include "support/platform/temp_directory.h"
 
 #include <gtest/gtest.h>
 

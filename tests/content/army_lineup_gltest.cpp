@@ -7,7 +7,7 @@
 #include "platform/render/light.h"
 #include "platform/render/png.h"
 #include "platform/render/skinned_mesh_renderer.h"
-#include "platform/support/offscreen_gl.h"
+#include "support/platform/offscreen_gl.h"
 #include "platform/terrain/terrain.h"
 
 #include <gtest/gtest.h>

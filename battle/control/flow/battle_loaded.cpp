@@ -7,7 +7,7 @@
 #include "battle/control/orders/battle_controls.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/line_strip.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace control {
 

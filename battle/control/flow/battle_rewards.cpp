@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "platform/prefs/prefs_store.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace control {
 

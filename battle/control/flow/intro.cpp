@@ -19,7 +19,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "battle/control/flow/battle_flow.h"
 #include "platform/core/waits.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace control {
 

@@ -23,7 +23,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/light.h"
 #include "platform/render/sprite.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace {
 

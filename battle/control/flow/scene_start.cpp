@@ -11,7 +11,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/line_strip.h"
 #include "platform/render/screen.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/core/waits.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/renderer.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace {
 

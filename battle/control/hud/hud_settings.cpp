@@ -3,7 +3,7 @@
 #include "battle/control/hud/hud_touch.h"
 #include "battle/control/flow/battle_flow.h"
 #include "platform/prefs/prefs_store.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "battle/control/opponent/computer_opponent.h"
 #include "battle/session/battle_session.h"
 #include "platform/prefs/prefs_store.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace control {
 

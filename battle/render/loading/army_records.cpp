@@ -2,7 +2,7 @@
 
 #include "battle/sim/game_codes.h"
 #include "platform/core/log.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 #include <optional>
 #include <string>

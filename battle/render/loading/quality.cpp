@@ -1,7 +1,7 @@
 #include "battle/render/battle_drawing.h"
 #include "battle/render/loading/loading_rules.h"
 #include "platform/prefs/prefs_store.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 void battle_drawing::configurarcalidad() {
     const float c = prefs != nullptr ? pref::read(*prefs, pref::calidad) : pref::calidad.fallback;

@@ -10,7 +10,7 @@
 #include "platform/core/object_template.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/mesh_renderer.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace {
 

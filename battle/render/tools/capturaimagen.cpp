@@ -1,6 +1,6 @@
 #include "battle/render/tools/capturaimagen.h"
 
-#include "battle/render/team_material.h"
+#include "battle/render/loading/team_material.h"
 #include "battle/render/tools/tool_output.h"
 #include "content/content_keys.h"
 #include "platform/core/engine.h"

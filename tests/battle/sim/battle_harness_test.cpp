@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/support/log_capture.h"
+#include "support/platform/log_capture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "support/battle/order_battle.h"
-#include "platform/support/log_capture.h"
+#include "support/platform/log_capture.h"
 
 namespace {
 

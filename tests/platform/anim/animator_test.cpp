@@ -1,7 +1,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/headless_runner.h"
-#include "platform/support/log_capture.h"
-#include "platform/support/test_rig.h"
+#include "support/platform/log_capture.h"
+#include "support/platform/test_rig.h"
 
 #include <gtest/gtest.h>
 

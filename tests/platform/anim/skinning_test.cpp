@@ -5,7 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/skinned_mesh_renderer.h"
-#include "platform/support/test_rig.h"
+#include "support/platform/test_rig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/content/content_registry.h"
 #include "platform/core/headless_runner.h"
 #include "platform/core/waits.h"
-#include "platform/support/log_capture.h"
+#include "support/platform/log_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/core/headless_runner.h"
 #include "platform/core/waits.h"
-#include "platform/support/call_recorder.h"
+#include "support/platform/call_recorder.h"
 
 #include <gtest/gtest.h>
 

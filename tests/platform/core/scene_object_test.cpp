@@ -1,7 +1,7 @@
 #include "platform/core/headless_runner.h"
 #include "platform/core/object_template.h"
-#include "platform/support/call_recorder.h"
-#include "platform/support/log_capture.h"
+#include "support/platform/call_recorder.h"
+#include "support/platform/log_capture.h"
 
 #include <gtest/gtest.h>
 

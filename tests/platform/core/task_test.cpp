@@ -1,6 +1,6 @@
 #include "platform/core/headless_runner.h"
 #include "platform/core/waits.h"
-#include "platform/support/log_capture.h"
+#include "support/platform/log_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/device/leaderboard.h"
 #include "platform/device/reachability.h"
 #include "platform/device/vibration.h"
-#include "platform/support/log_capture.h"
+#include "support/platform/log_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/prefs/data_directory.h"
 
-#include "platform/support/log_capture.h"
-#include "platform/support/scoped_env.h"
+#include "support/platform/log_capture.h"
+#include "support/platform/scoped_env.h"
 
 #include <gtest/gtest.h>
 

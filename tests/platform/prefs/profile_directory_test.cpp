@@ -1,5 +1,5 @@
 #include "platform/prefs/profile_directory.h"
-#include "platform/support/log_capture.h"
+#include "support/platform/log_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/recording_backend.h"
 #include "platform/render/shader.h"
-#include "platform/support/render_shapes.h"
+#include "support/platform/render_shapes.h"
 
 #include <gtest/gtest.h>
 

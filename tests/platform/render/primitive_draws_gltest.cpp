@@ -2,8 +2,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics_buffer.h"
 #include "platform/render/shader.h"
-#include "platform/support/offscreen_gl.h"
-#include "platform/support/render_shapes.h"
+#include "support/platform/offscreen_gl.h"
+#include "support/platform/render_shapes.h"
 
 #include <gtest/gtest.h>
 

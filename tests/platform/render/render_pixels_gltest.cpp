@@ -4,8 +4,8 @@
 #include "platform/render/line_strip.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/png.h"
-#include "platform/support/offscreen_gl.h"
-#include "platform/support/render_shapes.h"
+#include "support/platform/offscreen_gl.h"
+#include "support/platform/render_shapes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/core/headless_runner.h"
 #include "platform/render/skinned_mesh_renderer.h"
-#include "platform/support/render_shapes.h"
+#include "support/platform/render_shapes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/render/png.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
-#include "platform/support/log_capture.h"
+#include "support/platform/log_capture.h"
 
 #include <gtest/gtest.h>
 

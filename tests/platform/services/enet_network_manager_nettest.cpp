@@ -1,8 +1,8 @@
 #include "platform/services/enet_network_manager.h"
 #include "platform/services/protocol/service_error.h"
 #include "platform/services/rest_services.h"
-#include "platform/support/net_loop.h"
-#include "platform/support/signed_in_services.h"
+#include "support/platform/net_loop.h"
+#include "support/platform/signed_in_services.h"
 #include "servers/support/server_process.h"
 
 #include <gtest/gtest.h>

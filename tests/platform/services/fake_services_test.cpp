@@ -2,7 +2,7 @@
 #include "platform/services/fake/fake_backend.h"
 #include "platform/services/fake/fake_player.h"
 #include "platform/services/protocol/service_error.h"
-#include "platform/support/service_failure_of.h"
+#include "support/platform/service_failure_of.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "platform/services/protocol/service_error.h"
 #include "platform/services/rest_services.h"
-#include "platform/support/net_loop.h"
-#include "platform/support/service_failure_of.h"
-#include "platform/support/signed_in_services.h"
-#include "platform/support/temp_directory.h"
+#include "support/platform/net_loop.h"
+#include "support/platform/service_failure_of.h"
+#include "support/platform/signed_in_services.h"
+#include "support/platform/temp_directory.h"
 #include "servers/support/server_process.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/core/headless_runner.h"
 #include "platform/render/graphics.h"
 #include "platform/render/recording_backend.h"
-#include "platform/support/log_capture.h"
+#include "support/platform/log_capture.h"
 #include "platform/render/camera.h"
 #include "platform/terrain/ground_mesh.h"
 #include "platform/terrain/terrain.h"

@@ -1,6 +1,6 @@
-#include "platform/support/ui_scene.h"
+#include "support/platform/ui_scene.h"
 #include "platform/core/transform.h"
-#include "platform/support/log_capture.h"
+#include "support/platform/log_capture.h"
 #include "platform/ui/ui_frame.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/support/log_capture.h"
-#include "platform/support/ui_scene.h"
+#include "support/platform/log_capture.h"
+#include "support/platform/ui_scene.h"
 #include "platform/core/headless_runner.h"
 #include "platform/input/input.h"
 #include "platform/render/graphics.h"

@@ -1,4 +1,4 @@
-#include "platform/support/net_loop.h"
+#include "support/platform/net_loop.h"
 #include "platform/web/web_client.h"
 #include "servers/support/server_process.h"
 #include "servers/support/test_certificate.h"

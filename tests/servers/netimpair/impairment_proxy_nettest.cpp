@@ -1,6 +1,6 @@
 #include "platform/services/enet_network_manager.h"
-#include "platform/support/net_loop.h"
-#include "platform/support/signed_in_services.h"
+#include "support/platform/net_loop.h"
+#include "support/platform/signed_in_services.h"
 #include "servers/netimpair/impairment_proxy.h"
 #include "servers/support/server_process.h"
 

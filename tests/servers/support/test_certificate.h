@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/support/temp_directory.h"
+#include "support/platform/temp_directory.h"
 #include "servers/support/server_process.h"
 
 #include <string>

@@ -20,7 +20,7 @@
 #include "platform/core/headless_runner.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
-#include "platform/support/temp_directory.h"
+#include "support/platform/temp_directory.h"
 #include "platform/render/screen.h"
 #include "platform/ui/ui_system.h"
 

@@ -13,7 +13,7 @@
 #include "content/register_content.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
-#include "platform/support/offscreen_gl.h"
+#include "support/platform/offscreen_gl.h"
 #include "platform/ui/ui_system.h"
 
 namespace control_test {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "support/control/hud_fixture.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace {
 

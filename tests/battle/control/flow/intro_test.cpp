@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/control/hud_fixture.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "battle/render/loading/loading_rules.h"
 #include "support/control/hud_fixture.h"
 #include "platform/render/line_strip.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "battle/render/battle_drawing.h"
 #include "support/control/hud_fixture.h"
 #include "platform/core/engine.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "support/control/hud_fixture.h"
 #include "platform/audio/audio_output.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "battle/control/orders/box_selection.h"
 #include "support/control/gesture_rig.h"
-#include "platform/support/ui_scene.h"
+#include "support/platform/ui_scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_system.h"

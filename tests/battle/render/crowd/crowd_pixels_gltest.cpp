@@ -10,7 +10,7 @@
 #include "content/register_content.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
-#include "platform/support/offscreen_gl.h"
+#include "support/platform/offscreen_gl.h"
 
 namespace {
 

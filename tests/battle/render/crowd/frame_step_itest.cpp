@@ -18,7 +18,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/recording_backend.h"
 #include "platform/terrain/terrain.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "battle/render/loading/army_records.h"
 #include "platform/prefs/prefs_store.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "battle/sim/battle_setup.h"
 #include "battle/sim/soldados.h"
 #include "platform/prefs/prefs_store.h"
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 #include <gtest/gtest.h>
 

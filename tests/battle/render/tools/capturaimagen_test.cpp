@@ -2,7 +2,7 @@
 #include "battle/render/tools/tool_output.h"
 #include "platform/core/headless_runner.h"
 #include "platform/prefs/prefs_store.h"
-#include "platform/support/temp_directory.h"
+#include "support/platform/temp_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "platform/prefs/atomic_file.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/skinned_mesh_renderer.h"
-#include "platform/support/log_capture.h"
-#include "platform/support/temp_directory.h"
+#include "support/platform/log_capture.h"
+#include "support/platform/temp_directory.h"
 
 #include <gtest/gtest.h>
 

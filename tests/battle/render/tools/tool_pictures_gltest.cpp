@@ -4,9 +4,9 @@
 #include "content/register_content.h"
 #include "platform/prefs/atomic_file.h"
 #include "platform/prefs/prefs_store.h"
-#include "platform/support/log_capture.h"
-#include "platform/support/offscreen_gl.h"
-#include "platform/support/temp_directory.h"
+#include "support/platform/log_capture.h"
+#include "support/platform/offscreen_gl.h"
+#include "support/platform/temp_directory.h"
 
 #include <gtest/gtest.h>
 

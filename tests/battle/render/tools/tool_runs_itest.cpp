@@ -11,8 +11,8 @@
 #include "platform/render/graphics.h"
 #include "platform/render/recording_backend.h"
 #include "platform/render/skinned_mesh_renderer.h"
-#include "platform/support/log_capture.h"
-#include "platform/support/temp_directory.h"
+#include "support/platform/log_capture.h"
+#include "support/platform/temp_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 #include "platform/prefs/prefs_store.h"
-#include "platform/support/log_capture.h"
-#include "platform/support/temp_directory.h"
+#include "support/platform/log_capture.h"
+#include "support/platform/temp_directory.h"
 
 #include <gtest/gtest.h>
 

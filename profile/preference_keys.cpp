@@ -1,4 +1,4 @@
-#include "store/preference_keys.h"
+#include "profile/preference_keys.h"
 
 #include "platform/prefs/prefs_store.h"
 

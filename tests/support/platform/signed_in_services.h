@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/services/rest_services.h"
-#include "platform/support/net_loop.h"
+#include "support/platform/net_loop.h"
 
 #include <gtest/gtest.h>
 

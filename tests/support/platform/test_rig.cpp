@@ -1,4 +1,4 @@
-#include "platform/support/test_rig.h"
+#include "support/platform/test_rig.h"
 
 #include <cmath>
 
