@@ -43,37 +43,38 @@ stored_record read_stored_record(std::string_view text) {
 
 bool in_range(int value, int low, int high) { return value >= low && value <= high; }
 
-army_record repaired_codes(const stored_record& stored, int index) {
-    army_record record;
-    record.faction = stored.faction;
-    record.troop_type = stored.troop_type == 8 ? troop::giant : stored.troop_type;
-    if (!in_range(record.troop_type, 0, 9) || !in_range(record.faction, 1, 8)) {
-        record.faction = humans_faction;
-        record.troop_type = troop::infantry;
+sim::army_record repaired_codes(const stored_record& stored, int index) {
+    sim::army_record record;
+    record.fraccion = stored.faction;
+    record.tipo = stored.troop_type == 8 ? troop::giant : stored.troop_type;
+    if (!in_range(record.tipo, 0, 9) || !in_range(record.fraccion, 1, 8)) {
+        record.fraccion = humans_faction;
+        record.tipo = troop::infantry;
     }
-    record.formation = in_range(stored.formation, 2, 6) ? stored.formation : ancho_formation;
-    if (index == 0) {
-        record.formation = king_formation;
-        record.troop_type = troop::king;
-    } else if (record.troop_type == troop::king) {
+    record.modo = in_range(stored.formation, 2, 6) ? stored.formation : ancho_formation;
+    record.rey = index == 0;
+    if (record.rey) {
+        record.modo = king_formation;
+        record.tipo = troop::king;
+    } else if (record.tipo == troop::king) {
         // Only record 0 is the king; a second one breaks the editor's lists and the battle.
-        record.troop_type = troop::infantry;
+        record.tipo = troop::infantry;
     }
     // The catalogue has the dragon for the Humans only. After the king's rule, so a king
     // record stored with a dragon's code keeps its own faction.
-    if (record.troop_type == troop::dragon) record.faction = humans_faction;
+    if (record.tipo == troop::dragon) record.fraccion = humans_faction;
     return record;
 }
 
 bool x_cell_in_area(std::optional<int> cell) {
     if (!cell) return false;
-    const float x = world_position({.x_cell = *cell}).x;
+    const float x = world_position({.celda_a = *cell}).x;
     return x >= placement_area::sumax && x <= placement_area::limx;
 }
 
 bool z_cell_in_area(std::optional<int> cell) {
     if (!cell) return false;
-    const float z = world_position({.z_cell = *cell}).z;
+    const float z = world_position({.celda_b = *cell}).z;
     return z >= placement_area::sumay && z <= placement_area::limz;
 }
 
@@ -86,9 +87,9 @@ int drawn_z_cell(plat::random& rng) {
     return z_cell_of(static_cast<float>(rng.range(placement_area::sumay, placement_area::limz)));
 }
 
-void repair_position(army_record& record, const stored_record& stored, plat::random& rng) {
-    record.x_cell = x_cell_in_area(stored.x_cell) ? *stored.x_cell : drawn_x_cell(rng);
-    record.z_cell = z_cell_in_area(stored.z_cell) ? *stored.z_cell : drawn_z_cell(rng);
+void repair_position(sim::army_record& record, const stored_record& stored, plat::random& rng) {
+    record.celda_a = x_cell_in_area(stored.x_cell) ? *stored.x_cell : drawn_x_cell(rng);
+    record.celda_b = z_cell_in_area(stored.z_cell) ? *stored.z_cell : drawn_z_cell(rng);
 }
 
 normalised_army normalise_records(std::string_view stored, plat::random& rng) {
@@ -97,10 +98,10 @@ normalised_army normalise_records(std::string_view stored, plat::random& rng) {
          army.contsoldaux < max_army_records && start + army_record_length <= stored.size();
          start += army_record_length) {
         const stored_record raw = read_stored_record(stored.substr(start, army_record_length));
-        army_record record = repaired_codes(raw, army.contsoldaux);
+        sim::army_record record = repaired_codes(raw, army.contsoldaux);
         repair_position(record, raw, rng);
-        army.text += army_record_text(record);
-        if (army.contsoldaux == 0) army.king_faction = record.faction;
+        army.text += sim::record_text(record);
+        if (army.contsoldaux == 0) army.king_faction = record.fraccion;
         ++army.contsoldaux;
     }
     return army;
@@ -110,7 +111,7 @@ normalised_army normalise_records(std::string_view stored, plat::random& rng) {
 
 normalised_army normalise_army(std::string_view stored, plat::random& rng) {
     normalised_army army = normalise_records(stored, rng);
-    if (army.contsoldaux == 0) army = normalise_records(default_army, rng);
+    if (army.contsoldaux == 0) army = normalise_records(sim::default_army, rng);
     return army;
 }
 

@@ -3,19 +3,18 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
+#include "battle/sim/army_reader.h"
 #include "battle/sim/game_codes.h"
-#include "profile/preference_keys.h"
 
-// The army string: one nine-digit record per division, back to back, the king first.
-// A record is F T M XXX ZZZ: faction, troop type, formation, x cell and z cell.
+// The menu's side of the army string (one nine-digit record per division, back to back,
+// the king first; read only through the battle's army reader): the placement area the
+// cells map to and the editor's slots.
 
-inline constexpr std::size_t army_record_length = 9;
-inline constexpr int max_army_records = 15;
-
+inline constexpr std::size_t army_record_length = sim::record_length;
+inline constexpr int max_army_records = sim::max_records;
 
 // The menu's placement area (`entrada`'s fields): cells per world unit, the world origin
 // of the area and its far edges.
@@ -28,28 +27,13 @@ struct placement_area {
     static constexpr int limz = 270;
 };
 
-struct army_record {
-    int faction = 1;     // F
-    int troop_type = 0;  // T
-    int formation = 1;   // M
-    int x_cell = 0;      // X
-    int z_cell = 0;      // Z
-
-    bool operator==(const army_record&) const = default;
-};
-
-// Nine characters that are all digits; nothing otherwise.
-std::optional<army_record> parse_army_record(std::string_view text);
-// F, T and M as one digit each, X and Z as three digits, zero-padded.
-std::string army_record_text(const army_record& record);
-
 struct placement_point {
     float x = 0.0f;
     float z = 0.0f;
 };
 
-// x = X / factorpx + sumax and z = Z / factorpi + sumay.
-placement_point world_position(const army_record& record);
+// x = A / factorpx + sumax and z = B / factorpi + sumay.
+placement_point world_position(const sim::army_record& record);
 // X = (x - sumax) * factorpx and Z = (z - sumay) * factorpi, cut to whole numbers.
 int x_cell_of(float x);
 int z_cell_of(float z);
@@ -59,10 +43,9 @@ int z_cell_of(float z);
 using army_slots = std::array<std::int32_t, max_army_records>;
 inline constexpr std::int32_t empty_slot = -1;
 
-std::int32_t record_integer(const army_record& record);
-// The first 15 whole records of an army string; a record that is not nine digits with a
-// faction of 1 or more is logged and left empty.
-army_slots army_slots_of(std::string_view army);
+std::int32_t record_integer(const sim::army_record& record);
+// The records the army reader kept, one a slot in army order; the rest empty.
+army_slots army_slots_of(const std::vector<sim::army_record>& records);
 // The slots written back as `entrada.guardar` does: each filled slot in decimal, in slot
 // order, empty slots skipped.
 std::string army_text_of(const army_slots& slots);

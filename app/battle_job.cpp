@@ -4,6 +4,7 @@
 #include "app/display.h"
 #include "app/online_clients.h"
 #include "app/picture_output.h"
+#include "app/troop_unlocks.h"
 #include "battle/control/camera/battle_camera_setup.h"
 #include "battle/control/camera/camara.h"
 #include "battle/control/flow/app_manager.h"
@@ -12,7 +13,7 @@
 #include "battle/control/flow/offline_battle.h"
 #include "battle/control/hud/hud_widgets.h"
 #include "battle/control/opponent/computer_opponent.h"
-#include "battle/render/loading/opponent_army.h"
+#include "battle/control/opponent/opponent_army.h"
 #include "battle/sim/battle_harness.h"
 #include "content/register_content.h"
 #include "platform/audio/audio_output.h"
@@ -121,6 +122,7 @@ struct battle_job {
     frame_pacer& pacer;
     plat::prefs_store& prefs;
     listasoldados& catalogo;
+    troop_unlocks& desbloqueos;
     main_job_manager& tienda;
     const launch_options& options;
     std::ostream& out;
@@ -145,7 +147,7 @@ control::battle_manager* load_new_battle(battle_job& j, const std::string& propi
     if (flujo.maquina != nullptr) flujo.maquina->tiemposumaord = turn_seconds;
     control::ready_offline_camera(*flujo.playero, flujo, {player ? &j.input.touches : nullptr, nullptr, &j.prefs});
     flujo.nombrerival = "COMPUTER";
-    flujo.catalogo_dialogo = &j.catalogo;
+    flujo.catalogo_dialogo = &j.desbloqueos;
     control::load_battle_when_ready(flujo, {propio, rival, {}, {}}, 1);
     if (!load(cargada->dibujo, j.pacer, j.shown, j.err)) return nullptr;
     return cargada;
@@ -219,14 +221,15 @@ int run_battle_job(const launch_options& options, const online_settings& online,
     if (options.screenshot) shown.keep_pictures();
 
     content::register_content(e.content());
-    listasoldados catalogo(prefs);
+    listasoldados catalogo;
+    troop_unlocks desbloqueos(catalogo, prefs);
     main_job_manager tienda;
     control::register_battle_scene(e, {&prefs, &catalogo, &input.touches, &tienda});
     frame_pacer pacer(runner, shown.window() != nullptr);
-    battle_job j{e, shown, input, pacer, prefs, catalogo, tienda, options, out, err};
+    battle_job j{e, shown, input, pacer, prefs, catalogo, desbloqueos, tienda, options, out, err};
 
     const std::string propio = control::stored_army(prefs);
-    const std::string rival = generated_opponent(propio, catalogo);
+    const std::string rival = control::generated_opponent(propio, catalogo);
     out << "Ormgard Online: your army against the computer on map 1, "
         << (shown.window() ? "commanded by you with the mouse or touch" : "the computer opponent commanding both sides")
         << "\n";

@@ -24,7 +24,7 @@ void run(const tool_request& tool, const launch_options& options, plat::headless
          tools::tool_output& salida) {
     // An empty store: the tools read no player's unlocks.
     plat::prefs_store prefs;
-    const listasoldados catalogo(prefs);
+    const listasoldados catalogo;
     switch (tool.kind) {
         case tool_kind::portraits:
             for (int slot = 0; slot < 4; ++slot) tools::take_portraits(runner, catalogo, salida, slot);

@@ -19,8 +19,8 @@ inline constexpr int undead = 3;
 
 // A king and 14 divisions (twelve infantry, one of archers, one of spearmen) in two rows
 // of seven, 22 m apart along the row and 16 m between rows.
-inline std::vector<sim::division_record> army(int player, float cz) {
-    std::vector<sim::division_record> a;
+inline std::vector<sim::division_inicial> army(int player, float cz) {
+    std::vector<sim::division_inicial> a;
     const float atras = player == 0 ? -1.0f : 1.0f;
     a.push_back({undead, 0, 1, {300, 0, cz + atras * 40}});
     const int tipos[14] = {1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 6, 1, 1, 1};

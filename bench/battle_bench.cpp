@@ -71,9 +71,9 @@ constexpr int undead = 3;
 // A king and 14 divisions of one troop type in two rows of seven, `paso` apart along the
 // row and `fondo` between rows, centred on (cx, cz) and facing the field's middle; slots
 // 2 and 3 stand along z. The front row takes formation `modo`, the second a square.
-std::vector<sim::division_record> army(int player, int fraccion, int tipo, float cx, float cz,
+std::vector<sim::division_inicial> army(int player, int fraccion, int tipo, float cx, float cz,
                                        float paso, float fondo, int modo) {
-    std::vector<sim::division_record> a;
+    std::vector<sim::division_inicial> a;
     const bool a_lo_largo_de_z = player >= 2;
     const float atras = player == 0 || player == 2 ? -1.0f : 1.0f;
     const auto punto = [&](float lateral, float profundo) {

@@ -25,7 +25,7 @@
 #include "battle/control/flow/offline_battle.h"
 #include "battle/render/battle_drawing.h"
 #include "battle/render/crowd/bake_set.h"
-#include "battle/render/loading/opponent_army.h"
+#include "battle/control/opponent/opponent_army.h"
 #include "content/register_content.h"
 #include "platform/core/headless_runner.h"
 #include "platform/prefs/prefs_store.h"
@@ -103,14 +103,14 @@ std::unique_ptr<loaded_battle> load_battle(int soldados_buscados,
                                            std::unique_ptr<plat::render_backend> backend) {
     auto l = std::make_unique<loaded_battle>();
     content::register_content(l->e().content());
-    l->catalogo = std::make_unique<listasoldados>(l->prefs);
+    l->catalogo = std::make_unique<listasoldados>();
     l->graphics = std::make_unique<plat::graphics>(l->e(), std::move(backend));
     control::register_battle_scene(l->e(), {.prefs = &l->prefs, .catalogo = l->catalogo.get(), .with_hud = false});
     l->e().load_scene(std::string(control::battle_scene_key));
     l->runner.run_frames(1, 0.02);
     control::battle_manager& m = *control::battle_manager_of(l->e());
-    const std::string propio = small_run() ? small_army() : std::string(default_army);
-    const std::string rival = generated_opponent(propio, *l->catalogo);
+    const std::string propio = small_run() ? small_army() : std::string(sim::default_army);
+    const std::string rival = control::generated_opponent(propio, *l->catalogo);
     const bool cuatro = soldados_buscados > 4500 && !small_run();
     m.sesion.Playerss = cuatro ? 4 : 2;
     const float factor = static_cast<float>(soldados_buscados) /

@@ -21,7 +21,7 @@
 #include "battle/control/flow/battle_manager.h"
 #include "battle/control/flow/battle_scene.h"
 #include "battle/control/flow/offline_battle.h"
-#include "battle/render/loading/opponent_army.h"
+#include "battle/control/opponent/opponent_army.h"
 #include "content/register_content.h"
 #include "platform/core/headless_runner.h"
 #include "platform/input/input.h"
@@ -74,7 +74,7 @@ std::unique_ptr<hud_battle> battle_in_the_fight() {
     auto l = std::make_unique<hud_battle>();
     plat::engine& e = l->e();
     content::register_content(e.content());
-    l->catalogo = std::make_unique<listasoldados>(l->prefs);
+    l->catalogo = std::make_unique<listasoldados>();
     auto backend = std::make_unique<plat::recording_backend>();
     l->backend = backend.get();
     l->graphics = std::make_unique<plat::graphics>(e, std::move(backend));
@@ -88,8 +88,8 @@ std::unique_ptr<hud_battle> battle_in_the_fight() {
     control::battle_flow& f = m->flujo;
     control::ready_offline_camera(*f.playero, f, {nullptr, nullptr, &l->prefs});
     m->sesion.enemigos = {0, 1, 2, 3};
-    const std::string propio = small_run() ? small_army : std::string(default_army);
-    const std::string rival = generated_opponent(propio, *l->catalogo);
+    const std::string propio = small_run() ? small_army : std::string(sim::default_army);
+    const std::string rival = control::generated_opponent(propio, *l->catalogo);
     std::array<std::string, 4> ejercitos{propio, rival, {}, {}};
     if (!small_run()) {
         m->sesion.Playerss = 4;

@@ -11,7 +11,7 @@
 #include "battle/control/flow/battle_manager.h"
 #include "battle/control/flow/battle_scene.h"
 #include "battle/control/flow/offline_battle.h"
-#include "battle/render/loading/opponent_army.h"
+#include "battle/control/opponent/opponent_army.h"
 #include "content/register_content.h"
 #include "platform/core/headless_runner.h"
 #include "platform/prefs/prefs_store.h"
@@ -21,7 +21,7 @@ namespace {
 
 bool small() { return std::getenv("ORMGARD_BENCH_SMALL") != nullptr; }
 
-std::string army() { return small() ? "101587199112100300133200300" : std::string(default_army); }
+std::string army() { return small() ? "101587199112100300133200300" : std::string(sim::default_army); }
 
 void BM_LoadBattle(benchmark::State& state) {
     const int jugadores = static_cast<int>(state.range(0));
@@ -31,13 +31,13 @@ void BM_LoadBattle(benchmark::State& state) {
         plat::headless_runner runner;
         content::register_content(runner.engine().content());
         plat::prefs_store prefs;
-        const listasoldados catalogo(prefs);
+        const listasoldados catalogo;
         control::register_battle_scene(runner.engine(), {&prefs, &catalogo});
         runner.engine().load_scene(std::string(control::battle_scene_key));
         runner.run_frames(1, 0.02);
         control::battle_manager& m = *control::battle_manager_of(runner.engine());
         m.sesion.Playerss = jugadores;
-        control::load_battle_when_ready(m.flujo, {army(), generated_opponent(army(), catalogo), army(), army()}, 1);
+        control::load_battle_when_ready(m.flujo, {army(), control::generated_opponent(army(), catalogo), army(), army()}, 1);
         frames = 0;
         runner.run_until([&] { return ++frames, m.dibujo.loading_over(); }, 0.02, 100000);
         if (!m.dibujo.todocargado) state.SkipWithError("the battle did not load");

@@ -1,5 +1,6 @@
 # The libraries and the game executable. Dependencies point down only:
-#   app, online -> battle (render, control) -> content -> battle sim -> store -> core
+#   app, online -> battle (control -> render -> session) -> content -> battle sim -> core
+#   battle, app -> profile (the stored profile's keys) -> prefs -> core
 #   the media modules of platform/ -> core
 # The battle simulation links no media library, so its tests and the second-compiler
 # build never need SDL2, EGL or GL.
@@ -26,12 +27,14 @@ function(ormgard_library name)
   endif()
 endfunction()
 
-# Objects, scenes, the loop, routines, content, random numbers, logging, preferences.
+# Objects, scenes, the loop, routines, content, random numbers, logging.
 # Presentation maths for the engine layer comes from GLM; the battle simulation keeps its own.
 find_package(glm REQUIRED)
-ormgard_library(ormgard_core DIRS platform/core platform/content platform/prefs DEPS glm::glm)
-ormgard_library(ormgard_profile DIRS profile DEPS ormgard_core)
-ormgard_library(ormgard_sim DIRS battle/sim DEPS ormgard_profile ormgard_core)
+ormgard_library(ormgard_core DIRS platform/core platform/content DEPS glm::glm)
+# Stored preferences and the data directories; the simulation links none of it.
+ormgard_library(ormgard_prefs DIRS platform/prefs DEPS ormgard_core)
+ormgard_library(ormgard_sim DIRS battle/sim DEPS ormgard_core)
+ormgard_library(ormgard_profile DIRS profile DEPS ormgard_prefs ormgard_sim)
 # Every simulation quantity is a binary32 float: a silent widening to double or a narrowing
 # back would compute other bits than a peer built another way.
 target_compile_options(ormgard_sim PRIVATE -Wdouble-promotion -Wfloat-conversion -Werror)
@@ -86,16 +89,16 @@ ormgard_library(ormgard_services DIRS platform/services EXCLUDE "/platform/servi
                 DEPS ormgard_service_protocol ormgard_core ormgard_web PkgConfig::enet)
 add_library(ormgard_platform INTERFACE)
 target_link_libraries(ormgard_platform INTERFACE
-  ormgard_core ormgard_render ormgard_anim ormgard_terrain ormgard_physics ormgard_input
+  ormgard_core ormgard_prefs ormgard_render ormgard_anim ormgard_terrain ormgard_physics ormgard_input
   ormgard_audio ormgard_ui ormgard_device ormgard_web ormgard_services)
 
 # The generated content registered under the game's content keys.
 ormgard_library(ormgard_content DIRS content DEPS ormgard_sim ormgard_platform)
 # Battle loading, drawing, camera, orders and flow around the simulation.
 ormgard_library(ormgard_battle DIRS battle/session battle/render battle/control
-                DEPS ormgard_sim ormgard_content ormgard_platform)
+                DEPS ormgard_sim ormgard_profile ormgard_content ormgard_platform)
 ormgard_library(ormgard_online DIRS online DEPS ormgard_battle ormgard_platform)
-ormgard_library(ormgard_app DIRS app DEPS ormgard_online ormgard_battle ormgard_platform CLI11::CLI11)
+ormgard_library(ormgard_app DIRS app DEPS ormgard_online ormgard_battle ormgard_profile ormgard_platform CLI11::CLI11)
 
 include(cmake/servers.cmake)
 # The online services in memory, for the game's tests: the clients' interfaces over the

@@ -4,18 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "battle/sim/default_armies.h"
+
 namespace plat {
 class prefs_store;
 }
-
-// The army of a new player: 14 Humans divisions.
-inline constexpr std::string_view default_army =
-    "101587199123714368133720322153643280143763271143856324163565370112127324163409371"
-    "193507263133416324113569317113253371113264317";
-
-// What the lobby sends when the player has no stored army (9 divisions).
-inline constexpr std::string_view lobby_default_army =
-    "141498271112371263122691333143277353133495425133626426133362425163417348163567348";
 
 // Every stored preference of the game, with its type and the default its readers use.
 // Read and write them only through these entries, so a key or a default is spelled once.
@@ -35,8 +28,8 @@ struct string_key {
 };
 
 // Army and progress.
-inline const string_key soldados{"soldados", std::string(default_army)};
-inline const string_key soldados_for_lobby{soldados.name, std::string(lobby_default_army)};
+inline const string_key soldados{"soldados", std::string(sim::default_army)};
+inline const string_key soldados_for_lobby{soldados.name, std::string(sim::lobby_default_army)};
 inline const int_key gold{"gold", 0};
 inline const int_key anadiroro{"anadiroro", 0};  // pending gold, not yet in "gold"
 inline const int_key fraccion{"fraccion", 0};    // the victory count, not a faction

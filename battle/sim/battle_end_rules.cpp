@@ -17,7 +17,7 @@ void soldados::end_of_tick() {
 // and the battle is decided once one slot is left standing.
 void soldados::count_the_fallen() {
     const sim::reparto_vida reparto = sim::life_ratios(sim::lives_of(*this));
-    playerganador = reparto.playerganador;
+    playerganador = reparto.mejor;
     const int slots = std::min(Playerss, static_cast<int>(playersvivos.size()));
     for (int p = 0; p < slots && p < 4; ++p) {
         const auto k = static_cast<std::size_t>(p);

@@ -15,7 +15,7 @@ namespace sim {
 namespace {
 
 // The king is always alone.
-int division_size(const listasoldados& catalogo, const division_record& r, float factor) {
+int division_size(const listasoldados& catalogo, const division_inicial& r, float factor) {
     if (r.tipo == troop::king) return 1;
     return soldier_count(catalogo.devolver_soldado(r.tipo, r.fraccion).cantdivision, factor);
 }
@@ -25,11 +25,14 @@ std::vector<division_inicial> divisions_of(const battle_config& config,
     std::vector<division_inicial> divisiones;
     for (int p = 0; p < config.jugadores; ++p) {
         const float factor = p == 1 ? config.multcant2 : config.multcant;
-        for (const division_record& r : config.ejercitos[p]) {
-            const bool rey = r.tipo == troop::king;
-            divisiones.push_back({p, r.fraccion < humans_faction ? humans_faction : r.fraccion,
-                                  rey ? troop::king_division : r.tipo, r.modo,
-                                  division_size(catalogo, r, factor), r.punto, rey});
+        for (const division_inicial& r : config.ejercitos[p]) {
+            division_inicial d = r;
+            d.soyrey = r.tipo == troop::king;
+            d.fraccion = r.fraccion < humans_faction ? humans_faction : r.fraccion;
+            d.tipo = d.soyrey ? troop::king_division : r.tipo;
+            d.player = p;
+            d.soldados = division_size(catalogo, r, factor);
+            divisiones.push_back(d);
         }
     }
     return divisiones;
@@ -64,7 +67,7 @@ std::optional<std::string> refusal(const battle_config& config) {
         return "a battle has 2 to 4 player slots, not " + std::to_string(config.jugadores);
     }
     for (int p = 0; p < config.jugadores; ++p) {
-        const std::vector<division_record>& ejercito = config.ejercitos[p];
+        const std::vector<division_inicial>& ejercito = config.ejercitos[p];
         if (ejercito.size() > static_cast<std::size_t>(soldados::cantidaddivisiones)) {
             return "player slot " + std::to_string(p) + " has " + std::to_string(ejercito.size()) +
                    " divisions; a slot holds at most " +
@@ -80,28 +83,8 @@ std::optional<std::string> refusal(const battle_config& config) {
     return std::nullopt;
 }
 
-vec3 placement_point(int player, int celda_a, int celda_b, int jugadores, bool online) {
-    const float a = static_cast<float>(celda_a);
-    const float b = static_cast<float>(celda_b);
-    const float divonline = online ? 1.0f : 2.0f;
-    const bool cuatro = jugadores == 4;
-    switch (player) {
-        case 0:
-            return {200.0f + a / 5.0f, 0.0f, 140.0f + b / 5.0f - (cuatro ? 100.0f : 0.0f)};
-        case 1:
-            return {400.0f - a / (5.0f / divonline), 0.0f,
-                    460.0f - b / 5.0f + (cuatro ? 100.0f : 0.0f)};
-        case 2:
-            return {140.0f + b / 5.0f - (cuatro ? 100.0f : 0.0f), 0.0f,
-                    220.0f + (900.0f - a) / 5.0f};
-        default:
-            return {460.0f - b / 5.0f + (cuatro ? 100.0f : 0.0f), 0.0f,
-                    400.0f - (900.0f - a) / (5.0f / divonline)};
-    }
-}
-
 battle_harness::battle_harness(const battle_config& config)
-    : catalogo_(std::make_unique<listasoldados>(prefs_)), batalla_(std::make_unique<soldados>()) {
+    : catalogo_(std::make_unique<listasoldados>()), batalla_(std::make_unique<soldados>()) {
     if (const std::optional<std::string> razon = refusal(config)) {
         throw std::invalid_argument("battle refused: " + *razon);
     }
@@ -254,10 +237,10 @@ battle_result result_of(const soldados& batalla) {
         r.supervivientes[p] = live_soldiers(batalla, p);
         if (r.supervivientes[p] > 0) {
             ++con_vivos;
-            r.ganador = p;
+            r.superviviente = p;
         }
     }
-    if (con_vivos != 1) r.ganador = -1;
+    if (con_vivos != 1) r.superviviente = -1;
     r.ticks = batalla.tiempobucle;
     r.hash = batalla.state_hash();
     return r;

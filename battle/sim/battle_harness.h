@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/sim/battle_setup.h"
 #include "battle/sim/order_encoder.h"
 #include "battle/sim/soldados.h"
-#include "platform/prefs/prefs_store.h"
 
 // A whole battle run headless: two or four armies from division records, deployed and
 // placed, scripted orders at chosen ticks, ticks until one side is left or a tick limit.
@@ -25,21 +25,12 @@
 //   sim::battle_result r = harness.run(5000);
 namespace sim {
 
-// One army record: the king is the record of troop type 0 (the first of an army).
-struct division_record {
-    int fraccion = 1;
-    int tipo = 1;  // troop type code, 0 for the king
-    int modo = 2;  // formation code
-    vec3 punto;    // placement point, world units
-};
-
-// The placement point of army record cells (A, B) for a player slot, as army decoding
-// places it; offline the second slot's x spread is doubled.
-vec3 placement_point(int player, int celda_a, int celda_b, int jugadores, bool online);
-
 struct battle_config {
     int jugadores = 2;  // 2 to 4
-    std::array<std::vector<division_record>, 4> ejercitos;  // up to 15 records a slot
+    // Up to 15 divisions a slot, as their army records give them: faction, troop type
+    // (0 for the king, the first), formation and placement point. The harness sets each
+    // division's slot, its soldiers from the catalogue and the king's division.
+    std::array<std::vector<division_inicial>, 4> ejercitos;
     float multcant = 1.0f;   // soldier-count factor of every slot but 1
     float multcant2 = 1.0f;  // soldier-count factor of slot 1
 };
@@ -61,7 +52,10 @@ struct scripted_order {
 };
 
 struct battle_result {
-    int ganador = -1;  // the only player slot with live soldiers, -1 when none is
+    // The survivors' winner: the only player slot with live soldiers, -1 while more than
+    // one has some or none has. The battle's own winner is `soldados::playerganador`, by
+    // life ratio.
+    int superviviente = -1;
     std::array<int, 4> supervivientes{};
     int ticks = 0;
     std::uint64_t hash = 0;
@@ -124,7 +118,6 @@ private:
     // has none to take.
     int chosen_target(int division) const;
 
-    plat::prefs_store prefs_;
     std::unique_ptr<listasoldados> catalogo_;
     std::unique_ptr<soldados> batalla_;
     std::vector<pendiente> pendientes_;  // in tick order, stable

@@ -8,7 +8,7 @@
 // tests and tools use it to get two armies onto the field.
 //
 //   soldados b;
-//   std::vector<sim::division_inicial> ejercito = {{0, 1, 4, 1, 1, {100, 0, 50}, true}, ...};
+//   std::vector<sim::division_inicial> ejercito = {{1, 4, 1, {100, 0, 50}, 0, 1, true}, ...};
 //   sim::preparar_batalla(b, 2, ejercito);   // arrays, divisions, grids' bounds
 //   sim::desplegar_batalla(b);               // seed 115, crearejercito, placing orders
 //
@@ -22,13 +22,15 @@ namespace sim {
 // followed by the intro camera. Needs nothing of the scene.
 void preparar_escena(soldados& batalla);
 
+// One division as the battle is set up with it: what its army record says (faction, troop
+// type, formation), where it stands, whose it is and how many soldiers it has.
 struct division_inicial {
-    int player = 0;
     int fraccion = 1;
     int tipo = 1;         // troop type code (4 for the king division)
     int modo = 2;         // formation code
-    int soldados = 1;
     vec3 punto;           // world units
+    int player = 0;
+    int soldados = 1;
     bool soyrey = false;
 };
 

@@ -23,7 +23,7 @@ reparto_vida life_ratios(const vidas& v) {
         if (slots == 4) r = std::min(r, share(v.vidastotalplayers[k], v.vidatotal));
         if (v.vivos[k] <= 0) r = 0.0f;
         out.r[k] = r;
-        if (r > out.r[static_cast<std::size_t>(out.playerganador)]) out.playerganador = p;
+        if (r > out.r[static_cast<std::size_t>(out.mejor)]) out.mejor = p;
     }
     return out;
 }

@@ -19,7 +19,7 @@ struct vidas {
 
 struct reparto_vida {
     std::array<float, 4> r{};
-    int playerganador = 0;  // the first slot with the largest share: the life-ratio winner
+    int mejor = 0;  // the first slot with the largest share, which the battle keeps as its `playerganador`
 };
 
 // r = life left over life at the start; in a four-player battle no more than the slot's

@@ -2,16 +2,12 @@
 
 #include <array>
 #include <string>
-#include <vector>
-
-namespace plat {
-class prefs_store;
-}
 
 // The unit catalogue: faction, troop type and soldier type rows with their stats, models,
-// team materials, gold prices and unlock state. Rows are built once and shared: lookups
-// hand out the catalogue's own rows, and the listings rewrite their `nombre` and
-// `descripcion` for display (the last listing wins).
+// team materials, gold prices and unlock rules. Rows are built once and shared: lookups
+// hand out the catalogue's own rows. What a player has unlocked is the player's, kept
+// apart from the table: the app's listings mark rows `desbloqueado` and rewrite their
+// `nombre` and `descripcion` for display (the last listing wins).
 class listasoldados {
 public:
     static constexpr int cantidad_soldados = 65;
@@ -79,14 +75,9 @@ public:
         std::string iddesbloqueo;
         int precio = 100;
         int posicion = 0;
-
-        // Unlocks the row when its stored unlock flag is 1; never locks it again.
-        void bloqueo(const plat::prefs_store& prefs);
     };
 
-    // Builds the whole catalogue. The store must outlive the catalogue; it holds the
-    // unlock flags, the gold and the victory count.
-    explicit listasoldados(plat::prefs_store& prefs);
+    listasoldados();
     // Rows are shared by address, so the catalogue never moves.
     listasoldados(const listasoldados&) = delete;
     listasoldados& operator=(const listasoldados&) = delete;
@@ -101,31 +92,17 @@ public:
     std::string devolver_nombre_fraccion(int fraccion) const;
     std::string devolver_descripcion_fraccion(int fraccion) const;
 
-    // Listings: unlocked rows first, then locked ones, each group in row order.
-    std::vector<tiposoldado*> devolver_fraccion(int fraccion);
-    std::vector<tiposoldado*> devolver_tipo(int tipo);
-    // Locked priced rows: affordable with gold plus pending gold first, then the others.
-    std::vector<tiposoldado*> devolver_gratis();
-    // Unlocked priced rows in row order.
-    std::vector<tiposoldado*> devolver_gratis_desbloqueados();
-
-    // Fills the lock texts of every faction and troop type row and the two totals.
-    void contador_bloqueados();
-    // One-time migration: unlock flags from the stored victory count, then save.
-    void actualizardatos();
+    // Whether a faction id or a troop type id has a row; an id without one is logged.
+    bool has_fraccion(int fraccion) const { return find_fraccion(fraccion) != nullptr; }
+    bool has_arma(int arma) const { return find_arma(arma) != nullptr; }
 
     std::array<tiposoldado, cantidad_soldados> lista_soldados;
     std::array<fracciones, cantidad_fracciones> lista_fracciones;
     std::array<armas, cantidad_armas> lista_armas;
-    int totalbloqueados = 0;
-    int totalcompraoro = 0;
 
 private:
     const fracciones* find_fraccion(int fraccion) const;
     const armas* find_arma(int arma) const;
-    // Stored gold plus pending gold, wide enough that no stored values overflow it.
-    long long stored_money() const;
 
-    plat::prefs_store* prefs_;
     tiposoldado fila_por_defecto_;
 };

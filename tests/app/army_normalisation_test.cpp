@@ -1,6 +1,7 @@
 #include "app/army_normalisation.h"
 
 #include "app/army_string.h"
+#include "battle/sim/army_reader.h"
 #include "profile/preference_keys.h"
 #include "platform/core/random.h"
 #include "platform/prefs/prefs_store.h"
@@ -73,7 +74,7 @@ TEST(ArmyNormalisation, RepairsEveryRecordByTheRules) {
 }
 
 TEST(ArmyNormalisation, KeepsAtMostFifteenWholeRecords) {
-    const std::string fifteen = std::string(default_army) + "123500300";
+    const std::string fifteen = std::string(sim::default_army) + "123500300";
     struct length_case {
         std::string stored;
         std::string expected;
@@ -82,10 +83,10 @@ TEST(ArmyNormalisation, KeepsAtMostFifteenWholeRecords) {
     const std::vector<length_case> cases = {
         {fifteen + "163565370", fifteen, 15},  // a 16th record is dropped
         {fifteen + "16356", fifteen, 15},
-        {std::string(default_army) + "1635", std::string(default_army), 14},  // a short tail
+        {std::string(sim::default_army) + "1635", std::string(sim::default_army), 14},  // a short tail
         // With no whole record the army would have no king: the default army is stored.
-        {"", std::string(default_army), 14},
-        {"12345678", std::string(default_army), 14},
+        {"", std::string(sim::default_army), 14},
+        {"12345678", std::string(sim::default_army), 14},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -126,7 +127,7 @@ TEST(ArmyNormalisation, RedrawsPositionsOutsideThePlacementArea) {
         const std::string stored =
             std::string(valid_king) + "123" + std::string(c.x) + std::string(c.z);
         const normalised_army army = normalise_army(stored, rng);
-        EXPECT_EQ(record_at(army.text, 1), army_record_text({1, 2, 3, x, z}));
+        EXPECT_EQ(record_at(army.text, 1), sim::record_text({1, 2, 3, x, z}));
         EXPECT_FALSE(drew_since(expected_draws, rng));
     }
 }
@@ -142,8 +143,8 @@ TEST(ArmyNormalisation, StoresTheDefaultArmyWhenTheKeyIsMissing) {
                                       [&](std::string_view text) { count = text; }};
 
         const normalised_army army = normalise_stored_army(prefs, rng, hooks);
-        EXPECT_EQ(pref::read(prefs, pref::soldados), default_army);
-        EXPECT_EQ(prefs.get_string("soldados", "missing"), default_army);
+        EXPECT_EQ(pref::read(prefs, pref::soldados), sim::default_army);
+        EXPECT_EQ(prefs.get_string("soldados", "missing"), sim::default_army);
         EXPECT_EQ(army.contsoldaux, 14);
         EXPECT_EQ(kings, std::vector<int>{1});
         EXPECT_EQ(count, "14/15");
@@ -189,13 +190,15 @@ TEST(ArmyNormalisation, NormalisingTwiceChangesNothingAndDrawsNothing) {
     }
 }
 
+// What the repair leaves is what the battle's reader keeps, record for record.
 TEST(ArmyNormalisation, EveryRecordReadsBackThroughTheIntegerForm) {
+    const listasoldados catalogo;
     plat::random gen(99);
     plat::random rng(3);
     for (int i = 0; i < 500; ++i) {
         const normalised_army army = normalise_army(random_army_text(gen), rng);
         SCOPED_TRACE(army.text);
-        const army_slots slots = army_slots_of(army.text);
+        const army_slots slots = army_slots_of(sim::read_army(army.text, 0, catalogo));
         for (int slot = 0; slot < max_army_records; ++slot) {
             if (slot < army.contsoldaux) {
                 ASSERT_EQ(std::to_string(slots[slot]), record_at(army.text, slot));

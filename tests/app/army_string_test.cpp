@@ -1,17 +1,13 @@
 #include "app/army_string.h"
 
+#include "battle/sim/army_reader.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(ArmyString, RecordTextAndFields) {
-    const auto record = parse_army_record("123714368");
-    ASSERT_TRUE(record);
-    EXPECT_EQ(*record, (army_record{1, 2, 3, 714, 368}));
-    EXPECT_EQ(army_record_text({4, 9, 2, 5, 60}), "492005060");
-    for (const std::string_view bad : {"12371436", "1237143680", "12371436a", "1/:714368", ""}) {
-        EXPECT_FALSE(parse_army_record(bad)) << bad;
-    }
+TEST(ArmyString, RecordTextPadsTheCells) {
+    EXPECT_EQ(sim::record_text({4, 9, 2, 5, 60}), "492005060");
 }
 
 TEST(ArmyString, WorldPositionAndCellOfThePlacementArea) {
@@ -31,17 +27,18 @@ TEST(ArmyString, WorldPositionAndCellOfThePlacementArea) {
 }
 
 TEST(ArmyString, SlotsReadTheArmyAndWriteItBackLikeGuardar) {
-    const army_slots slots = army_slots_of(default_army);
+    const listasoldados catalogo;
+    const army_slots slots = army_slots_of(sim::read_army(sim::default_army, 0, catalogo));
     EXPECT_EQ(slots[0], 101587199);
     EXPECT_EQ(slots[13], 113264317);
     EXPECT_EQ(slots[14], empty_slot);
-    EXPECT_EQ(army_text_of(slots), default_army);
+    EXPECT_EQ(army_text_of(slots), sim::default_army);
 
     army_slots edited = slots;
     edited[3] = empty_slot;
     edited[14] = 123500300;
-    EXPECT_EQ(army_text_of(edited), std::string(default_army.substr(0, 27)) +
-                                        std::string(default_army.substr(36)) + "123500300");
+    EXPECT_EQ(army_text_of(edited), std::string(sim::default_army.substr(0, 27)) +
+                                        std::string(sim::default_army.substr(36)) + "123500300");
 }
 
 }  // namespace

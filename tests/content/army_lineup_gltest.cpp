@@ -85,7 +85,7 @@ TEST_F(army_lineup, EveryArchetypeOfEveryFactionStandsOnTheFieldInItsPlayersColo
     ASSERT_TRUE(field);
     const auto& ground = *engine().instantiate(field->root()).get_component<plat::terrain>();
     plat::prefs_store prefs;
-    const listasoldados catalogue(prefs);
+    const listasoldados catalogue;
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 9; ++c) {
             const int tipo = columns[c];

@@ -123,7 +123,7 @@ struct game_content : ::testing::Test {
     }
 
     plat::prefs_store prefs;
-    listasoldados catalogue{prefs};
+    listasoldados catalogue;
     plat::headless_runner runner;
 };
 

@@ -54,7 +54,7 @@ struct troop_models : ::testing::Test {
     }
 
     plat::prefs_store prefs;
-    listasoldados catalogue{prefs};
+    listasoldados catalogue;
     plat::headless_runner runner;
     std::vector<model_line> lines;
 };

@@ -20,7 +20,7 @@ TEST(PreferenceKeys, UnwrittenKeysReadTheirDefaults) {
     EXPECT_EQ(pref::read(empty, pref::sonidos), 1);
     EXPECT_EQ(pref::read(empty, pref::version), "1.0");
     EXPECT_EQ(pref::read(empty, pref::gold), 0);
-    EXPECT_EQ(pref::read(empty, pref::soldados), default_army);
+    EXPECT_EQ(pref::read(empty, pref::soldados), sim::default_army);
     EXPECT_EQ(pref::read(empty, pref::unlock_flag("9")), 0);
     EXPECT_EQ(pref::read(empty, pref::ranking_page("seguidas", 1)), "");
     EXPECT_EQ(pref::read(empty, pref::ranking_page_stamp("victorias", 0)), -1);

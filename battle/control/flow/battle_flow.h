@@ -22,6 +22,7 @@ class app_manager;
 class battle_hud;
 class computer_opponent;
 struct battle_controls;
+class unlock_offers;
 }  // namespace control
 
 namespace plat {
@@ -273,7 +274,7 @@ public:
 
     // ================================================================ unlock dialog
     // battle/control/flow/unlock_dialog.cpp
-    listasoldados* catalogo_dialogo = nullptr;  // the scene's catalogue, which the dialog lists
+    unlock_offers* catalogo_dialogo = nullptr;  // what the dialog may offer, from the app
     std::vector<listasoldados::tiposoldado*> devolvergratis;
     int soldcons = -1;
     plat::routine_handle dialogo_cor;  // the model loading for the candidate shown

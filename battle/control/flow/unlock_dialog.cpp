@@ -8,6 +8,7 @@
 
 #include "battle/control/hud/battle_hud.h"
 #include "battle/control/flow/dialog_view.h"
+#include "battle/control/flow/unlock_offers.h"
 #include "battle/control/hud/hud_lookup.h"
 #include "battle/render/loading/battle_loads.h"
 #include "battle/render/loading/team_material.h"

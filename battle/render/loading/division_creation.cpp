@@ -1,5 +1,7 @@
 #include "battle/render/loading/division_creation.h"
 
+#include "battle/sim/army_divisions.h"
+
 #include "battle/render/loading/battle_loads.h"
 #include "battle/render/loading/hud_pieces.h"
 #include "battle/sim/battle_setup.h"
@@ -111,10 +113,11 @@ plat::task<> take_team_materials(division_context& c) {
     dib.rplejos = settings_of(dib.materiallejos, capa_lejos);
 }
 
-// Offline the second slot's x spread is doubled.
-sim::vec3 place(const division_context& c) {
-    return sim::placement_point(c.player, c.rec.celda_a, c.rec.celda_b, c.d.session.Playerss,
-                                c.d.session.partidaonline);
+sim::division_inicial division_of(const division_context& c, const listasoldados& catalogo) {
+    const float factor = c.player == 1 ? c.b.multcant2 : c.b.multcant;
+    const sim::vec3 punto = sim::placement_point(c.player, c.rec.celda_a, c.rec.celda_b, c.d.session.Playerss,
+                                                 c.d.session.partidaonline);
+    return sim::division_of(c.rec, c.player, catalogo, factor, punto);
 }
 
 // Every division's model stands still: near soldiers get copies that the frame step plays.
@@ -129,10 +132,7 @@ void still_model(plat::scene_object& objeto) {
 }
 
 plat::task<> make_division(division_context& c) {
-    const float factor = c.player == 1 ? c.b.multcant2 : c.b.multcant;
-    c.cantsols = c.rec.rey ? 1 : sim::soldier_count(c.row.cantdivision, factor);
     if (c.rec.rey) show_king_faction(c);
-    c.punto = place(c);
     auto modelo = model_of(c);
     c.dibujo.objeto = co_await modelo;
     auto materiales = take_team_materials(c);
@@ -154,14 +154,15 @@ plat::task<> make_division(division_context& c) {
 plat::task<> battle_drawing::crearejercitodivision(std::string ejercitotxt, int player) {
     const listasoldados* catalogo = b.listasoldado;
     if (player < 0 || player >= session.Playerss || catalogo == nullptr) co_return;
-    const std::vector<army_records::record> registros = army_records::read_army(ejercitotxt, player, *catalogo);
+    const std::vector<sim::army_record> registros = sim::read_army(ejercitotxt, player, *catalogo);
     for (std::size_t k = 0; k < registros.size(); ++k) {
-        const army_records::record& rec = registros[k];
+        const sim::army_record& rec = registros[k];
         division_context c{b, *this, engine(), rec, catalogo->devolver_soldado(rec.tipo, rec.fraccion),
                            player, static_cast<int>(decoded.size()), static_cast<int>(k)};
+        c.inicial = division_of(c, *catalogo);
         auto hecha = make_division(c);
         co_await hecha;
-        decoded.push_back({player, rec.fraccion, c.tipo(), rec.modo, c.cantsols, c.punto, rec.rey});
+        decoded.push_back(c.inicial);
         divisiones[static_cast<std::size_t>(c.indice)] = std::move(c.dibujo);
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "battle/render/loading/army_records.h"
 #include "battle/render/battle_drawing.h"
 #include "battle/render/division_drawing.h"
+#include "battle/sim/army_reader.h"
+#include "battle/sim/battle_setup.h"
 #include "battle/sim/game_codes.h"
 #include "battle/sim/listasoldados.h"
 #include "battle/sim/vec3.h"
@@ -18,16 +19,15 @@ struct division_context {
     soldados& b;
     battle_drawing& d;
     plat::engine& e;
-    army_records::record rec;
+    sim::army_record rec;
     listasoldados::tiposoldado row;  // a copy: the catalogue's listings rewrite rows
     int player = 0;
     int indice = 0;     // division index
     int en_cadena = 0;  // the record's place in its string, 0 for the king
-    int cantsols = 1;
-    sim::vec3 punto;  // the placement point, world units
+    sim::division_inicial inicial;  // what the simulation is set up with: soldiers, placement
     division_drawing dibujo;
 
-    int tipo() const { return rec.rey ? sim::troop::king_division : rec.tipo; }
+    int tipo() const { return inicial.tipo; }
 };
 
 // The floating flag, its pennant, pole and life bar, and the flag textures.

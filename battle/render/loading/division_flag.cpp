@@ -28,8 +28,8 @@ plat::task<> keep_texture(division_context& c, std::string key, std::shared_ptr<
 // Until the frame step carries them with the division, flags stand on its placement point.
 void stand_on_point(const division_context& c, plat::scene_object& o) {
     const plat::terrain* t = c.d.terreno.get();
-    const float suelo = t ? t->height_at(c.punto.x, c.punto.z) : 0.0f;
-    o.transform().set_position({c.punto.x, suelo, c.punto.z});
+    const float suelo = t ? t->height_at(c.inicial.punto.x, c.inicial.punto.z) : 0.0f;
+    o.transform().set_position({c.inicial.punto.x, suelo, c.inicial.punto.z});
 }
 
 void put_main_texture(plat::scene_object* part, const std::shared_ptr<plat::texture>& t) {

@@ -58,7 +58,7 @@ void place_marker(division_context& c, plat::scene_object& marcador) {
     if (plat::scene_object* seleccionado = marcador.find_child("seleccionado")) seleccionado->set_active(false);
     if (auto* t = marcador.get_component_in_children<plat::text>(true)) {
         c.dibujo.textomarcador = *t;
-        t->set_content(std::to_string(c.cantsols));
+        t->set_content(std::to_string(c.inicial.soldados));
     }
     if (plat::scene_object* circulo = marcador.find_child("circulo2")) {
         if (auto* img = circulo->get_component<plat::image>()) c.dibujo.imagenmarcador = *img;

@@ -11,7 +11,6 @@
 
 namespace {
 
-using sim::division_record;
 using sim::order_kind;
 
 sim::battle_config small_battle() {
@@ -19,25 +18,6 @@ sim::battle_config small_battle() {
     c.ejercitos[0] = {{1, 0, 1, {300, 0, 250}}, {1, 1, 3, {290, 0, 270}}, {1, 3, 3, {310, 0, 240}}};
     c.ejercitos[1] = {{3, 0, 1, {300, 0, 350}}, {3, 1, 3, {300, 0, 330}}};
     return c;
-}
-
-TEST(BattleHarness, PlacementPointsFollowTheArmyRecordCells) {
-    struct caso {
-        int player, a, b, jugadores;
-        bool online;
-        float x, z;
-    };
-    const caso casos[] = {
-        {0, 456, 789, 2, false, 291.2f, 297.8f}, {1, 456, 789, 2, false, 217.6f, 302.2f},
-        {1, 456, 789, 2, true, 308.8f, 302.2f},  {0, 456, 789, 4, false, 291.2f, 197.8f},
-        {2, 456, 789, 4, false, 197.8f, 308.8f}, {3, 456, 789, 4, true, 402.2f, 311.2f},
-    };
-    for (const caso& c : casos) {
-        const sim::vec3 p = sim::placement_point(c.player, c.a, c.b, c.jugadores, c.online);
-        EXPECT_FLOAT_EQ(p.x, c.x) << c.player << " " << c.jugadores;
-        EXPECT_FLOAT_EQ(p.z, c.z) << c.player << " " << c.jugadores;
-        EXPECT_EQ(p.y, 0.0f);
-    }
 }
 
 TEST(BattleHarness, DivisionsTakeTheCatalogueCountTimesTheSlotFactor) {
@@ -87,7 +67,7 @@ TEST(BattleHarness, HashesAreReportedEvery23Ticks) {
     const sim::battle_result r = h.run(70, [&](int tick, std::uint64_t) { ticks.push_back(tick); });
     EXPECT_EQ(ticks, (std::vector<int>{0, 23, 46, 69}));
     EXPECT_EQ(r.ticks, 70);
-    EXPECT_EQ(r.ganador, -1);
+    EXPECT_EQ(r.superviviente, -1);
     EXPECT_EQ(r.hash, h.batalla().state_hash());
 }
 
@@ -98,7 +78,7 @@ TEST(BattleHarness, ABattleWithOneSideLeftIsFinished) {
     EXPECT_TRUE(h.finished());
     const sim::battle_result r = h.run(100);
     EXPECT_EQ(r.ticks, 0);
-    EXPECT_EQ(r.ganador, 0);
+    EXPECT_EQ(r.superviviente, 0);
     EXPECT_EQ(r.supervivientes[0], 291);
     EXPECT_EQ(r.supervivientes[1], 0);
 }

@@ -22,9 +22,9 @@ protected:
     void SetUp() override {
         b = std::make_unique<soldados>();
         const std::vector<sim::division_inicial> d = {
-            {0, 1, 1, 2, 1, {100, 0, 300}}, {0, 1, 1, 2, 1, {150, 0, 300}},
-            {0, 1, 1, 2, 1, {200, 0, 300}}, {0, 1, 4, 2, 1, {250, 0, 300}},
-            {1, 1, 1, 2, 1, {300, 0, 300}}};
+            {1, 1, 2, {100, 0, 300}, 0, 1}, {1, 1, 2, {150, 0, 300}, 0, 1},
+            {1, 1, 2, {200, 0, 300}, 0, 1}, {1, 4, 2, {250, 0, 300}, 0, 1},
+            {1, 1, 2, {300, 0, 300}, 1, 1}};
         sim::preparar_batalla(*b, 2, d);
         sim::desplegar_batalla(*b);
         b->recorrido.aceleracion = 3;

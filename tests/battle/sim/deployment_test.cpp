@@ -32,9 +32,9 @@ float expected_jitter(float u, int tipo) {
 // A slot's 16th division and a division whose point is not a finite number are left out
 // with a log line; the other slot keeps its own division slots.
 TEST(Deployment, SetUpLeavesOutDivisionsItCannotPlace) {
-    std::vector<sim::division_inicial> divisiones(16, {0, 1, 1, 2, 2, {300, 0, 100}});
-    divisiones.push_back({1, 1, 1, 2, 3, {300, 0, std::numeric_limits<float>::quiet_NaN()}});
-    divisiones.push_back({1, 1, 1, 2, 4, {300, 0, 500}});
+    std::vector<sim::division_inicial> divisiones(16, {1, 1, 2, {300, 0, 100}, 0, 2});
+    divisiones.push_back({1, 1, 2, {300, 0, std::numeric_limits<float>::quiet_NaN()}, 1, 3});
+    divisiones.push_back({1, 1, 2, {300, 0, 500}, 1, 4});
     plat::set_log_level(plat::log_level::off);
     const auto b = prepared(divisiones);
     plat::set_log_level(plat::log_level::info);
@@ -49,9 +49,9 @@ TEST(Deployment, SetUpLeavesOutDivisionsItCannotPlace) {
 // jitter values, in soldier order; nothing else draws.
 TEST(Deployment, RandomDrawsComeInSoldierOrder) {
     const std::vector<sim::division_inicial> divisiones = {
-        {0, 1, 4, 1, 1, {300, 0, 100}, true}, {0, 1, 1, 2, 12, {250, 0, 110}},
-        {0, 1, 3, 3, 7, {350, 0, 120}},       {1, 2, 4, 1, 1, {300, 0, 500}, true},
-        {1, 2, 9, 2, 3, {300, 0, 480}},       {1, 2, 4, 4, 5, {320, 0, 470}},
+        {1, 4, 1, {300, 0, 100}, 0, 1, true}, {1, 1, 2, {250, 0, 110}, 0, 12},
+        {1, 3, 3, {350, 0, 120}, 0, 7},       {2, 4, 1, {300, 0, 500}, 1, 1, true},
+        {2, 9, 2, {300, 0, 480}, 1, 3},       {2, 4, 4, {320, 0, 470}, 1, 5},
     };
     auto b = prepared(divisiones);
     b->azar.seed(115);
@@ -79,9 +79,9 @@ TEST(Deployment, RandomDrawsComeInSoldierOrder) {
 
 TEST(Deployment, SpecialTroopsShareDamageAndLifeByTheirPlaceAmongThem) {
     // Without a catalogue every division takes the default row: damage 100, life 10000.
-    auto b = prepared({{0, 1, 7, 2, 1, {100, 0, 100}}, {0, 1, 1, 2, 2, {110, 0, 100}},
-                       {0, 1, 7, 2, 1, {120, 0, 100}}, {0, 1, 7, 2, 1, {130, 0, 100}},
-                       {0, 1, 5, 2, 2, {140, 0, 100}}, {1, 1, 7, 2, 1, {100, 0, 500}}});
+    auto b = prepared({{1, 7, 2, {100, 0, 100}, 0, 1}, {1, 1, 2, {110, 0, 100}, 0, 2},
+                       {1, 7, 2, {120, 0, 100}, 0, 1}, {1, 7, 2, {130, 0, 100}, 0, 1},
+                       {1, 5, 2, {140, 0, 100}, 0, 2}, {1, 7, 2, {100, 0, 500}, 1, 1}});
     b->azar.seed(115);
     b->crearejercito();
     struct caso {
@@ -116,10 +116,10 @@ TEST(Deployment, SpecialTroopsShareDamageAndLifeByTheirPlaceAmongThem) {
 // in the side totals is the king row's, not the cavalry row's.
 TEST(Deployment, KingLifeComesFromTheKingRow) {
     plat::prefs_store prefs;
-    const listasoldados catalogo(prefs);
+    const listasoldados catalogo;
     auto b = std::make_unique<soldados>();
-    const std::vector<sim::division_inicial> divisiones = {{0, 1, 4, 1, 1, {300, 0, 100}, true},
-                                                           {1, 1, 4, 2, 1, {300, 0, 500}}};
+    const std::vector<sim::division_inicial> divisiones = {{1, 4, 1, {300, 0, 100}, 0, 1, true},
+                                                           {1, 4, 2, {300, 0, 500}, 1, 1}};
     sim::preparar_batalla(*b, 2, divisiones, &catalogo);
     const int rey = catalogo.devolver_soldado(0, 1).vida;
     const int caballeria = catalogo.devolver_soldado(4, 1).vida;
@@ -138,8 +138,8 @@ TEST(Deployment, WeaponClassByTroopTypeAndFaction) {
     const caso casos[] = {{1, 5, 2}, {6, 1, 0}, {3, 1, 3}, {3, 2, 3},
                           {3, 3, 1}, {4, 8, 1}, {2, 0, 3}};
     std::vector<sim::division_inicial> divisiones;
-    for (const caso& k : casos) divisiones.push_back({0, k.fraccion, k.tipo, 2, 1, {100, 0, 100}});
-    divisiones.push_back({1, 1, 1, 2, 1, {100, 0, 500}});
+    for (const caso& k : casos) divisiones.push_back({k.fraccion, k.tipo, 2, {100, 0, 100}, 0, 1});
+    divisiones.push_back({1, 1, 2, {100, 0, 500}, 1, 1});
     auto b = prepared(divisiones);
     b->crearejercito();
     for (int i = 0; i < static_cast<int>(std::size(casos)); ++i) {
@@ -148,8 +148,8 @@ TEST(Deployment, WeaponClassByTroopTypeAndFaction) {
 }
 
 TEST(Deployment, SoldierRecordsPointAtTheirDivision) {
-    auto b = prepared({{0, 1, 4, 1, 1, {300, 0, 100}, true}, {0, 1, 4, 5, 6, {250, 0, 110}},
-                       {1, 1, 9, 2, 2, {300, 0, 500}}});
+    auto b = prepared({{1, 4, 1, {300, 0, 100}, 0, 1, true}, {1, 4, 5, {250, 0, 110}, 0, 6},
+                       {1, 9, 2, {300, 0, 500}, 1, 2}});
     b->crearejercito();
     const sim::vec3 far_side[2] = {{300000.0f, 0.0f, 1200000.0f}, {300000.0f, 0.0f, -600000.0f}};
     for (int j = 0; j < b->playersize; ++j) {
@@ -170,8 +170,8 @@ TEST(Deployment, SoldierRecordsPointAtTheirDivision) {
 
 TEST(Deployment, IntroCameraFollowsTheDivisionNearestTheArmysCentre) {
     // Army of slot 0 centred at (200, 0, 100); style 0 measures from (0, 0, centre z).
-    auto b = prepared({{0, 1, 4, 1, 1, {300, 0, 100}, true}, {0, 1, 1, 2, 2, {180, 0, 60}},
-                       {0, 1, 1, 2, 2, {120, 0, 140}}, {1, 1, 4, 1, 1, {300, 0, 500}, true}});
+    auto b = prepared({{1, 4, 1, {300, 0, 100}, 0, 1, true}, {1, 1, 2, {180, 0, 60}, 0, 2},
+                       {1, 1, 2, {120, 0, 140}, 0, 2}, {1, 4, 1, {300, 0, 500}, 1, 1, true}});
     b->tipointro1 = 0;
     b->crearejercito();
     EXPECT_EQ(b->divisioncamara[0], 1);

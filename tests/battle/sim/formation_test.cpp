@@ -14,8 +14,8 @@ std::unique_ptr<soldados> deploy_one(int player, int modo, int n, int tipo = 1) 
     auto b = std::make_unique<soldados>();
     std::vector<sim::division_inicial> divisiones;
     // An enemy division first when the tested one is not player 0, so slots stay in order.
-    for (int p = 0; p < player; ++p) divisiones.push_back({p, 1, 1, 2, 1, {100, 0, 100}});
-    divisiones.push_back({player, 1, tipo, modo, n, {300, 0, 300}});
+    for (int p = 0; p < player; ++p) divisiones.push_back({1, 1, 2, {100, 0, 100}, p, 1});
+    divisiones.push_back({1, tipo, modo, {300, 0, 300}, player, n});
     sim::preparar_batalla(*b, player >= 2 ? 4 : 2, divisiones);
     b->azar.seed(115);
     b->crearejercito();

@@ -43,7 +43,7 @@ TEST(LifeRatios, EachSlotSharesItsLifeLeftAndTheFirstBestLeads) {
         SCOPED_TRACE(c.nombre);
         const sim::reparto_vida out = sim::life_ratios(c.v);
         for (int p = 0; p < 4; ++p) EXPECT_FLOAT_EQ(out.r[p], c.r[p]) << "slot " << p;
-        EXPECT_EQ(out.playerganador, c.ganador);
+        EXPECT_EQ(out.mejor, c.ganador);
     }
 }
 

@@ -16,8 +16,8 @@ using vec3 = soldados::vec3;
 // `enemigo` (world units), placed on the field and standing on their spots.
 std::unique_ptr<soldados> duel_field(vec3 propio, vec3 enemigo, int tipo = 1) {
     auto b = std::make_unique<soldados>();
-    const std::vector<sim::division_inicial> divisiones = {{0, 1, tipo, 2, 1, propio},
-                                                           {1, 1, 1, 2, 1, enemigo}};
+    const std::vector<sim::division_inicial> divisiones = {{1, tipo, 2, propio, 0, 1},
+                                                           {1, 1, 2, enemigo, 1, 1}};
     sim::preparar_batalla(*b, 2, divisiones);
     sim::desplegar_batalla(*b);
     b->empezada = true;

@@ -60,8 +60,8 @@ TEST(SceneAllocation, ABattleLoadsAndRunsOnWhatItGives) {
     soldados b;
     sim::preparar_escena(b);
     const std::vector<sim::division_inicial> divisiones = {
-        {0, 1, 4, 1, 1, {300, 0, 100}, true}, {0, 1, 1, 2, 20, {280, 0, 120}},
-        {1, 1, 4, 1, 1, {300, 0, 500}, true}, {1, 1, 1, 2, 20, {300, 0, 480}},
+        {1, 4, 1, {300, 0, 100}, 0, 1, true}, {1, 1, 2, {280, 0, 120}, 0, 20},
+        {1, 4, 1, {300, 0, 500}, 1, 1, true}, {1, 1, 2, {300, 0, 480}, 1, 20},
     };
     sim::preparar_batalla(b, 2, divisiones);
     sim::desplegar_batalla(b);

@@ -14,9 +14,9 @@ bool is_normal_tick(int t) { return t % 23 != 0 && t % 23 != 1 && t % 7 != 0; }
 std::unique_ptr<soldados> running_battle() {
     auto b = std::make_unique<soldados>();
     const std::vector<sim::division_inicial> divisiones = {
-        {0, 1, 4, 1, 1, {300, 0, 100}, true}, {0, 1, 1, 2, 40, {250, 0, 110}},
-        {0, 1, 3, 3, 30, {350, 0, 120}},      {1, 1, 4, 1, 1, {300, 0, 500}, true},
-        {1, 1, 1, 2, 50, {300, 0, 480}},      {1, 1, 4, 4, 20, {320, 0, 470}}};
+        {1, 4, 1, {300, 0, 100}, 0, 1, true}, {1, 1, 2, {250, 0, 110}, 0, 40},
+        {1, 3, 3, {350, 0, 120}, 0, 30},      {1, 4, 1, {300, 0, 500}, 1, 1, true},
+        {1, 1, 2, {300, 0, 480}, 1, 50},      {1, 4, 4, {320, 0, 470}, 1, 20}};
     sim::preparar_batalla(*b, 2, divisiones);
     sim::desplegar_batalla(*b);
     b->empezada = true;
@@ -126,7 +126,7 @@ protected:
     void SetUp() override {
         std::vector<sim::division_inicial> divisiones;
         for (int i = 0; i < 10; ++i) {
-            divisiones.push_back({i < 5 ? 0 : 1, 1, 1, 2, 10, {100.0f + 20.0f * i, 0, 300}});
+            divisiones.push_back({1, 1, 2, {100.0f + 20.0f * i, 0, 300}, i < 5 ? 0 : 1, 10});
         }
         sim::preparar_batalla(*b, 2, divisiones);
         sim::desplegar_batalla(*b);

@@ -14,7 +14,7 @@ std::unique_ptr<soldados> combat_battle(std::initializer_list<luchador> division
     float z = 60.0f;
     for (const luchador& l : divisiones) {
         const vec3 punto{100.0f + 40.0f * static_cast<float>(l.player), 0.0f, z};
-        iniciales.push_back({l.player, 1, l.tipo, l.rey ? 1 : 2, l.cantidad, punto, l.rey});
+        iniciales.push_back({1, l.tipo, l.rey ? 1 : 2, punto, l.player, l.cantidad, l.rey});
         z += 50.0f;
     }
     sim::preparar_batalla(*b, jugadores, iniciales);

@@ -9,8 +9,8 @@ namespace battle_test {
 std::unique_ptr<soldados> order_battle() {
     auto b = std::make_unique<soldados>();
     const std::vector<sim::division_inicial> divisiones = {
-        {0, 1, 1, 2, 40, {300, 0, 150}}, {0, 1, 3, 3, 12, {250, 0, 150}},
-        {1, 1, 1, 2, 16, {300, 0, 450}}, {1, 1, 4, 2, 9, {350, 0, 450}}};
+        {1, 1, 2, {300, 0, 150}, 0, 40}, {1, 3, 3, {250, 0, 150}, 0, 12},
+        {1, 1, 2, {300, 0, 450}, 1, 16}, {1, 4, 2, {350, 0, 450}, 1, 9}};
     sim::preparar_batalla(*b, 2, divisiones);
     sim::desplegar_batalla(*b);
     return b;

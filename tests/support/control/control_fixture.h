@@ -59,8 +59,7 @@ inline void draw_leaders(soldados& b, int division, vec3 lider, vec3 referencia)
 inline void deploy(soldados& b, std::span<const fuerza> fuerzas, int jugadores = 2) {
     std::vector<sim::division_inicial> divisiones;
     for (const fuerza& f : fuerzas) {
-        divisiones.push_back({f.player, 1, f.tipo, f.rey ? 1 : f.modo, f.rey ? 1 : f.cantidad, f.en,
-                         f.rey});
+        divisiones.push_back({1, f.tipo, f.rey ? 1 : f.modo, f.en, f.player, f.rey ? 1 : f.cantidad, f.rey});
     }
     sim::preparar_batalla(b, jugadores, divisiones);
     sim::desplegar_batalla(b);

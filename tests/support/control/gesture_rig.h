@@ -145,9 +145,9 @@ public:
 // Two own divisions of nine side by side in front of the camera, 20 units up, and an enemy
 // division beyond them.
 inline gesture_rig two_and_an_enemy() {
-    return gesture_rig({{0, 1, 1, 2, 9, {300, 0, 150}},
-                        {0, 1, 1, 2, 9, {285, 0, 150}},
-                        {1, 1, 1, 2, 9, {300, 0, 185}}},
+    return gesture_rig({{1, 1, 2, {300, 0, 150}, 0, 9},
+                        {1, 1, 2, {285, 0, 150}, 0, 9},
+                        {1, 1, 2, {300, 0, 185}, 1, 9}},
                        {{300.0f, 20.0f, 110.0f}, 30.0f, 0.0f});
 }
 

@@ -31,7 +31,7 @@ protected:
     void open_battle_scene(int screen_width, int screen_height) {
         resize(screen_width, screen_height);
         content::register_content(engine().content());
-        catalogo = std::make_unique<listasoldados>(prefs);
+        catalogo = std::make_unique<listasoldados>();
         control::register_battle_scene(engine(), {.prefs = &prefs, .catalogo = catalogo.get()});
         engine().load_scene(std::string(control::battle_scene_key));
         ASSERT_TRUE(runner.run_until([this] { return control::battle_manager_of(engine()) != nullptr; }, 0.02, 10));

@@ -5,7 +5,7 @@
 
 namespace test_support {
 
-battle_loading_fixture::battle_loading_fixture() : catalogo(std::make_unique<listasoldados>(prefs)) {
+battle_loading_fixture::battle_loading_fixture() : catalogo(std::make_unique<listasoldados>()) {
     plat::engine& e = runner.engine();
     content::register_content(e.content());
     control::register_battle_scene(e, {&prefs, catalogo.get()});

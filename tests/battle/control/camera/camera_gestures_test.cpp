@@ -134,7 +134,7 @@ TEST(CameraGestures, AngleIsMeasuredFromPlusXRoundToThreeHundredAndSixty) {
 // Own infantry standing in the playable square just inside its low edge, and the camera
 // high and far enough that a ground pick reaches 8.8 units around the touch.
 gesture_rig edge_battle() {
-    return gesture_rig({{0, 1, 1, 2, 9, {36, 0, 150}}, {1, 1, 1, 2, 4, {300, 0, 400}}},
+    return gesture_rig({{1, 1, 2, {36, 0, 150}, 0, 9}, {1, 1, 2, {300, 0, 400}, 1, 4}},
                        {{36.0f, 40.0f, 60.0f}, 30.0f, 0.0f});
 }
 
@@ -152,7 +152,7 @@ TEST(CameraGestures, ATouchOnTheFieldsBorderBandOnlyPans) {
 }
 
 TEST(CameraGestures, ATouchWhoseRayMissesTheGroundNeverSelectsNorOrders) {
-    gesture_rig r({{0, 1, 1, 2, 9, {300, 0, 150}}}, {{300.0f, 20.0f, 110.0f}, 30.0f, 0.0f});
+    gesture_rig r({{1, 1, 2, {300, 0, 150}, 0, 9}}, {{300.0f, 20.0f, 110.0f}, 30.0f, 0.0f});
     r.tap(r.screen_of_soldier(r.b->divisioneslista[0].soldado));
     ASSERT_EQ(r.flujo->amigosseleccionados, (std::vector<int>{0}));
     // The top edge of the screen looks at the horizon, far beyond the field.
@@ -168,7 +168,7 @@ TEST(CameraGestures, ATouchWhoseRayMissesTheGroundNeverSelectsNorOrders) {
 }
 
 TEST(CameraGestures, AFingerMovedPastAThirtiethOfTheScreenPansTheCameraOverTheGround) {
-    gesture_rig r({{0, 1, 1, 2, 9, {300, 0, 150}}}, {{300.0f, 20.0f, 110.0f}, 30.0f, 0.0f});
+    gesture_rig r({{1, 1, 2, {300, 0, 150}, 0, 9}}, {{300.0f, 20.0f, 110.0f}, 30.0f, 0.0f});
     const vec2 p = r.screen_of_soldier(r.b->divisioneslista[0].soldado);
     r.down(p);
     r.frames();
@@ -201,7 +201,7 @@ TEST(CameraGestures, APinchChangesTheHeightWithinItsLimitsAndThePitchFollows) {
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        gesture_rig r({{0, 1, 1, 2, 9, {300, 0, 150}}}, {{300.0f, c.altura, 110.0f}, 30.0f, 0.0f});
+        gesture_rig r({{1, 1, 2, {300, 0, 150}, 0, 9}}, {{300.0f, c.altura, 110.0f}, 30.0f, 0.0f});
         const vec2 a{540, 300};
         const vec2 b{740, 300};
         r.down(a, 0);
@@ -221,7 +221,7 @@ TEST(CameraGestures, APinchChangesTheHeightWithinItsLimitsAndThePitchFollows) {
 
 TEST(CameraGestures, ATwistTurnsTheCameraAboutTheGroundUnderTheScreenCentre) {
     // Pitched as the camera pitches itself at this height.
-    gesture_rig r({{0, 1, 1, 2, 9, {300, 0, 150}}},
+    gesture_rig r({{1, 1, 2, {300, 0, 150}, 0, 9}},
                   {{300.0f, 20.0f, 110.0f}, 20.0f / 3.9f + 26.0f, 0.0f});
     const vec2 a{640, 360};
     r.down(a, 0);
@@ -242,7 +242,7 @@ TEST(CameraGestures, ATwistTurnsTheCameraAboutTheGroundUnderTheScreenCentre) {
 }
 
 TEST(CameraGestures, ATouchAControlTookIsLeftAloneUntilItIsReleased) {
-    gesture_rig r({{0, 1, 1, 2, 9, {300, 0, 150}}}, {{300.0f, 20.0f, 110.0f}, 30.0f, 0.0f});
+    gesture_rig r({{1, 1, 2, {300, 0, 150}, 0, 9}}, {{300.0f, 20.0f, 110.0f}, 30.0f, 0.0f});
     const vec2 p = r.screen_of_soldier(r.b->divisioneslista[0].soldado);
     r.flujo->accionando = true;  // as a HUD button's handler does when the touch lands on it
     r.down(p);

@@ -6,6 +6,7 @@
 #include "battle/control/flow/results_figures.h"
 #include "battle/control/flow/results_tour.h"
 #include "support/control/hud_fixture.h"
+#include "support/control/catalogue_offers.h"
 #include "platform/core/engine.h"
 #include "profile/preference_keys.h"
 
@@ -206,8 +207,9 @@ TEST(ResultsTour, NextDivisionWrapsPastEmptyOnes) {
 TEST(ResultsTour, AnOfflineWinOffersTheUnlockDialogOnce) {
     hud_scene s;
     s.start();
-    listasoldados catalogo(s.prefs);
-    s.flujo->catalogo_dialogo = &catalogo;
+    listasoldados catalogo;
+    control_test::catalogue_offers ofertas{catalogo};
+    s.flujo->catalogo_dialogo = &ofertas;
     end_with(s, 0);
     std::vector<std::string> textos{s.hud->infovs->content()};
     int aperturas = 0;

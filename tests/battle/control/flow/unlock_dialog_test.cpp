@@ -6,6 +6,7 @@
 #include "battle/control/flow/unlock_dialog.h"
 #include "battle/render/battle_drawing.h"
 #include "support/control/hud_fixture.h"
+#include "support/control/catalogue_offers.h"
 #include "platform/core/engine.h"
 #include "profile/preference_keys.h"
 
@@ -44,7 +45,7 @@ class dialog_scene : public ::testing::Test {
 protected:
     void SetUp() override {
         s.start();
-        s.flujo->catalogo_dialogo = &catalogo;
+        s.flujo->catalogo_dialogo = &ofertas;
     }
     plat::scene_object* part(const char* n) { return control::find_in_tree(&s.hud->dialogo->object(), n); }
     std::string title() { return part("dialogotitulo")->get_component_in_children<plat::text>(true)->content(); }
@@ -63,7 +64,8 @@ protected:
     }
 
     hud_scene s;
-    listasoldados catalogo{s.prefs};
+    listasoldados catalogo;
+    control_test::catalogue_offers ofertas{catalogo};
     std::array<listasoldados::tiposoldado, 3> filas;
 };
 

@@ -7,6 +7,7 @@
 
 #include "battle/control/hud/hud_lookup.h"
 #include "battle/render/battle_drawing.h"
+#include "support/control/catalogue_offers.h"
 #include "support/control/hud_picture.h"
 #include "platform/render/png.h"
 
@@ -20,10 +21,13 @@ protected:
         if (IsSkipped() || HasFailure()) return;
         open_battle_scene(1280, 720);
         if (HasFailure()) return;
-        flujo->catalogo_dialogo = catalogo.get();
+        ofertas = std::make_unique<control_test::catalogue_offers>(*catalogo);
+        flujo->catalogo_dialogo = ofertas.get();
     }
 
     plat::scene_object& holder() { return *control::find_in_tree(&flujo->hud->dialogo->object(), "dialogomodelo"); }
+
+    std::unique_ptr<control_test::catalogue_offers> ofertas;
 };
 
 TEST_F(DialogPicture, TheDialogShowsItsModelInThePictureAreaAndNowhereElse) {

@@ -5,6 +5,7 @@
 
 #include "battle/control/hud/battle_hud.h"
 #include "battle/control/hud/hud_lookup.h"
+#include "support/control/catalogue_offers.h"
 #include "support/render/battle_loading_fixture.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
@@ -23,7 +24,7 @@ protected:
         auto backend = std::make_unique<plat::recording_backend>();
         recorder = backend.get();
         graphics = std::make_unique<plat::graphics>(f.e(), std::move(backend));
-        f.flow().catalogo_dialogo = f.catalogo.get();
+        f.flow().catalogo_dialogo = &ofertas;
     }
 
     plat::scene_object& holder() {
@@ -60,6 +61,7 @@ protected:
     }
 
     test_support::battle_loading_fixture f;
+    control_test::catalogue_offers ofertas{*f.catalogo};
     plat::recording_backend* recorder = nullptr;
     std::unique_ptr<plat::graphics> graphics;
 };

@@ -13,9 +13,9 @@ using vec3 = sim::vec3;
 // Own infantry, an own giant (a large troop, listed apart) and enemy infantry, under a
 // camera 20 up.
 gesture_rig pick_battle() {
-    return gesture_rig({{0, 1, 1, 2, 9, {300, 0, 150}},
-                        {0, 1, 9, 2, 1, {270, 0, 150}},
-                        {1, 1, 1, 2, 9, {330, 0, 150}}},
+    return gesture_rig({{1, 1, 2, {300, 0, 150}, 0, 9},
+                        {1, 9, 2, {270, 0, 150}, 0, 1},
+                        {1, 1, 2, {330, 0, 150}, 1, 9}},
                        {{300.0f, 20.0f, 110.0f}, 30.0f, 0.0f});
 }
 

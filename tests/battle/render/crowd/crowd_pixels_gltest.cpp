@@ -24,7 +24,7 @@ protected:
         if (IsSkipped() || HasFailure()) return;
         resize(320, 240);
         content::register_content(engine().content());
-        catalogo = std::make_unique<listasoldados>(prefs);
+        catalogo = std::make_unique<listasoldados>();
         control::register_battle_scene(engine(), {.prefs = &prefs, .catalogo = catalogo.get(), .with_hud = false});
         engine().load_scene(std::string(control::battle_scene_key));
         ASSERT_TRUE(runner.run_until([this] { return control::battle_manager_of(engine()) != nullptr; }, 0.02, 10));

@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/render/loading/army_records.h"
+#include "battle/sim/army_divisions.h"
+#include "battle/sim/army_reader.h"
 #include "battle/render/crowd/detail_bands.h"
 #include "support/render/battle_loading_fixture.h"
 #include "battle/sim/battle_harness.h"
@@ -86,7 +87,7 @@ tick_hashes harness_hashes(const listasoldados& catalogo, int ticks) {
     sim::battle_config config;
     const std::string* ejercitos[] = {&ejercito_a, &ejercito_b};
     for (int p = 0; p < 2; ++p) {
-        for (const army_records::record& r : army_records::read_army(*ejercitos[p], p, catalogo)) {
+        for (const sim::army_record& r : sim::read_army(*ejercitos[p], p, catalogo)) {
             config.ejercitos[p].push_back({r.fraccion, r.tipo, r.modo,
                                            sim::placement_point(p, r.celda_a, r.celda_b, 2, false)});
         }

@@ -1,6 +1,7 @@
 #include "battle/control/flow/offline_battle.h"
 #include "battle/control/hud/hud_build.h"
-#include "battle/render/loading/army_records.h"
+#include "battle/sim/army_divisions.h"
+#include "battle/sim/army_reader.h"
 #include "battle/render/loading/loading_rules.h"
 #include "support/render/battle_loading_fixture.h"
 #include "battle/sim/battle_harness.h"
@@ -24,7 +25,7 @@ using test_support::battle_loading_fixture;
 
 int loading_rules_suelo(int mapa) { return loading_rules::terrain_of(mapa).suelo; }
 
-const std::string army(default_army);
+const std::string army(sim::default_army);
 
 struct loading : ::testing::Test, battle_loading_fixture {
     // Loads the default army against itself on map 1.
@@ -232,7 +233,7 @@ sim::battle_config harness_config(const std::string& a, const std::string& b, co
     sim::battle_config config;
     const std::array<const std::string*, 2> armies = {&a, &b};
     for (int p = 0; p < 2; ++p) {
-        for (const army_records::record& r : army_records::read_army(*armies[p], p, catalogo)) {
+        for (const sim::army_record& r : sim::read_army(*armies[p], p, catalogo)) {
             config.ejercitos[p].push_back(
                 {r.fraccion, r.tipo, r.modo, sim::placement_point(p, r.celda_a, r.celda_b, 2, false)});
         }

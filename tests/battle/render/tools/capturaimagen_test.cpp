@@ -37,7 +37,7 @@ TEST(Portraits, WithoutAColourEveryRowIsCountedAndNothingWritten) {
     test_support::temp_directory folder;
     plat::headless_runner runner;
     plat::prefs_store prefs;
-    const listasoldados catalogo(prefs);
+    const listasoldados catalogo;
     tools::tool_output salida(folder.path());
     auto& tool = runner.engine().create_object("capturaimagen").add_component<tools::capturaimagen>(catalogo, salida);
     tool.cuarto = false;

@@ -104,7 +104,7 @@ protected:
     test_support::temp_directory folder;
     plat::headless_runner runner;
     plat::prefs_store prefs;
-    listasoldados catalogo{prefs};
+    listasoldados catalogo;
     tools::tool_output salida{folder.path()};
 };
 

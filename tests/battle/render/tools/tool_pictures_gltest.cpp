@@ -59,7 +59,7 @@ coverage coverage_of(const plat::texture& p) {
 }
 
 TEST_F(ToolPictures, PortraitsShowEachModelInTheTeamColourOnAClearBackground) {
-    const listasoldados catalogo(prefs);
+    const listasoldados catalogo;
     tools::take_portraits(runner, catalogo, salida, 1);
     ASSERT_TRUE(salida.ok()) << salida.failures().front();
     // Human infantry and cavalry, a dark elf king, a giant and the dragon.

@@ -49,7 +49,7 @@ protected:
     plat::recording_backend* recorder = nullptr;
     std::unique_ptr<plat::graphics> drawing;
     plat::prefs_store prefs;
-    const listasoldados catalogo{prefs};
+    const listasoldados catalogo;
     tools::tool_output salida{folder.path()};
 };
 

@@ -1,13 +1,13 @@
-#include "battle/render/loading/army_records.h"
+#include "battle/sim/army_reader.h"
 
 #include "battle/sim/game_codes.h"
 #include "platform/core/log.h"
-#include "profile/preference_keys.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
-namespace army_records {
+namespace sim {
 
 namespace {
 
@@ -32,22 +32,22 @@ std::optional<std::string> refusal(std::string_view text, std::size_t index,
     const int t = digit(text[1]);
     const int m = digit(text[2]);
     if (f < 1 || f > listasoldados::cantidad_fracciones) return "has no faction 1 to 8";
-    if (m < sim::king_formation || m > sim::last_formation_code) return "has no formation 1 to 6";
+    if (m < king_formation || m > last_formation_code) return "has no formation 1 to 6";
     const listasoldados::tiposoldado& row = catalogo.devolver_soldado(t, f);
     if (row.tipo != t || row.fraccion != f) return "names a troop type its faction does not have";
-    if (index == 0 && t != sim::troop::king) return "is not a king, which an army starts with";
+    if (index == 0 && t != troop::king) return "is not a king, which an army starts with";
     return std::nullopt;
 }
 
-record read_record(std::string_view text, std::size_t index) {
+army_record read_record(std::string_view text, std::size_t index) {
     return {digit(text[0]), digit(text[1]), digit(text[2]), three_digits(text.substr(3)),
             three_digits(text.substr(6)), index == 0};
 }
 
 std::string slot_text(int player) { return "army of player slot " + std::to_string(player); }
 
-std::vector<record> read_records(std::string_view army, int player, const listasoldados& catalogo) {
-    std::vector<record> leidos;
+std::vector<army_record> read_records(std::string_view army, int player, const listasoldados& catalogo) {
+    std::vector<army_record> leidos;
     const std::size_t whole = army.size() / record_length;
     const std::size_t count = whole < max_records ? whole : max_records;
     if (whole > count) {
@@ -72,11 +72,17 @@ std::vector<record> read_records(std::string_view army, int player, const listas
 
 }  // namespace
 
-std::vector<record> read_army(std::string_view ejercitotxt, int player, const listasoldados& catalogo) {
-    std::vector<record> leidos = read_records(ejercitotxt, player, catalogo);
+std::vector<army_record> read_army(std::string_view ejercitotxt, int player, const listasoldados& catalogo) {
+    std::vector<army_record> leidos = read_records(ejercitotxt, player, catalogo);
     if (!leidos.empty()) return leidos;
     plat::log_warning(slot_text(player) + " has no king; the default army takes its place");
     return read_records(default_army, player, catalogo);
 }
 
-}  // namespace army_records
+std::string record_text(const army_record& r) {
+    char text[record_length + 1];
+    std::snprintf(text, sizeof text, "%d%d%d%03d%03d", r.fraccion, r.tipo, r.modo, r.celda_a, r.celda_b);
+    return text;
+}
+
+}  // namespace sim

@@ -1,6 +1,4 @@
-#include "battle/render/loading/army_records.h"
-#include "platform/prefs/prefs_store.h"
-#include "profile/preference_keys.h"
+#include "battle/sim/army_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +6,15 @@
 
 namespace {
 
-using army_records::record;
+using record = sim::army_record;
 
 struct army_reading : ::testing::Test {
     std::vector<record> read(std::string_view army, int player = 0) const {
-        return army_records::read_army(army, player, catalogo);
+        return sim::read_army(army, player, catalogo);
     }
-    std::vector<record> default_read() const { return read(default_army); }
+    std::vector<record> default_read() const { return read(sim::default_army); }
 
-    plat::prefs_store prefs;
-    listasoldados catalogo{prefs};
+    listasoldados catalogo;
 };
 
 std::string repeated(std::string_view record_text, int times) {
@@ -63,6 +60,12 @@ TEST_F(army_reading, WhatThePeerCannotMeanIsLeftOutAndTheRestKept) {
     }
 }
 
+TEST_F(army_reading, ARecordIsWrittenBackAsItWasRead) {
+    for (const std::string text : {"123714368", "133720322", "112127324"}) {
+        EXPECT_EQ(sim::record_text(read("101587199" + text).back()), text);
+    }
+}
+
 TEST_F(army_reading, AnArmyWithoutItsKingIsTheDefaultArmy) {
     for (const std::string army :
          {std::string(), std::string("1015"), std::string("112127324101587199"),
@@ -75,14 +78,11 @@ TEST_F(army_reading, AnArmyWithoutItsKingIsTheDefaultArmy) {
 }
 
 TEST_F(army_reading, EveryPeerReadsAStringAlikeWhateverItHasUnlocked) {
-    plat::prefs_store otro;
-    for (const listasoldados::tiposoldado& row : catalogo.lista_soldados) {
-        if (!row.iddesbloqueo.empty()) pref::write(otro, pref::unlock_flag(row.iddesbloqueo), 1);
-    }
-    const listasoldados desbloqueado(otro);
+    listasoldados desbloqueado;
+    for (listasoldados::tiposoldado& row : desbloqueado.lista_soldados) row.desbloqueado = true;
     const std::string army = "401587199412127324442714368493416324" + repeated("x", 7);
     for (int player = 0; player < 4; ++player) {
-        EXPECT_EQ(read(army, player), army_records::read_army(army, player, desbloqueado));
+        EXPECT_EQ(read(army, player), sim::read_army(army, player, desbloqueado));
     }
     EXPECT_EQ(read(army).size(), 4u);
 }

@@ -9,4 +9,8 @@
 // divisions in the same places, of the faction after the army's king's (8 wraps to 1)
 // wherever that faction has the troop type, so the two sides are about the same size. Records the battle would
 // not read are left out; a string without a king gets the default army's opponent.
+namespace control {
+
 std::string generated_opponent(std::string_view army, const listasoldados& catalogo);
+
+}  // namespace control
