@@ -24,8 +24,8 @@ vec3 placement_point(int player, int celda_a, int celda_b, int jugadores, bool o
     }
 }
 
-division_inicial division_of(const army_record& r, int player, const listasoldados& catalogo, float factor,
-                             vec3 punto) {
+division_inicial division_of_record(const army_record& r, int player, const listasoldados& catalogo, float factor,
+                                    vec3 punto) {
     division_inicial d;
     d.fraccion = r.fraccion;
     d.tipo = r.rey ? troop::king_division : r.tipo;

@@ -16,7 +16,7 @@ vec3 placement_point(int player, int celda_a, int celda_b, int jugadores, bool o
 // The division record `r` of slot `player` brings, standing at `punto`: the king's record
 // is the king division (troop type 4) of one soldier, any other the catalogue row's count
 // times the slot's factor.
-division_inicial division_of(const army_record& r, int player, const listasoldados& catalogo, float factor,
-                             vec3 punto);
+division_inicial division_of_record(const army_record& r, int player, const listasoldados& catalogo, float factor,
+                                    vec3 punto);
 
 }  // namespace sim

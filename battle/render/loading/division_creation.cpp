@@ -117,7 +117,7 @@ sim::division_inicial division_of(const division_context& c, const listasoldados
     const float factor = c.player == 1 ? c.b.multcant2 : c.b.multcant;
     const sim::vec3 punto = sim::placement_point(c.player, c.rec.celda_a, c.rec.celda_b, c.d.session.Playerss,
                                                  c.d.session.partidaonline);
-    return sim::division_of(c.rec, c.player, catalogo, factor, punto);
+    return sim::division_of_record(c.rec, c.player, catalogo, factor, punto);
 }
 
 // Every division's model stands still: near soldiers get copies that the frame step plays.

@@ -30,12 +30,12 @@ TEST(ArmyDivisions, PlacementPointsFollowTheArmyRecordCells) {
 TEST(ArmyDivisions, ARecordBringsItsRowsCountTimesTheFactorAndTheKingAlone) {
     const listasoldados catalogo;
     const sim::vec3 punto{250, 0, 180};
-    const sim::division_inicial rey = sim::division_of({1, 0, 1, 587, 199, true}, 1, catalogo, 3.0f, punto);
+    const sim::division_inicial rey = sim::division_of_record({1, 0, 1, 587, 199, true}, 1, catalogo, 3.0f, punto);
     EXPECT_EQ(rey.tipo, sim::troop::king_division);
     EXPECT_EQ(rey.soldados, 1);
     EXPECT_TRUE(rey.soyrey);
     EXPECT_EQ(rey.player, 1);
-    const sim::division_inicial infanteria = sim::division_of({1, 1, 3, 0, 0, false}, 0, catalogo, 1.5f, punto);
+    const sim::division_inicial infanteria = sim::division_of_record({1, 1, 3, 0, 0, false}, 0, catalogo, 1.5f, punto);
     EXPECT_EQ(infanteria.tipo, 1);
     EXPECT_EQ(infanteria.modo, 3);
     EXPECT_EQ(infanteria.soldados, sim::soldier_count(catalogo.devolver_soldado(1, 1).cantdivision, 1.5f));
