@@ -166,7 +166,6 @@ httplib::Server::Handler serving(ranking_state& state, script answer) {
 }  // namespace
 
 void install_ranking_api(httplib::Server& server, ranking_state& state) {
-    server.set_payload_max_length(4096);
     server.Get("/ormgard/ormgarddb.php", serving(state, player_database));
     server.Get("/ormgard/ogvictorias.php", serving(state, victories));
 }

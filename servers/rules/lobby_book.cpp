@@ -372,6 +372,7 @@ void lobby_book::publish(entry& e, lobby_changes changes, const std::vector<std:
     }
     e.events.push_back({std::move(changes), std::move(audience)});
     while (e.events.size() > limits_.max_events_kept) e.events.pop_front();
+    if (changed_) changed_(e.state.id);
 }
 
 void lobby_book::drop_player(entry& e, const std::string& player_id, microseconds now) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -81,6 +82,10 @@ public:
     std::size_t lobby_count() const;
     const lobby_limits& limits() const { return limits_; }
 
+    // Called with a lobby's id whenever it changes, under the same lock as the change, so
+    // a server can wake the event polls it holds for that lobby.
+    void on_change(std::function<void(const std::string& lobby_id)> changed) { changed_ = std::move(changed); }
+
 private:
     struct stored_event {
         lobby_changes changes;
@@ -119,6 +124,7 @@ private:
     std::map<std::string, entry> lobbies_;
     std::map<std::string, allowance> quick_join_allowances_;
     std::uint64_t next_order_ = 1;
+    std::function<void(const std::string&)> changed_;
 };
 
 }  // namespace srv

@@ -2,6 +2,7 @@
 
 #include "platform/services/protocol/lobby_json.h"
 #include "platform/services/protocol/service_error.h"
+#include "servers/common/held_request.h"
 
 #include <httplib.h>
 
@@ -59,17 +60,19 @@ std::string bearer_token(const httplib::Request& req) {
     return header.substr(prefix.size());
 }
 
-// The caller's player id from its token; the state lock must be held.
+// The caller's player id from its token, once its allowance of calls takes this one; the
+// state lock must be held.
 std::string caller_of(const httplib::Request& req, service_state& state) {
     const auto player = state.players.player_of(bearer_token(req));
     if (!player) throw service_error(service_failure::not_signed_in, "sign in first");
+    if (!request_resumed() && !state.player_calls.take(*player, state.now()))
+        throw service_error(service_failure::rate_limited, "too many calls; try again later");
     return *player;
 }
 
 using locked_handler = std::function<void(const httplib::Request&, httplib::Response&, const std::string& caller)>;
 
-// Runs a handler for a signed-in caller under the state lock, answers its failures and
-// wakes the held event polls after any change.
+// Runs a handler for a signed-in caller under the state lock and answers its failures.
 httplib::Server::Handler signed_in(service_state& state, locked_handler handler) {
     return [&state, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
         try {
@@ -80,7 +83,6 @@ httplib::Server::Handler signed_in(service_state& state, locked_handler handler)
         } catch (const std::exception& e) {
             send_failure(res, service_failure::invalid_argument, e.what());
         }
-        state.changed.notify_all();
     };
 }
 
@@ -169,25 +171,21 @@ void install_lobby_changes(httplib::Server& server, service_state& state) {
     }));
 }
 
-// Holds the request until an event for the caller arrives or the wait is over.
+// Answers with the caller's events; without any, the front holds the request (no worker
+// waits on it) until the lobby changes or the wait is over.
 void install_lobby_events(httplib::Server& server, service_state& state) {
     server.Get(std::string("/v1/lobbies/") + id_pattern + "/events", [&state](const httplib::Request& req, httplib::Response& res) {
         try {
             const std::int64_t since = integer_parameter(req, "since", 0);
             const double wait = std::clamp<double>(static_cast<double>(integer_parameter(req, "wait", 0)), 0.0,
                                                    state.settings.longest_event_wait_seconds);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait);
-            std::unique_lock guard(state.lock);
+            const plat::microseconds until = request_arrival() + plat::to_microseconds(wait);
+            const std::string lobby_id = req.matches[1];
+            std::lock_guard guard(state.lock);
             const std::string caller = caller_of(req, state);
-            lobby_event_batch batch;
-            for (;;) {
-                batch = state.lobbies.events_since(caller, req.matches[1], since, state.now());
-                if (!batch.events.empty() || state.stopping) break;
-                if (state.changed.wait_until(guard, deadline) == std::cv_status::timeout) {
-                    batch = state.lobbies.events_since(caller, req.matches[1], since, state.now());
-                    break;
-                }
-            }
+            const lobby_event_batch batch = state.lobbies.events_since(caller, lobby_id, since, state.now());
+            // Held under the state lock, so a change made after this look wakes it.
+            if (batch.events.empty() && !state.stopping && state.now() < until && hold_request(lobby_id, until)) return;
             json events = json::array();
             for (const auto& c : batch.events) events.push_back(plat::changes_to_json(c));
             send_json(res, {{"events", std::move(events)}, {"version", batch.latest_version}});
@@ -216,8 +214,15 @@ void install_relay_control(httplib::Server& server, service_state& state) {
 
 }  // namespace
 
+std::pair<std::string, std::string> services_refusal(int status, const std::string& why) {
+    service_failure reason = service_failure::invalid_argument;
+    if (status == 429) reason = service_failure::rate_limited;
+    if (status == 503) reason = service_failure::service_unavailable;
+    if (status == 408) reason = service_failure::timed_out;
+    return {json{{"reason", plat::failure_name(reason)}, {"message", why}}.dump(), "application/json"};
+}
+
 void install_services_api(httplib::Server& server, service_state& state) {
-    server.set_payload_max_length(state.settings.max_request_bytes);
     // JSON like every answer: the clients' initialisation reads it.
     server.Get("/v1/health", [](const httplib::Request&, httplib::Response& res) { send_json(res, {{"status", "ok"}}); });
     install_sign_in(server, state);

@@ -1,6 +1,7 @@
 #include "servers/services/services_settings.h"
 
 #include "servers/common/endpoint.h"
+#include "servers/common/front_options.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,11 +22,10 @@ std::optional<services_settings> parse_services_settings(int argc, char** argv, 
         ->check([](const std::string& text) {
             return parse_endpoint(text) ? std::string() : std::string("expected HOST:PORT");
         });
-    app.add_option("--http-threads", s.http_threads, "Requests served at once")
-        ->check(CLI::Range(2, 4096))->capture_default_str();
+    add_front_options(app, s.http);
     app.add_option("--event-wait", s.longest_event_wait_seconds, "Longest hold of an event poll, seconds")
         ->check(CLI::Range(0.0, 120.0))->capture_default_str();
-    app.add_option("--max-request-bytes", s.max_request_bytes, "Largest request body")->capture_default_str();
+    add_rate_options(app, "player-calls", "calls of one signed-in player", s.player_calls);
     app.add_option("--relay-peers", s.relay_peer_limit, "Relay connections at once")
         ->check(CLI::Range(2, 4095))->capture_default_str();
     app.add_option("--relay-timeout-ms", s.relay_peer_timeout_ms, "Silence after which a relay peer is gone")

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "servers/common/http_front.h"
 #include "servers/rules/lobby_book.h"
+#include "servers/rules/rate_limiter.h"
 #include "servers/rules/relay_book.h"
 
 #include <cstddef>
@@ -20,9 +22,10 @@ struct services_settings {
     std::string advertised_relay_host;
     int advertised_relay_port = 0;
     std::string port_file;
-    int http_threads = 64;  // each held event poll occupies one
+    front_settings http;  // connections, request caps and deadlines, workers
     double longest_event_wait_seconds = 20.0;
-    std::size_t max_request_bytes = 64 * 1024;
+    // Every call of one signed-in player, whatever its route.
+    rate_limit player_calls{40.0, 1.0 / 20.0};
     int relay_peer_limit = 1024;
     int relay_peer_timeout_ms = 6000;  // a silent relay peer counts as gone after this
     double hello_deadline_seconds = 5.0;

@@ -1,4 +1,4 @@
-#include "servers/support/server_process.h"
+#include "servers/harness/server_process.h"
 #include "servers/support/test_certificate.h"
 
 #include <httplib.h>
@@ -34,7 +34,7 @@ protected:
         if (database.empty()) database = tls_->file("r" + std::to_string(++databases_) + ".db");
         std::vector<std::string> args = {"--cert", cert(), "--key", tls_->key(), "--db", database};
         args.insert(args.end(), switches.begin(), switches.end());
-        server_ = std::make_unique<test_support::server_process>(ORMGARD_RANKING_EXE, args,
+        server_ = std::make_unique<srv::harness::server_process>(ORMGARD_RANKING_EXE, args,
                                                                  std::map<std::string, std::string>{{"ORMGARD_RANKING_ACCESS", access_value}});
         ASSERT_TRUE(server_->started()) << server_->first_line();
         client_ = std::make_unique<httplib::SSLClient>("127.0.0.1", server_->port("https"));
@@ -68,7 +68,7 @@ protected:
     static int databases_;
 
     static test_support::test_certificate* tls_;
-    std::unique_ptr<test_support::server_process> server_;
+    std::unique_ptr<srv::harness::server_process> server_;
     std::unique_ptr<httplib::SSLClient> client_;
 };
 
@@ -244,7 +244,7 @@ TEST_F(RankingServer, FaultSwitchesBreakTheRepliesOnPurpose) {
 }
 
 TEST_F(RankingServer, RefusesToStartWithoutAnAccessValue) {
-    test_support::server_process bare(ORMGARD_RANKING_EXE, {"--cert", cert(), "--key", tls_->key(), "--db", tls_->file("none.db")});
+    srv::harness::server_process bare(ORMGARD_RANKING_EXE, {"--cert", cert(), "--key", tls_->key(), "--db", tls_->file("none.db")});
     EXPECT_FALSE(bare.started());
     EXPECT_EQ(bare.stop(), 2);
 }

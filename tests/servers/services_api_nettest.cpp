@@ -1,4 +1,5 @@
-#include "servers/support/server_process.h"
+#include "servers/harness/server_process.h"
+#include "servers/support/services_client.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -15,47 +16,26 @@ namespace {
 
 using nlohmann::json;
 
+using test_support::service_player;
+
 class ServicesApi : public testing::Test {
 protected:
-    ServicesApi() : server_(ORMGARD_SERVICES_EXE, {"--event-wait", "2"}), http_("127.0.0.1", server_.port("http")) {
-        http_.set_read_timeout(10, 0);
+    ServicesApi() : server_(ORMGARD_SERVICES_EXE, {"--event-wait", "2"}), client_(server_.port("http")) {}
+
+    service_player sign_in() { return client_.sign_in(); }
+    httplib::Result call(const service_player& p, const std::string& method, const std::string& path, const json& body = {}) {
+        return client_.call(p, method, path, body);
     }
+    json create_body(const service_player& p) { return test_support::services_client::lobby_body(p, 2); }
 
-    struct player {
-        std::string id;
-        std::string token;
-    };
-
-    player sign_in() {
-        const auto res = http_.Post("/v1/auth/anonymous", "{}", "application/json");
-        const json body = json::parse(res->body);
-        return {body.at("playerId"), body.at("token")};
-    }
-
-    httplib::Result call(const player& p, const std::string& method, const std::string& path, const json& body = {}) {
-        const httplib::Headers auth{{"Authorization", "Bearer " + p.token}};
-        const std::string text = body.is_null() ? "" : body.dump();
-        if (method == "POST") return http_.Post(path.c_str(), auth, text, "application/json");
-        if (method == "PUT") return http_.Put(path.c_str(), auth, text, "application/json");
-        if (method == "DELETE") return http_.Delete(path.c_str(), auth);
-        return http_.Get(path.c_str(), auth);
-    }
-
-    json create_body(const player& p) {
-        return {{"name", "ABCD1234"},
-                {"maxPlayers", 2},
-                {"player", {{"id", p.id}, {"data", {{"ejercito", {{"value", "141"}, {"visibility", "member"}}}}}}},
-                {"data", {{"Version", {{"value", "11"}, {"visibility", "public"}, {"index", "N1"}}}}}};
-    }
-
-    test_support::server_process server_;
-    httplib::Client http_;
+    srv::harness::server_process server_;
+    test_support::services_client client_;
 };
 
 TEST_F(ServicesApi, TwoPlayersMeetAndEachSeesTheJoinAndTheStartSignal) {
     ASSERT_TRUE(server_.started()) << server_.first_line();
-    const player host = sign_in();
-    const player guest = sign_in();
+    const service_player host = sign_in();
+    const service_player guest = sign_in();
     EXPECT_NE(host.id, guest.id);
 
     const auto created = call(host, "POST", "/v1/lobbies", create_body(host));
@@ -63,7 +43,7 @@ TEST_F(ServicesApi, TwoPlayersMeetAndEachSeesTheJoinAndTheStartSignal) {
     const json lobby = json::parse(created->body);
     const std::string id = lobby.at("id");
 
-    const auto join = [](const player& p) {
+    const auto join = [](const service_player& p) {
         return json{{"filters", {{{"field", "AvailableSlots"}, {"op", "GT"}, {"value", "0"}},
                                  {{"field", "N1"}, {"op", "EQ"}, {"value", "11"}}}},
                     {"player", {{"id", p.id}}}};
@@ -73,7 +53,7 @@ TEST_F(ServicesApi, TwoPlayersMeetAndEachSeesTheJoinAndTheStartSignal) {
     EXPECT_EQ(json::parse(joined->body).at("players").size(), 2u);
 
     ASSERT_EQ(call(host, "PUT", "/v1/lobbies/" + id, {{"isPrivate", true}})->status, 200);
-    for (const player& p : {host, guest}) {
+    for (const service_player& p : {host, guest}) {
         const auto events = call(p, "GET", "/v1/lobbies/" + id + "/events?since=1&wait=0");
         ASSERT_EQ(events->status, 200);
         const json list = json::parse(events->body).at("events");
@@ -82,7 +62,7 @@ TEST_F(ServicesApi, TwoPlayersMeetAndEachSeesTheJoinAndTheStartSignal) {
         EXPECT_TRUE(list[1].at("isPrivateChanged").get<bool>());
         EXPECT_TRUE(list[1].at("lobby").at("isPrivate").get<bool>());
     }
-    const player late = sign_in();
+    const service_player late = sign_in();
     const auto again = call(late, "POST", "/v1/lobbies/quickjoin", join(late));
     EXPECT_EQ(again->status, 404);
     EXPECT_EQ(json::parse(again->body).at("reason"), "NoOpenLobby");
@@ -90,7 +70,7 @@ TEST_F(ServicesApi, TwoPlayersMeetAndEachSeesTheJoinAndTheStartSignal) {
 
 TEST_F(ServicesApi, AHeldEventPollAnswersAsSoonAsTheLobbyChanges) {
     ASSERT_TRUE(server_.started());
-    const player host = sign_in();
+    const service_player host = sign_in();
     const json lobby = json::parse(call(host, "POST", "/v1/lobbies", create_body(host))->body);
     const std::string id = lobby.at("id");
     httplib::Client poller("127.0.0.1", server_.port("http"));
@@ -113,11 +93,11 @@ TEST_F(ServicesApi, AHeldEventPollAnswersAsSoonAsTheLobbyChanges) {
 
 TEST_F(ServicesApi, RequestsOutsideTheCallersRightsOrLimitsAreRefused) {
     ASSERT_TRUE(server_.started());
-    const player host = sign_in();
-    const player other = sign_in();
+    const service_player host = sign_in();
+    const service_player other = sign_in();
     const json lobby = json::parse(call(host, "POST", "/v1/lobbies", create_body(host))->body);
     const std::string id = lobby.at("id");
-    const player stranger{"x", "not-a-token"};
+    const service_player stranger{"x", "not-a-token"};
     struct refusal {
         const char* what;
         httplib::Result result;
@@ -143,21 +123,21 @@ TEST_F(ServicesApi, RequestsOutsideTheCallersRightsOrLimitsAreRefused) {
 
 TEST_F(ServicesApi, APrivateBattlesCodeNeverLeavesTheServer) {
     ASSERT_TRUE(server_.started());
-    const player host = sign_in();
+    const service_player host = sign_in();
     json body = create_body(host);
     body["data"]["Codigo"] = {{"value", "12345689"}, {"visibility", "hidden"}, {"index", "N5"}};
     const auto created = call(host, "POST", "/v1/lobbies", body);
     ASSERT_EQ(created->status, 200) << created->body;
     const std::string id = json::parse(created->body).at("id");
-    const auto join = [&](const player& p, const char* op, const char* value) {
+    const auto join = [&](const service_player& p, const char* op, const char* value) {
         return call(p, "POST", "/v1/lobbies/quickjoin",
                     {{"filters", {{{"field", "N5"}, {"op", op}, {"value", value}}}}, {"player", {{"id", p.id}}}});
     };
-    const player prober = sign_in();
+    const service_player prober = sign_in();
     const auto ranged = join(prober, "GT", "10000000");
     EXPECT_EQ(ranged->status, 404);
     EXPECT_EQ(join(prober, "EQ", "12345688")->status, 404);
-    const player guest = sign_in();
+    const service_player guest = sign_in();
     const auto joined = join(guest, "EQ", "12345689");
     ASSERT_EQ(joined->status, 200) << joined->body;
     const auto renamed = call(host, "PUT", "/v1/lobbies/" + id, {{"name", "EFGH5678"}});
@@ -170,7 +150,7 @@ TEST_F(ServicesApi, APrivateBattlesCodeNeverLeavesTheServer) {
 }
 
 TEST_F(ServicesApi, QuickJoinsBeyondTheAllowanceGet429) {
-    test_support::server_process strict(ORMGARD_SERVICES_EXE, {"--quick-join-burst", "2", "--quick-join-every", "60"});
+    srv::harness::server_process strict(ORMGARD_SERVICES_EXE, {"--quick-join-burst", "2", "--quick-join-every", "60"});
     ASSERT_TRUE(strict.started());
     httplib::Client http("127.0.0.1", strict.port("http"));
     const json signed_in = json::parse(http.Post("/v1/auth/anonymous", "{}", "application/json")->body);
@@ -185,12 +165,12 @@ TEST_F(ServicesApi, QuickJoinsBeyondTheAllowanceGet429) {
 
 TEST_F(ServicesApi, AnEarlierSignInKeepsItsPlayerId) {
     ASSERT_TRUE(server_.started());
-    const player first = sign_in();
+    const service_player first = sign_in();
     const json again = {{"playerId", first.id}, {"token", first.token}};
-    const auto same = http_.Post("/v1/auth/anonymous", again.dump(), "application/json");
+    const auto same = client_.http().Post("/v1/auth/anonymous", again.dump(), "application/json");
     EXPECT_EQ(json::parse(same->body).at("playerId"), first.id);
     const json forged = {{"playerId", first.id}, {"token", "00000000000000000000000000000000"}};
-    const auto fresh = http_.Post("/v1/auth/anonymous", forged.dump(), "application/json");
+    const auto fresh = client_.http().Post("/v1/auth/anonymous", forged.dump(), "application/json");
     EXPECT_NE(json::parse(fresh->body).at("playerId"), first.id);
 }
 

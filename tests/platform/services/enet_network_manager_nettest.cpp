@@ -3,7 +3,7 @@
 #include "platform/services/rest_services.h"
 #include "platform/support/net_loop.h"
 #include "platform/support/signed_in_services.h"
-#include "servers/support/server_process.h"
+#include "servers/harness/server_process.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ protected:
         ASSERT_TRUE(loop_.run_until([&] { return client.net.is_connected_client(); }));
     }
 
-    test_support::server_process server_;
+    srv::harness::server_process server_;
     test_support::net_loop loop_;
     plat::http_client http_;
 };

@@ -4,7 +4,7 @@
 #include "platform/support/service_failure_of.h"
 #include "platform/support/signed_in_services.h"
 #include "platform/support/temp_directory.h"
-#include "servers/support/server_process.h"
+#include "servers/harness/server_process.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ protected:
         return o;
     }
 
-    test_support::server_process server_;
+    srv::harness::server_process server_;
     test_support::net_loop loop_;
     plat::http_client http_;
 };
