@@ -97,6 +97,8 @@ TEST_F(RankingServer, AnswersEachRequestAsTheScriptsDo) {
         {"a three-letter name is refused", "ormgarddb", "tipo=cambnom&player=2&name=Abc&key=" + key_of(2), 400, "0"},
         {"a name with a separator is refused", "ormgarddb", "tipo=cambnom&player=2&name=Ab-cd&key=" + key_of(2), 400, "0"},
         {"a name with an underscore is refused", "ormgarddb", "tipo=verid&vic=1&seg=1&name=a_bcd", 400, "0"},
+        {"a name of spaces alone is refused", "ormgarddb", "tipo=cambnom&player=2&name=%20%20%20%20&key=" + key_of(2), 400, "0"},
+        {"a new player named by spaces alone", "ormgarddb", "tipo=verid&vic=1&seg=1&name=%20%20%20%20%20", 400, "0"},
         {"a negative count is refused", "ormgarddb", "tipo=update&vic=-3&seg=0&id=1&name=&key=" + key_of(1), 400, "0"},
         {"an update of an unknown player", "ormgarddb", "tipo=update&vic=3&seg=0&id=99&name=&key=" + key_of(99), 403, "0"},
         {"an unknown request", "ormgarddb", "tipo=drop", 400, "0"},
