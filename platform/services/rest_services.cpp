@@ -2,6 +2,7 @@
 
 #include "platform/services/pending_then.h"
 #include "platform/services/protocol/join_code.h"
+#include "platform/services/protocol/json_number.h"
 #include "platform/services/protocol/lobby_json.h"
 #include "platform/services/protocol/service_error.h"
 #include "platform/services/rest_lobby_events.h"
@@ -48,8 +49,9 @@ json reply_json(const http_reply& reply) {
 
 relay_allocation allocation_from_json(const json& j) {
     try {
-        return {j.at("allocationId"), j.at("relayHost"), j.at("relayPort"), j.at("key"), j.at("maxConnections")};
-    } catch (const json::exception&) {
+        return {j.at("allocationId"), j.at("relayHost"), whole_number(j.at("relayPort"), "relayPort", 1, 65535), j.at("key"),
+                whole_number(j.at("maxConnections"), "maxConnections")};
+    } catch (const std::exception&) {
         throw service_error(service_failure::bad_reply, "malformed allocation");
     }
 }

@@ -1,5 +1,6 @@
 #include "servers/services/services_api.h"
 
+#include "platform/services/protocol/json_number.h"
 #include "platform/services/protocol/lobby_json.h"
 #include "platform/services/protocol/service_error.h"
 #include "servers/common/held_request.h"
@@ -128,7 +129,7 @@ void install_lobby_changes(httplib::Server& server, service_state& state) {
         o.player = plat::player_from_json(body.value("player", json::object()));
         o.data = plat::lobby_data_from_json(body.value("data", json::object()));
         const auto l = state.lobbies.create(caller, body.at("name").get<std::string>(),
-                                            body.at("maxPlayers").get<int>(), std::move(o), state.now());
+                                            plat::whole_number(body.at("maxPlayers"), "maxPlayers"), std::move(o), state.now());
         send_json(res, plat::lobby_to_json(l));
     }));
     server.Post("/v1/lobbies/quickjoin", signed_in(state, [&state](auto& req, auto& res, const std::string& caller) {
@@ -142,7 +143,7 @@ void install_lobby_changes(httplib::Server& server, service_state& state) {
         const json body = body_of(req);
         plat::update_lobby_options o;
         if (body.contains("name")) o.name = body.at("name").get<std::string>();
-        if (body.contains("maxPlayers")) o.max_players = body.at("maxPlayers").get<int>();
+        if (body.contains("maxPlayers")) o.max_players = plat::whole_number(body.at("maxPlayers"), "maxPlayers");
         if (body.contains("isPrivate")) o.is_private = body.at("isPrivate").get<bool>();
         send_json(res, plat::lobby_to_json(state.lobbies.update_lobby(caller, req.matches[1], o, state.now())));
     }));
@@ -198,7 +199,7 @@ void install_lobby_events(httplib::Server& server, service_state& state) {
 void install_relay_control(httplib::Server& server, service_state& state) {
     server.Post("/v1/relay/allocations", signed_in(state, [&state](auto& req, auto& res, const std::string& caller) {
         const json body = body_of(req);
-        const auto t = state.relay.create_allocation(caller, body.at("maxConnections").get<int>(), state.now());
+        const auto t = state.relay.create_allocation(caller, plat::whole_number(body.at("maxConnections"), "maxConnections"), state.now());
         send_json(res, ticket_json(t, state));
     }));
     server.Get(std::string("/v1/relay/allocations/") + id_pattern + "/joincode",

@@ -121,6 +121,42 @@ TEST_F(ServicesApi, RequestsOutsideTheCallersRightsOrLimitsAreRefused) {
     }
 }
 
+TEST_F(ServicesApi, NumbersMustBeWholeAndInRangeNeverCutToFit) {
+    ASSERT_TRUE(server_.started());
+    const service_player host = sign_in();
+    const auto create_with = [&](const json& max) {
+        json body = create_body(host);
+        body["maxPlayers"] = max;
+        return call(host, "POST", "/v1/lobbies", body);
+    };
+    struct number_case {
+        const char* what;
+        json value;
+        int status;
+    };
+    const number_case cases[] = {
+        {"a number past 32 bits", json(4294967298ull), 400},
+        {"a fraction", json(2.9), 400},
+        {"a number past every integer", json(1e30), 400},
+        {"a negative number past 32 bits", json(-4294967294ll), 400},
+        {"a number as text", json("2"), 400},
+        {"a whole number out of the lobby's range", json(0), 400},
+        {"a whole number in range", json(2), 200},
+    };
+    for (const auto& c : cases) {
+        const auto res = create_with(c.value);
+        ASSERT_TRUE(res) << c.what;
+        EXPECT_EQ(res->status, c.status) << c.what << ": " << res->body;
+        if (res->status == 200) {
+            EXPECT_EQ(json::parse(res->body).at("maxPlayers"), 2) << c.what;
+        }
+    }
+    const std::string id = json::parse(create_with(2)->body).at("id");
+    EXPECT_EQ(call(host, "PUT", "/v1/lobbies/" + id, {{"maxPlayers", 3.5}})->status, 400);
+    EXPECT_EQ(call(host, "POST", "/v1/relay/allocations", {{"maxConnections", 4294967299ull}})->status, 400);
+    EXPECT_EQ(call(host, "POST", "/v1/relay/allocations", {{"maxConnections", 3}})->status, 200);
+}
+
 TEST_F(ServicesApi, APrivateBattlesCodeNeverLeavesTheServer) {
     ASSERT_TRUE(server_.started());
     const service_player host = sign_in();
