@@ -10,7 +10,7 @@
 #include "platform/core/main_thread_queue.h"
 #include "platform/services/enet_network_manager.h"
 #include "platform/services/rest_services.h"
-#include "servers/harness/server_process.h"
+#include "servers/harness/services_process.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -195,7 +195,7 @@ void LobbyLoad(benchmark::State& state) {
     for (auto _ : state) {
         // Deleted lobbies are forgotten a second after their last news, so what the
         // server holds after a run is what it keeps for good.
-        srv::harness::server_process server(ORMGARD_SERVICES_EXE, {"--http-threads", "64", "--deleted-kept", "1"});
+        srv::harness::services_process server(ORMGARD_SERVICES_EXE, {"--http-threads", "64", "--deleted-kept", "1"});
         if (!server.started()) {
             state.SkipWithError("ormgard-services did not start");
             return;
@@ -270,7 +270,7 @@ void RelayLoad(benchmark::State& state) {
     constexpr int peers_count = 4;
     constexpr int per_second = 100;
     for (auto _ : state) {
-        srv::harness::server_process server(ORMGARD_SERVICES_EXE, {});
+        srv::harness::services_process server(ORMGARD_SERVICES_EXE, {});
         if (!server.started()) {
             state.SkipWithError("ormgard-services did not start");
             return;

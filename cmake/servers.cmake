@@ -11,7 +11,7 @@ ormgard_library(ormgard_service_rules DIRS servers/rules DEPS ormgard_service_pr
 # What both servers share: their HTTP front (connections, caps, deadlines, TLS) and
 # their process life.
 ormgard_library(ormgard_server_common DIRS servers/common
-                DEPS ormgard_service_rules ormgard_core PkgConfig::httplib OpenSSL::SSL OpenSSL::Crypto CLI11::CLI11
+                DEPS ormgard_service_rules ormgard_core PkgConfig::httplib OpenSSL::SSL OpenSSL::Crypto CLI11::CLI11 SQLite::SQLite3
                      Threads::Threads)
 
 ormgard_library(ormgard_services_server DIRS servers/services

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
 
     srv::ranking_store store(settings->database_file);
     if (!store.open()) return 1;
-    srv::ranking_state state{*settings, store, {}};
+    srv::ranking_state state(*settings, store);
 
     const srv::tls_context tls(settings->certificate_file, settings->key_file);
     if (!tls.valid()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "servers/common/http_front.h"
+#include "servers/rules/rate_limiter.h"
 
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ struct ranking_settings {
     std::string access_value;  // read at start, never logged
     double hour_seconds = 3600.0;
     int wins_per_hour = 30;  // victory reports one player may make in the hourly window
+    // New players ("verid") and victory reports ("creargame") one address may make.
+    rate_limit sign_ups{30.0, 60.0};
+    rate_limit victories{60.0, 10.0};
     front_settings http = ranking_front();
     ranking_faults faults;
 

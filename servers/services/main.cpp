@@ -1,5 +1,6 @@
 // ormgard-services: sign-in, the lobby service, relay control and the relay itself.
 #include "platform/core/log.h"
+#include "platform/services/protocol/secret_text.h"
 #include "servers/common/http_front.h"
 #include "servers/common/server_process.h"
 #include "servers/services/relay_hub.h"
@@ -13,14 +14,21 @@
 
 namespace {
 
-// Lifetimes run out between requests too: inactive lobbies, lost members, stale allocations.
+// Lifetimes run out between requests too: inactive lobbies, lost members, stale
+// allocations, and, once a minute, unused sign-ins.
 void expire_until_stopped(srv::service_state& state, const std::atomic<bool>& stop) {
+    plat::microseconds next_sign_in_pass = 0;
     while (!stop.load()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
         std::lock_guard guard(state.lock);
-        state.lobbies.expire(state.now());
-        state.relay.expire(state.now());
-        state.player_calls.forget_full(state.now());
+        const plat::microseconds now = state.now();
+        state.lobbies.expire(now);
+        state.relay.expire(now);
+        state.player_calls.forget_full(now);
+        if (now >= next_sign_in_pass) {
+            state.players.expire(now);
+            next_sign_in_pass = now + 60'000'000;
+        }
     }
 }
 
@@ -36,7 +44,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    srv::service_state state(*settings);
+    srv::service_state state(*settings, plat::random_text(6, "0123456789abcdefghijklmnopqrstuvwxyz"));
+    if (!state.players.open()) return 1;
     srv::relay_hub hub(state);
     if (!hub.started()) return 1;
     state.relay_port = hub.port();

@@ -14,8 +14,10 @@ namespace srv {
 // Everything ormgard-services knows, behind one lock: the HTTP workers, the relay hub
 // and the expiry pass all go through it.
 struct service_state {
-    explicit service_state(const services_settings& s)
-        : settings(s), lobbies(s.lobby), relay(s.relay), player_calls(s.player_calls) {}
+    // Lobby and allocation ids carry `run`, a mark of this process's life.
+    service_state(const services_settings& s, const std::string& run)
+        : settings(s), players(s.accounts_file, s.accounts), lobbies(s.lobby, run), relay(s.relay, run),
+          player_calls(s.player_calls) {}
 
     services_settings settings;
     std::mutex lock;

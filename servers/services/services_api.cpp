@@ -33,6 +33,7 @@ int status_of(service_failure reason) {
         case service_failure::invalid_argument: return 400;
         case service_failure::lobby_full: return 409;
         case service_failure::rate_limited: return 429;
+        case service_failure::services_restarted: return 410;
         default: return 500;
     }
 }
@@ -113,8 +114,10 @@ void install_sign_in(httplib::Server& server, service_state& state) {
             if (body.contains("playerId") && body.contains("token"))
                 earlier = sign_in{body.at("playerId").get<std::string>(), body.at("token").get<std::string>()};
             std::lock_guard guard(state.lock);
-            const sign_in s = state.players.sign_in_anonymously(earlier);
+            const sign_in s = state.players.sign_in_anonymously(earlier, req.remote_addr, state.now());
             send_json(res, {{"playerId", s.player_id}, {"token", s.token}});
+        } catch (const service_error& e) {
+            send_failure(res, e.reason(), e.what());
         } catch (const std::exception& e) {
             send_failure(res, service_failure::invalid_argument, e.what());
         }
@@ -129,7 +132,8 @@ void install_lobby_changes(httplib::Server& server, service_state& state) {
         o.player = plat::player_from_json(body.value("player", json::object()));
         o.data = plat::lobby_data_from_json(body.value("data", json::object()));
         const auto l = state.lobbies.create(caller, body.at("name").get<std::string>(),
-                                            plat::whole_number(body.at("maxPlayers"), "maxPlayers"), std::move(o), state.now());
+                                            plat::whole_number(body.at("maxPlayers"), "maxPlayers"), std::move(o), state.now(),
+                                            req.remote_addr);
         send_json(res, plat::lobby_to_json(l));
     }));
     server.Post("/v1/lobbies/quickjoin", signed_in(state, [&state](auto& req, auto& res, const std::string& caller) {
@@ -199,7 +203,8 @@ void install_lobby_events(httplib::Server& server, service_state& state) {
 void install_relay_control(httplib::Server& server, service_state& state) {
     server.Post("/v1/relay/allocations", signed_in(state, [&state](auto& req, auto& res, const std::string& caller) {
         const json body = body_of(req);
-        const auto t = state.relay.create_allocation(caller, plat::whole_number(body.at("maxConnections"), "maxConnections"), state.now());
+        const auto t = state.relay.create_allocation(caller, plat::whole_number(body.at("maxConnections"), "maxConnections"),
+                                                     state.now(), req.remote_addr);
         send_json(res, ticket_json(t, state));
     }));
     server.Get(std::string("/v1/relay/allocations/") + id_pattern + "/joincode",
@@ -209,7 +214,7 @@ void install_relay_control(httplib::Server& server, service_state& state) {
     // The join code travels in the body, never in the path or query.
     server.Post("/v1/relay/join", signed_in(state, [&state](auto& req, auto& res, const std::string& caller) {
         const json body = body_of(req);
-        send_json(res, ticket_json(state.relay.join(caller, body.at("joinCode").get<std::string>()), state));
+        send_json(res, ticket_json(state.relay.join(caller, body.at("joinCode").get<std::string>(), req.remote_addr), state));
     }));
 }
 

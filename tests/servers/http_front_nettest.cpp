@@ -3,6 +3,7 @@
 // be answered at once.
 #include "servers/harness/raw_connection.h"
 #include "servers/harness/server_process.h"
+#include "servers/harness/services_process.h"
 #include "servers/support/services_client.h"
 #include "servers/support/test_certificate.h"
 
@@ -22,6 +23,7 @@ namespace {
 using nlohmann::json;
 using srv::harness::raw_connection;
 using srv::harness::server_process;
+using srv::harness::services_process;
 using steady = std::chrono::steady_clock;
 using test_support::service_player;
 using test_support::services_client;
@@ -50,7 +52,7 @@ std::size_t flood_head(raw_connection& c, std::size_t at_most) {
 }
 
 TEST(ServicesFront, AHeadWithoutEndIsCutAt431AndTheServerGoesOn) {
-    server_process server(ORMGARD_SERVICES_EXE, {});
+    services_process server(ORMGARD_SERVICES_EXE, {});
     ASSERT_TRUE(server.started());
     const long before = server.resident_kb();
     raw_connection flood(server.port("http"));
@@ -82,7 +84,7 @@ TEST(ServicesFront, AHeadWithoutEndIsCutAt431AndTheServerGoesOn) {
 }
 
 TEST(ServicesFront, SlowSendersAndHeldPollsOccupyNoWorker) {
-    server_process server(ORMGARD_SERVICES_EXE, {"--request-seconds", "2", "--event-wait", "20"});
+    services_process server(ORMGARD_SERVICES_EXE, {"--request-seconds", "2", "--event-wait", "20"});
     ASSERT_TRUE(server.started());
     const int port = server.port("http");
     services_client client(port);
@@ -147,7 +149,7 @@ TEST(ServicesFront, SlowSendersAndHeldPollsOccupyNoWorker) {
 }
 
 TEST(ServicesFront, OneAddressHoldsOnlyItsShareOfConnections) {
-    server_process server(ORMGARD_SERVICES_EXE, {"--connections-per-address", "4"});
+    services_process server(ORMGARD_SERVICES_EXE, {"--connections-per-address", "4"});
     ASSERT_TRUE(server.started());
     std::vector<std::unique_ptr<raw_connection>> held;
     for (int i = 0; i < 4; ++i) held.push_back(std::make_unique<raw_connection>(server.port("http"), "127.0.0.4"));

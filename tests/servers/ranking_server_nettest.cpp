@@ -187,6 +187,18 @@ TEST_F(RankingServer, VictoryReportsOfOnePlayerAreLimitedPerHour) {
     EXPECT_EQ(ask("ogvictorias", "tipo=ranking&player=1").second, "1-1-2-_2-2-1-_2");
 }
 
+TEST_F(RankingServer, OneAddressMakesOnlySoManyPlayersVictoriesAndRequests) {
+    start({"--sign-ups-burst", "2", "--sign-ups-every", "3600", "--victories-burst", "1", "--victories-every", "3600",
+           "--address-requests-burst", "8", "--address-requests-every", "3600"});
+    std::vector<int> statuses;
+    for (int i = 1; i <= 3; ++i) statuses.push_back(ask("ormgarddb", "tipo=verid&vic=0&seg=0&name=&key=" + key_of(i)).first);
+    for (int id = 1; id <= 2; ++id) {
+        statuses.push_back(ask("ogvictorias", "tipo=creargame&player=" + std::to_string(id) + "&name=&key=" + key_of(id)).first);
+    }
+    for (int i = 0; i < 4; ++i) statuses.push_back(ask("ormgarddb", "tipo=total").first);
+    EXPECT_EQ(statuses, (std::vector<int>{200, 200, 429, 200, 429, 200, 200, 200, 429}));
+}
+
 TEST_F(RankingServer, AWrongOrMissingAccessValueGets403) {
     start();
     EXPECT_EQ(ask("ormgarddb", "tipo=total", false).first, 403);

@@ -1,4 +1,4 @@
-#include "servers/harness/server_process.h"
+#include "servers/harness/services_process.h"
 #include "servers/support/services_client.h"
 
 #include <httplib.h>
@@ -28,7 +28,7 @@ protected:
     }
     json create_body(const service_player& p) { return test_support::services_client::lobby_body(p, 2); }
 
-    srv::harness::server_process server_;
+    srv::harness::services_process server_;
     test_support::services_client client_;
 };
 
@@ -186,7 +186,7 @@ TEST_F(ServicesApi, APrivateBattlesCodeNeverLeavesTheServer) {
 }
 
 TEST_F(ServicesApi, QuickJoinsBeyondTheAllowanceGet429) {
-    srv::harness::server_process strict(ORMGARD_SERVICES_EXE, {"--quick-join-burst", "2", "--quick-join-every", "60"});
+    srv::harness::services_process strict(ORMGARD_SERVICES_EXE, {"--quick-join-burst", "2", "--quick-join-every", "60"});
     ASSERT_TRUE(strict.started());
     httplib::Client http("127.0.0.1", strict.port("http"));
     const json signed_in = json::parse(http.Post("/v1/auth/anonymous", "{}", "application/json")->body);
@@ -197,6 +197,44 @@ TEST_F(ServicesApi, QuickJoinsBeyondTheAllowanceGet429) {
     EXPECT_EQ(statuses, (std::vector<int>{404, 404, 429}));
     const auto limited = http.Post("/v1/lobbies/quickjoin", auth, join, "application/json");
     EXPECT_EQ(json::parse(limited->body).at("reason"), "RateLimited");
+}
+
+TEST(ServicesLimits, PlayersAndAddressesKeepTheirAllowances) {
+    srv::harness::services_process strict(ORMGARD_SERVICES_EXE,
+                                          {"--player-calls-burst", "3", "--player-calls-every", "3600", "--sign-ups-burst", "2",
+                                           "--sign-ups-every", "3600", "--address-requests-burst", "10",
+                                           "--address-requests-every", "3600"});
+    ASSERT_TRUE(strict.started());
+    test_support::services_client here(strict.port("http"), "127.0.0.6");
+    const service_player a = here.sign_in();
+    const service_player b = here.sign_in();
+    const auto third = here.http().Post("/v1/auth/anonymous", "{}", "application/json");
+    ASSERT_FALSE(a.id.empty() || b.id.empty());
+    EXPECT_EQ(third->status, 429) << "a third new player from one address";
+    EXPECT_EQ(here.sign_in({{"playerId", a.id}, {"token", a.token}}).id, a.id) << "a returning player is no new one";
+
+    std::vector<int> calls;
+    for (int i = 0; i < 4; ++i) calls.push_back(here.call(a, "POST", "/v1/lobbies/lobby-9/heartbeat")->status);
+    EXPECT_EQ(calls, (std::vector<int>{404, 404, 404, 429})) << "each player's calls";
+    EXPECT_EQ(here.call(b, "POST", "/v1/lobbies/lobby-9/heartbeat")->status, 404) << "another player's own allowance";
+
+    // Nine requests so far from 127.0.0.6: one more is allowed, then none.
+    EXPECT_EQ(here.http().Get("/v1/health")->status, 200);
+    EXPECT_EQ(here.http().Get("/v1/health")->status, 429);
+    test_support::services_client elsewhere(strict.port("http"), "127.0.0.7");
+    EXPECT_FALSE(elsewhere.sign_in().id.empty()) << "another address";
+}
+
+TEST(ServicesLimits, ASignInUnusedPastItsExpiryIsForgotten) {
+    // About two seconds; ages count in whole seconds.
+    srv::harness::services_process quick(ORMGARD_SERVICES_EXE, {"--sign-in-expiry-days", "0.000025"});
+    ASSERT_TRUE(quick.started());
+    test_support::services_client client(quick.port("http"));
+    const service_player p = client.sign_in();
+    EXPECT_EQ(client.call(p, "POST", "/v1/lobbies/lobby-9/heartbeat")->status, 404);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+    EXPECT_EQ(client.call(p, "POST", "/v1/lobbies/lobby-9/heartbeat")->status, 401);
+    EXPECT_NE(client.sign_in({{"playerId", p.id}, {"token", p.token}}).id, p.id);
 }
 
 TEST_F(ServicesApi, AnEarlierSignInKeepsItsPlayerId) {
