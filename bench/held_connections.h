@@ -2,10 +2,10 @@
 
 // Clients of a load run that hold connections open for long: players whose lobby event
 // polls the server holds, and senders that trickle a request byte by byte. Each set runs
-// on one thread of its own over non-blocking sockets, from a loopback address of its own.
+// on one thread of its own that polls its sockets, from loopback addresses of its own.
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include "servers/harness/raw_connection.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,23 +19,7 @@
 
 namespace bench_support {
 
-inline int connect_from(const std::string& from, int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return -1;
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    ::inet_pton(AF_INET, from.c_str(), &local.sin_addr);
-    sockaddr_in server{};
-    server.sin_family = AF_INET;
-    server.sin_port = htons(static_cast<std::uint16_t>(port));
-    ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-        ::connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
+using srv::harness::connect_from;
 
 // A whole HTTP answer at the start of `in`: its length, or 0 while it is still coming.
 inline std::size_t answer_length(const std::string& in) {

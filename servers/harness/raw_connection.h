@@ -12,27 +12,32 @@
 
 namespace srv::harness {
 
+// A blocking TCP connection to a server on the loopback port `port`, from the loopback
+// address `from`; -1 when it cannot be made.
+inline int connect_from(const std::string& from, int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    ::inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(static_cast<std::uint16_t>(port));
+    ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        ::connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // A bare TCP connection to a server on the loopback, from a loopback address of the
 // caller's choice (any of 127.0.0.0/8), for clients that misbehave on purpose: slow,
 // endless or silent senders. Every wait is bounded.
 class raw_connection {
 public:
-    explicit raw_connection(int port, const std::string& from = "127.0.0.1") {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd_ < 0) return;
-        sockaddr_in local{};
-        local.sin_family = AF_INET;
-        ::inet_pton(AF_INET, from.c_str(), &local.sin_addr);
-        sockaddr_in server{};
-        server.sin_family = AF_INET;
-        server.sin_port = htons(static_cast<std::uint16_t>(port));
-        ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-        if (::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-            ::connect(fd_, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-    }
+    explicit raw_connection(int port, const std::string& from = "127.0.0.1") : fd_(connect_from(from, port)) {}
     ~raw_connection() {
         if (fd_ >= 0) ::close(fd_);
     }
