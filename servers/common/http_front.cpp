@@ -532,6 +532,11 @@ void http_front::loop::on_note(front_note& note) {
     switch (note.what) {
         case front_note::kind::answered:
             if (c.now != phase::working) return;
+            // The routes found nothing to answer with: there is no way to go on.
+            if (note.answer.empty()) {
+                close(c.id);
+                return;
+            }
             c.out += note.answer;
             c.close_after = c.close_after || note.close;
             c.now = phase::writing;

@@ -7,7 +7,7 @@
 
 #include <httplib.h>
 
-#include <chrono>
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <optional>
