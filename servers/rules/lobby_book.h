@@ -50,7 +50,8 @@ struct lobby_limits {
     double quick_join_every_seconds = 2.0;
 };
 
-// Lobby events after a version, as one member may see them.
+// Lobby events after a version, as one member may see them. The next poll reads on
+// after `latest_version`: the lobby's own, or the last event's when the reply was cut.
 struct lobby_event_batch {
     std::vector<lobby_changes> events;
     std::int64_t latest_version = 0;
