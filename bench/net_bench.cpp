@@ -1,7 +1,10 @@
 // A bounded load run of the local online services on the loopback: many simulated
 // players signing in, matching and heartbeating against one ormgard-services process,
-// and four relay peers exchanging messages through its relay. Reports call latency,
-// lost and reordered messages and the server's resident memory before and after.
+// the same players each holding an event poll while slow senders trickle requests that
+// never end, and four relay peers exchanging messages through its relay. Reports call
+// latency (of a health check and a sign-in under the held connections), lost and
+// reordered messages and the server's resident memory before and after. The players
+// come from ten loopback addresses, as players behind a few routers would.
 // ORMGARD_BENCH_SMALL=1 shrinks both runs to a few players and seconds so ctest can run
 // it; ORMGARD_NET_PLAYERS sets the number of simulated players and ORMGARD_NET_SECONDS
 // the length of each round of theirs.
@@ -10,7 +13,8 @@
 #include "platform/core/main_thread_queue.h"
 #include "platform/services/enet_network_manager.h"
 #include "platform/services/rest_services.h"
-#include "tests/servers/support/server_process.h"
+#include "bench/held_connections.h"
+#include "servers/harness/services_process.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -19,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,10 +62,13 @@ struct sim_player {
     bool host = false;
 };
 
-// A slice of the players on one keep-alive connection; every lobby call is timed.
+// A slice of the players on one keep-alive connection from one address; every lobby
+// call is timed.
 class player_driver {
 public:
-    player_driver(int port, int players) : http_("127.0.0.1", port), players_(static_cast<std::size_t>(players)) {
+    player_driver(int port, int players, std::string from)
+        : from_(std::move(from)), http_("127.0.0.1", port), players_(static_cast<std::size_t>(players)) {
+        http_.set_interface(from_);
         http_.set_keep_alive(true);
         http_.set_tcp_nodelay(true);
         http_.set_read_timeout(10, 0);
@@ -71,7 +79,7 @@ public:
         for (auto& p : players_) {
             const json earlier = p.id.empty() ? json::object() : json{{"playerId", p.id}, {"token", p.token}};
             const json who = call(p, "POST", "/v1/auth/anonymous", earlier);
-            p = sim_player{who.value("playerId", ""), who.value("token", "")};
+            p = sim_player{who.value("playerId", ""), who.value("token", ""), {}, 0, false};
             match(p);
         }
     }
@@ -98,9 +106,25 @@ public:
         }
     }
 
+    // Every player changes its lobby entry once every `every`, so the held polls of its
+    // lobby are answered and go out again.
+    void keep_changing_until(steady::time_point end, std::chrono::milliseconds every) {
+        const auto gap = every / std::max<std::size_t>(1, players_.size());
+        auto next = steady::now();
+        for (std::size_t n = 0; steady::now() < end; ++n) {
+            sim_player& p = players_[n % players_.size()];
+            call(p, "PUT", "/v1/lobbies/" + p.lobby + "/players/" + p.id, {{"allocationId", "alloc-" + std::to_string(n)}});
+            next += gap;
+            std::this_thread::sleep_until(std::min(next, end));
+        }
+    }
+
     void leave() {
         for (auto& p : players_) call(p, "DELETE", "/v1/lobbies/" + p.lobby + "/players/" + p.id, nullptr);
     }
+
+    const std::string& from() const { return from_; }
+    const std::vector<sim_player>& players() const { return players_; }
 
     const std::vector<double>& latencies() const { return latencies_; }
     void forget_calls() {
@@ -135,6 +159,7 @@ private:
         const std::string text = body.is_null() ? "" : body.dump();
         const auto start = steady::now();
         httplib::Result res = method == "POST"   ? http_.Post(path.c_str(), auth, text, "application/json")
+                              : method == "PUT"    ? http_.Put(path.c_str(), auth, text, "application/json")
                               : method == "DELETE" ? http_.Delete(path.c_str(), auth)
                                                    : http_.Get(path.c_str(), auth);
         latencies_.push_back(milliseconds_since(start));
@@ -146,6 +171,7 @@ private:
         return reply.is_discarded() ? json::object() : reply;
     }
 
+    std::string from_;
     httplib::Client http_;
     std::vector<sim_player> players_;
     std::vector<double> latencies_;
@@ -160,24 +186,30 @@ struct lobby_run {
 
 using drivers = std::vector<std::unique_ptr<player_driver>>;
 
+// Sixteen drivers at most, from the addresses 127.0.0.10 to 127.0.0.19.
 drivers make_drivers(int port, int players) {
     const int threads = std::min(players, 16);
     drivers made;
-    for (int t = 0; t < threads; ++t) made.push_back(std::make_unique<player_driver>(port, players / threads + (t < players % threads ? 1 : 0)));
+    for (int t = 0; t < threads; ++t) {
+        made.push_back(std::make_unique<player_driver>(port, players / threads + (t < players % threads ? 1 : 0),
+                                                       "127.0.0." + std::to_string(10 + t % 10)));
+    }
     return made;
+}
+
+void run_each(drivers& all, const std::function<void(player_driver&)>& work) {
+    std::vector<std::thread> running;
+    for (auto& d : all) running.emplace_back([&d, &work] { work(*d); });
+    for (auto& t : running) t.join();
 }
 
 lobby_run run_players(drivers& drivers, double seconds) {
     for (auto& d : drivers) d->forget_calls();
     const auto end = steady::now() + std::chrono::duration_cast<steady::duration>(std::chrono::duration<double>(seconds));
-    std::vector<std::thread> running;
-    for (auto& d : drivers) {
-        running.emplace_back([&d, end] {
-            d->sign_in_and_match();
-            d->keep_alive_until(end);
-        });
-    }
-    for (auto& t : running) t.join();
+    run_each(drivers, [end](player_driver& d) {
+        d.sign_in_and_match();
+        d.keep_alive_until(end);
+    });
     lobby_run out;
     for (auto& d : drivers) out.matched += d->matched();
     for (auto& d : drivers) d->leave();
@@ -195,7 +227,7 @@ void LobbyLoad(benchmark::State& state) {
     for (auto _ : state) {
         // Deleted lobbies are forgotten a second after their last news, so what the
         // server holds after a run is what it keeps for good.
-        test_support::server_process server(ORMGARD_SERVICES_EXE, {"--http-threads", "64", "--deleted-kept", "1"});
+        srv::harness::services_process server(ORMGARD_SERVICES_EXE, {"--deleted-kept", "1"});
         if (!server.started()) {
             state.SkipWithError("ormgard-services did not start");
             return;
@@ -230,6 +262,77 @@ void LobbyLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(LobbyLoad)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// Every player holds an event poll of its lobby (answered when a member changes its entry,
+// each once every five seconds) while slow senders trickle requests that never end; a
+// health check and a new player's sign-in, every 50 ms, must still be answered at once.
+void HeldConnectionsLoad(benchmark::State& state) {
+    const int players = player_count();
+    const char* round = std::getenv("ORMGARD_NET_SECONDS");
+    const double seconds = round ? std::max(1.0, std::atof(round)) : small_run() ? 1.5 : 30.0;
+    const int slow_senders = small_run() ? 8 : 64;
+    for (auto _ : state) {
+        srv::harness::services_process server(ORMGARD_SERVICES_EXE, {});
+        if (!server.started()) {
+            state.SkipWithError("ormgard-services did not start");
+            return;
+        }
+        const int port = server.port("http");
+        const long rss_start = server.resident_kb();
+        drivers players_of_run = make_drivers(port, players);
+        run_each(players_of_run, [](player_driver& d) { d.sign_in_and_match(); });
+        std::vector<bench_support::held_polls::member> members;
+        for (const auto& d : players_of_run) {
+            for (const auto& p : d->players()) members.push_back({d->from(), p.lobby, p.token});
+        }
+        bench_support::held_polls polls(port, members, 20);
+        bench_support::trickling_connections slow(port, "127.0.0.2", slow_senders);
+        polls.start();
+        slow.start();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+        const auto end = steady::now() + std::chrono::duration_cast<steady::duration>(std::chrono::duration<double>(seconds));
+        std::thread churn([&] { run_each(players_of_run, [end](player_driver& d) { d.keep_changing_until(end, std::chrono::seconds(5)); }); });
+        httplib::Client health("127.0.0.1", port);
+        health.set_keep_alive(true);
+        health.set_read_timeout(10, 0);
+        std::vector<double> health_ms;
+        std::vector<double> sign_in_ms;
+        int failed = 0;
+        for (int n = 0; steady::now() < end; ++n) {
+            auto start = steady::now();
+            const auto up = health.Get("/v1/health");
+            health_ms.push_back(milliseconds_since(start));
+            // A new player each time: an address may make a hundred at once.
+            httplib::Client newcomer("127.0.0.1", port);
+            newcomer.set_interface("127.0.1." + std::to_string(1 + n / 50));
+            newcomer.set_read_timeout(10, 0);
+            start = steady::now();
+            const auto signed_in = newcomer.Post("/v1/auth/anonymous", "{}", "application/json");
+            sign_in_ms.push_back(milliseconds_since(start));
+            failed += !up || up->status != 200;
+            failed += !signed_in || signed_in->status != 200;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        churn.join();
+        polls.stop();
+        slow.stop();
+        state.counters["players_holding_polls"] = static_cast<double>(members.size());
+        state.counters["slow_senders"] = slow_senders;
+        state.counters["polls_answered"] = static_cast<double>(polls.answered());
+        state.counters["polls_failed"] = static_cast<double>(polls.failed());
+        state.counters["slow_senders_cut"] = static_cast<double>(slow.cut());
+        state.counters["failed_calls"] = failed;
+        state.counters["health_p50_ms"] = percentile(health_ms, 0.50);
+        state.counters["health_p99_ms"] = percentile(health_ms, 0.99);
+        state.counters["sign_in_p50_ms"] = percentile(sign_in_ms, 0.50);
+        state.counters["sign_in_p99_ms"] = percentile(sign_in_ms, 0.99);
+        state.counters["sign_in_max_ms"] = percentile(sign_in_ms, 1.0);
+        state.counters["rss_start_kB"] = static_cast<double>(rss_start);
+        state.counters["rss_after_kB"] = static_cast<double>(server.resident_kb());
+    }
+}
+BENCHMARK(HeldConnectionsLoad)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // A relay peer: its services, its network manager and what it received from whom.
 struct relay_peer {
@@ -270,7 +373,7 @@ void RelayLoad(benchmark::State& state) {
     constexpr int peers_count = 4;
     constexpr int per_second = 100;
     for (auto _ : state) {
-        test_support::server_process server(ORMGARD_SERVICES_EXE, {});
+        srv::harness::services_process server(ORMGARD_SERVICES_EXE, {});
         if (!server.started()) {
             state.SkipWithError("ormgard-services did not start");
             return;
@@ -282,8 +385,9 @@ void RelayLoad(benchmark::State& state) {
         const auto epoch = steady::now();
         for (int i = 0; i < peers_count; ++i) {
             auto p = std::make_unique<relay_peer>();
-            p->services = std::make_unique<plat::rest_services>(
-                queue, http, plat::rest_services_settings{"http://127.0.0.1:" + std::to_string(server.port("http"))});
+            plat::rest_services_settings to_server;
+            to_server.base_url = "http://127.0.0.1:" + std::to_string(server.port("http"));
+            p->services = std::make_unique<plat::rest_services>(queue, http, to_server);
             p->net.register_named_message("RpcServer_CustomMessage", [raw = p.get(), epoch](plat::client_id from, const std::string& text) {
                 count_arrival(*raw, from, text, epoch);
             });

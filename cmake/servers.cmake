@@ -4,11 +4,15 @@
 find_package(OpenSSL REQUIRED)
 find_package(Threads REQUIRED)
 
-ormgard_library(ormgard_server_common DIRS servers/common DEPS ormgard_core PkgConfig::httplib)
-
 # The lobby's and the relay's rules, without a transport: ormgard-services holds them
 # behind its API, the in-memory fake of the game's tests on a virtual clock.
 ormgard_library(ormgard_service_rules DIRS servers/rules DEPS ormgard_service_protocol ormgard_core)
+
+# What both servers share: their HTTP front (connections, caps, deadlines, TLS) and
+# their process life.
+ormgard_library(ormgard_server_common DIRS servers/common
+                DEPS ormgard_service_rules ormgard_core PkgConfig::httplib OpenSSL::SSL OpenSSL::Crypto CLI11::CLI11 SQLite::SQLite3
+                     Threads::Threads)
 
 ormgard_library(ormgard_services_server DIRS servers/services
                 DEPS ormgard_server_common ormgard_service_rules ormgard_service_protocol CLI11::CLI11

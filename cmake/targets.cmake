@@ -86,7 +86,7 @@ ormgard_library(ormgard_service_protocol DIRS platform/services/protocol
                 DEPS ormgard_core nlohmann_json::nlohmann_json)
 # The game's online clients; the servers' rules are not part of them.
 ormgard_library(ormgard_services DIRS platform/services EXCLUDE "/platform/services/(protocol|fake)/"
-                DEPS ormgard_service_protocol ormgard_core ormgard_web PkgConfig::enet)
+                DEPS ormgard_service_protocol ormgard_core ormgard_prefs ormgard_web PkgConfig::enet)
 add_library(ormgard_platform INTERFACE)
 target_link_libraries(ormgard_platform INTERFACE
   ormgard_core ormgard_prefs ormgard_render ormgard_anim ormgard_terrain ormgard_physics ormgard_input

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 namespace plat {
 
 enum class read_outcome { ok, missing, failed };
@@ -22,9 +24,11 @@ file_read read_whole_file(const std::filesystem::path& file);
 // cross file systems; a name no other writer uses, so two processes saving at once never
 // share one), flushes it to the disk, then renames it over `file`, so a crash at any point
 // leaves either the old file or the new one whole. Creates the folder when needed.
-// Returns the reason on failure; the old file is then untouched.
+// The temporary file is made afresh with `mode` (less what the umask takes), never
+// through a link or a file left lying there, so `file` ends with that mode whatever the
+// folder held. Returns the reason on failure; the old file is then untouched.
 std::optional<std::string> write_file_atomically(const std::filesystem::path& file,
-                                                 std::string_view bytes);
+                                                 std::string_view bytes, mode_t mode = 0644);
 
 // Renames `file` to the first free "<file>.corrupt-<n>" (n from 1) and returns the new
 // path, or nothing (with the reason in `error_text`) when it could not be renamed.

@@ -131,7 +131,7 @@ void enet_network_manager::on_frame(const relay_frame& frame) {
             break;
         }
         case frame_kind::refused:
-            log_warning("the relay refused the connection: " + frame.payload);
+            log_warning("the relay closed the connection: " + frame.payload);
             on_link_lost();
             break;
         case frame_kind::client_joined:

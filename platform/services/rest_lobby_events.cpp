@@ -55,7 +55,7 @@ void rest_lobby_events::poll_on() {
         const auto self = weak.lock();
         if (!self || self->owner_alive_.expired() || self->state_ != event_connection_state::subscribed) return;
         if (reply.failed()) {
-            self->failed();
+            self->failed(reply.error());
             return;
         }
         self->failures_ = 0;
@@ -77,14 +77,22 @@ bool rest_lobby_events::take(const json& reply) {
             if (state_ != event_connection_state::subscribed) return false;
         }
     } catch (const std::exception&) {
-        failed();
+        failed(std::current_exception());
         return false;
     }
     return state_ == event_connection_state::subscribed;
 }
 
-void rest_lobby_events::failed() {
-    if (++failures_ >= owner_.settings().event_failures_before_error) {
+void rest_lobby_events::failed(const std::exception_ptr& why) {
+    // A lobby that ended with a restart of the services will not come back: no retries.
+    bool ended = false;
+    try {
+        std::rethrow_exception(why);
+    } catch (const service_error& e) {
+        ended = e.reason() == service_failure::services_restarted;
+    } catch (...) {
+    }
+    if (ended || ++failures_ >= owner_.settings().event_failures_before_error) {
         enter(event_connection_state::error);
         return;
     }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,7 @@ private:
     void poll_on();
     // False when the subscription ended on the way (deleted, or unsubscribed by a handler).
     bool take(const nlohmann::json& reply);
-    void failed();
+    void failed(const std::exception_ptr& why);
     void enter(event_connection_state next);
 
     rest_services& owner_;

@@ -1,7 +1,9 @@
 #include "platform/services/rest_services.h"
 
+#include "platform/core/log.h"
 #include "platform/services/pending_then.h"
 #include "platform/services/protocol/join_code.h"
+#include "platform/services/protocol/json_number.h"
 #include "platform/services/protocol/lobby_json.h"
 #include "platform/services/protocol/service_error.h"
 #include "platform/services/rest_lobby_events.h"
@@ -40,7 +42,11 @@ json reply_json(const http_reply& reply) {
         return body;
     }
     if (body.is_object() && body.contains("reason") && body["reason"].is_string()) {
-        throw service_error(failure_from_name(body["reason"].get<std::string>()), body.value("message", std::string()));
+        const service_failure reason = failure_from_name(body["reason"].get<std::string>());
+        const std::string message = body.contains("message") && body["message"].is_string() ? body["message"].get<std::string>() : "";
+        // The player is told why the battle it was in has gone.
+        if (reason == service_failure::services_restarted) log_warning("The online services restarted: " + message);
+        throw service_error(reason, message);
     }
     throw service_error(reply.status == 413 ? service_failure::invalid_argument : service_failure::service_unavailable,
                         "HTTP status " + std::to_string(reply.status));
@@ -48,8 +54,9 @@ json reply_json(const http_reply& reply) {
 
 relay_allocation allocation_from_json(const json& j) {
     try {
-        return {j.at("allocationId"), j.at("relayHost"), j.at("relayPort"), j.at("key"), j.at("maxConnections")};
-    } catch (const json::exception&) {
+        return {j.at("allocationId"), j.at("relayHost"), whole_number(j.at("relayPort"), "relayPort", 1, 65535), j.at("key"),
+                whole_number(j.at("maxConnections"), "maxConnections")};
+    } catch (const std::exception&) {
         throw service_error(service_failure::bad_reply, "malformed allocation");
     }
 }

@@ -1,9 +1,7 @@
 #include "platform/services/sign_in_cache.h"
 
 #include "platform/core/log.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/prefs/atomic_file.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -23,23 +21,10 @@ std::optional<stored_sign_in> load_sign_in(const std::filesystem::path& file) {
 }
 
 bool save_sign_in(const std::filesystem::path& file, const stored_sign_in& sign_in) {
-    std::error_code ignored;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0) {
-        log_warning("cannot keep the sign-in of this profile");
-        return false;
-    }
     const std::string text = nlohmann::json{{"playerId", sign_in.player_id}, {"token", sign_in.token}}.dump();
-    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
-    ::close(fd);
-    std::error_code failed;
-    if (written) std::filesystem::rename(temporary, file, failed);
-    if (!written || failed) {
-        std::filesystem::remove(temporary, ignored);
-        log_warning("cannot keep the sign-in of this profile");
+    // Owner-only from its first byte, whatever else lies in the folder.
+    if (const auto error = write_file_atomically(file, text, 0600)) {
+        log_warning("cannot keep the sign-in of this profile: " + *error);
         return false;
     }
     return true;

@@ -2,15 +2,11 @@
 
 #include "platform/core/log.h"
 
-#include <httplib.h>
-#include <sys/socket.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <pthread.h>
 #include <thread>
 
@@ -49,18 +45,6 @@ bool wait_until_running(const std::function<bool()>& running) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
-}
-
-std::function<void()> widen_listen_queue(httplib::Server& server) {
-    auto listening = std::make_shared<int>(-1);
-    server.set_socket_options([listening](socket_t sock) {
-        httplib::default_socket_options(sock);
-        *listening = sock;
-    });
-    return [listening] {
-        // Listening again on a listening socket only changes its queue length.
-        if (*listening >= 0) ::listen(*listening, 1024);
-    };
 }
 
 bool report_listening(const std::string& server, const std::string& host,

@@ -5,10 +5,6 @@
 #include <utility>
 #include <vector>
 
-namespace httplib {
-class Server;
-}
-
 namespace srv {
 
 // Blocks SIGTERM and SIGINT in this thread and every thread it starts, so that only
@@ -23,11 +19,6 @@ int wait_for_stop_signal();
 // Waits until `running` says the server accepts connections: a stop asked before that
 // would be lost. False after five seconds.
 bool wait_until_running(const std::function<bool()>& running);
-
-// Lets the server's listening socket queue many connections at once: the HTTP library
-// asks for five, and a burst of players connecting would wait for SYN retries.
-// Call before binding; returns the hook that must run after it.
-std::function<void()> widen_listen_queue(httplib::Server& server);
 
 bool report_listening(const std::string& server, const std::string& host,
                       const std::vector<std::pair<std::string, int>>& ports,

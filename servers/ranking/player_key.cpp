@@ -1,8 +1,7 @@
 #include "servers/ranking/player_key.h"
 
 #include "platform/services/protocol/secret_text.h"
-
-#include <openssl/evp.h>
+#include "servers/common/secret_hash.h"
 
 #include <algorithm>
 
@@ -14,18 +13,7 @@ bool is_player_key(std::string_view key) {
            });
 }
 
-std::string key_hash(std::string_view key) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(key.data(), key.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
-    constexpr std::string_view hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out.push_back(hex[digest[i] >> 4]);
-        out.push_back(hex[digest[i] & 0xf]);
-    }
-    return out;
-}
+std::string key_hash(std::string_view key) { return sha256_hex(key); }
 
 bool key_matches(std::string_view key, std::string_view kept_hash) {
     if (kept_hash.empty() || !is_player_key(key)) return false;

@@ -94,6 +94,7 @@ std::int64_t owned_player(const ranking_store& store, const httplib::Request& re
 std::string player_database(ranking_state& state, const std::string& tipo, const httplib::Request& req) {
     ranking_store& store = state.store;
     if (tipo == "verid") {
+        if (!state.sign_ups.take(req.remote_addr, state.clock.now())) throw refused{429};
         const std::int64_t id = store.add_player(count_parameter(req, "vic"), count_parameter(req, "seg"),
                                                  name_parameter(req), new_key_hash(req));
         return id > 0 ? std::to_string(id) : "0";
@@ -129,6 +130,7 @@ std::string victories(ranking_state& state, const std::string& tipo, const httpl
         // Wins are reported by the winner alone: no player climbs the hourly list faster
         // than battles can be played.
         if (store.wins_since(player, since) >= state.settings.wins_per_hour) throw refused{429};
+        if (!state.victories.take(req.remote_addr, state.clock.now())) throw refused{429};
         return store.record_win(player, now_seconds()) ? "1" : "0";
     }
     throw refused{};
@@ -166,7 +168,6 @@ httplib::Server::Handler serving(ranking_state& state, script answer) {
 }  // namespace
 
 void install_ranking_api(httplib::Server& server, ranking_state& state) {
-    server.set_payload_max_length(4096);
     server.Get("/ormgard/ormgarddb.php", serving(state, player_database));
     server.Get("/ormgard/ogvictorias.php", serving(state, victories));
 }

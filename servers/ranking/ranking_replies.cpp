@@ -6,9 +6,11 @@
 namespace srv {
 
 bool is_player_name(std::string_view name) {
-    return name.size() >= 4 && name.size() <= 16 && std::all_of(name.begin(), name.end(), [](char c) {
-               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ';
-           });
+    const auto letter_or_digit = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    };
+    return name.size() >= 4 && name.size() <= 16 && std::any_of(name.begin(), name.end(), letter_or_digit) &&
+           std::all_of(name.begin(), name.end(), [&](char c) { return letter_or_digit(c) || c == ' '; });
 }
 
 std::optional<std::int64_t> count_of(std::string_view text) {

@@ -11,7 +11,7 @@
 namespace srv {
 
 // A player name the ranking keeps: 4 to 16 of [A-Za-z0-9 ], so it can never carry the
-// reply's separators "_" and "-".
+// reply's separators "_" and "-", and at least one letter or digit, so it shows.
 bool is_player_name(std::string_view name);
 // A whole number of at most 18 digits, no sign.
 std::optional<std::int64_t> count_of(std::string_view text);

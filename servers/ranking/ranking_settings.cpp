@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/secret_setting.h"
+#include "servers/common/front_options.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,7 +23,9 @@ std::optional<ranking_settings> parse_ranking_settings(int argc, char** argv, in
         ->check(CLI::PositiveNumber)->capture_default_str();
     app.add_option("--wins-per-hour", s.wins_per_hour, "Victory reports one player may make in the hourly window")
         ->check(CLI::Range(1, 100000))->capture_default_str();
-    app.add_option("--threads", s.threads, "Requests served at once")->check(CLI::Range(1, 256))->capture_default_str();
+    add_front_options(app, s.http);
+    add_rate_options(app, "sign-ups", "new players (\"verid\") from one address", s.sign_ups);
+    add_rate_options(app, "victories", "victory reports (\"creargame\") from one address", s.victories);
     app.add_option("--fail-status", s.faults.status, "Test switch: answer every request with this status")
         ->check(CLI::Range(100, 599));
     app.add_option("--delay-ms", s.faults.delay_ms, "Test switch: delay every answer")->check(CLI::Range(0, 60000));

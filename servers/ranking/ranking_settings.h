@@ -1,5 +1,8 @@
 #pragma once
 
+#include "servers/common/http_front.h"
+#include "servers/rules/rate_limiter.h"
+
 #include <optional>
 #include <string>
 
@@ -24,8 +27,22 @@ struct ranking_settings {
     std::string access_value;  // read at start, never logged
     double hour_seconds = 3600.0;
     int wins_per_hour = 30;  // victory reports one player may make in the hourly window
-    int threads = 16;
+    // New players ("verid") and victory reports ("creargame") one address may make.
+    rate_limit sign_ups{30.0, 60.0};
+    rate_limit victories{60.0, 10.0};
+    front_settings http = ranking_front();
     ranking_faults faults;
+
+    // The reference server's connection limits: fewer players call it, and seldom.
+    static front_settings ranking_front() {
+        front_settings f;
+        f.workers = 4;
+        f.max_connections = 1024;
+        f.connections_per_address = 64;
+        f.request.max_body_bytes = 4096;
+        f.per_address = {60.0, 1.0 / 20.0};
+        return f;
+    }
 };
 
 // The settings from the command line and the access value from its file or the

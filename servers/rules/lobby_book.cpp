@@ -1,6 +1,7 @@
 #include "servers/rules/lobby_book.h"
 
 #include "platform/services/protocol/service_error.h"
+#include "servers/rules/run_mark.h"
 
 #include <algorithm>
 #include <charconv>
@@ -105,23 +106,37 @@ lobby given_out(const lobby& l) {
 
 microseconds seconds(double s) { return plat::to_microseconds(s); }
 
+std::size_t player_bytes(const lobby_player& p) {
+    std::size_t bytes = p.id.size() + p.allocation_id.size();
+    for (const auto& [key, item] : p.data) bytes += key.size() + item.value.size();
+    return bytes;
+}
+
+std::size_t lobby_bytes(const lobby& l) {
+    std::size_t bytes = l.name.size();
+    for (const auto& [key, item] : l.data) bytes += key.size() + item.value.size();
+    for (const auto& p : l.players) bytes += player_bytes(p);
+    return bytes;
+}
+
 }  // namespace
 
+lobby_book::lobby_book(lobby_limits limits, std::string run)
+    : limits_(limits), run_(std::move(run)), quick_joins_({static_cast<double>(limits.quick_join_burst), limits.quick_join_every_seconds}) {}
+
+std::string lobby_book::lobby_id(std::uint64_t order) const { return id_of_run("lobby", run_, order); }
+
 lobby lobby_book::create(const std::string& caller, const std::string& name, int max_players,
-                         create_lobby_options options, microseconds now) {
+                         create_lobby_options options, microseconds now, const std::string& origin) {
     if (options.player.id != caller)
         throw service_error(service_failure::forbidden, "a player can only create a lobby for itself");
     check_name(name);
     check_max_players(max_players, 1);
     check_player(options.player);
     check_data(options.data);
+    check_lobby_quota(caller, origin);
 
-    const std::uint64_t order = next_order_++;
     entry e;
-    e.created_order = order;
-    e.last_heartbeat = now;
-    e.last_heard[caller] = now;
-    e.state.id = "lobby-" + std::to_string(order);
     e.state.name = name;
     e.state.max_players = max_players;
     e.state.is_private = options.is_private;
@@ -129,6 +144,15 @@ lobby lobby_book::create(const std::string& caller, const std::string& name, int
     e.state.data = std::move(options.data);
     e.state.players.push_back(std::move(options.player));
     e.state.version = 1;
+    if (!fits(e.state)) throw service_error(service_failure::invalid_argument, "the lobby's data are too large");
+
+    const std::uint64_t order = next_order_++;
+    e.created_order = order;
+    e.origin = origin;
+    e.last_heartbeat = now;
+    e.last_heard[caller] = now;
+    e.state.id = lobby_id(order);
+    e.before_events = given_out(e.state);
     auto [it, inserted] = lobbies_.emplace(e.state.id, std::move(e));
     return given_out(it->second.state);
 }
@@ -137,12 +161,16 @@ lobby lobby_book::quick_join(const std::string& caller, const std::vector<query_
                              lobby_player joining, microseconds now) {
     if (joining.id != caller)
         throw service_error(service_failure::forbidden, "a player can only join as itself");
-    take_quick_join(caller, now);
+    if (!quick_joins_.take(caller, now))
+        throw service_error(service_failure::rate_limited, "too many quick joins; try again later");
     check_player(joining);
+    check_lobby_quota(caller, {});
+    const std::size_t joining_bytes = player_bytes(joining);
     entry* best = nullptr;
     for (auto& [id, e] : lobbies_) {
         if (e.deleted || !is_active(e, now) || e.state.is_private) continue;
         if (e.state.available_slots() <= 0 || e.state.find_player(caller)) continue;
+        if (lobby_bytes(e.state) + joining_bytes > limits_.max_lobby_bytes) continue;
         if (!matches(e, filters)) continue;
         if (!best || e.created_order < best->created_order) best = &e;
     }
@@ -150,10 +178,12 @@ lobby lobby_book::quick_join(const std::string& caller, const std::vector<query_
 
     const auto before = member_ids(best->state);
     best->last_heard[caller] = now;
-    best->state.players.push_back(std::move(joining));
+    best->state.players.push_back(joining);
     lobby_changes c;
     c.players_joined.push_back(caller);
-    publish(*best, std::move(c), before);
+    redo step;
+    step.player = std::move(joining);
+    publish(*best, std::move(c), std::move(step), before);
     return given_out(best->state);
 }
 
@@ -166,20 +196,27 @@ lobby lobby_book::update_lobby(const std::string& caller, const std::string& lob
     if (options.max_players) check_max_players(*options.max_players, e.state.players.size());
     e.last_heard[caller] = now;
 
+    if (options.name && !fits_renamed(e.state, *options.name))
+        throw service_error(service_failure::invalid_argument, "the lobby's data are too large");
+
     lobby_changes c;
+    redo step;
     if (options.name && *options.name != e.state.name) {
         e.state.name = *options.name;
         c.name_changed = true;
+        step.name = e.state.name;
     }
     if (options.max_players && *options.max_players != e.state.max_players) {
         e.state.max_players = *options.max_players;
         c.max_players_changed = true;
+        step.max_players = e.state.max_players;
     }
     if (options.is_private && *options.is_private != e.state.is_private) {
         e.state.is_private = *options.is_private;
         c.is_private_changed = true;
+        step.is_private = e.state.is_private;
     }
-    publish(e, std::move(c), member_ids(e.state));
+    publish(e, std::move(c), std::move(step), member_ids(e.state));
     return given_out(e.state);
 }
 
@@ -189,20 +226,27 @@ lobby lobby_book::update_player(const std::string& caller, const std::string& lo
     if (player_id != caller)
         throw service_error(service_failure::forbidden, "a player can only update itself");
     entry& e = member_entry(caller, lobby_id);
-    if (options.data) check_player(lobby_player{caller, *options.data, {}});
     if (options.allocation_id && options.allocation_id->size() > limits_.max_value_bytes)
         throw service_error(service_failure::invalid_argument, "allocation id is too long");
-    e.last_heard[caller] = now;
-
     auto player = std::find_if(e.state.players.begin(), e.state.players.end(),
                                [&](const lobby_player& p) { return p.id == caller; });
-    lobby_changes c;
-    if (options.allocation_id) player->allocation_id = *options.allocation_id;
+    // The limits hold for what is kept, with the update merged in, not for the update alone.
+    lobby_player merged = *player;
+    if (options.allocation_id) merged.allocation_id = *options.allocation_id;
     if (options.data) {
-        for (auto& [key, item] : *options.data) player->data[key] = std::move(item);
-        c.player_data_changed = true;
+        for (auto& [key, item] : *options.data) merged.data[key] = std::move(item);
     }
-    publish(e, std::move(c), member_ids(e.state));
+    check_player(merged);
+    if (lobby_bytes(e.state) - player_bytes(*player) + player_bytes(merged) > limits_.max_lobby_bytes)
+        throw service_error(service_failure::invalid_argument, "the lobby's data are too large");
+    e.last_heard[caller] = now;
+
+    *player = merged;
+    lobby_changes c;
+    c.player_data_changed = options.data.has_value();
+    redo step;
+    step.player = std::move(merged);
+    publish(e, std::move(c), std::move(step), member_ids(e.state));
     return given_out(e.state);
 }
 
@@ -235,16 +279,25 @@ lobby_event_batch lobby_book::events_since(const std::string& caller,
                                            const std::string& lobby_id, std::int64_t since,
                                            microseconds now) {
     const auto found = lobbies_.find(lobby_id);
-    if (found == lobbies_.end()) throw service_error(service_failure::not_found, "no such lobby");
+    if (found == lobbies_.end()) no_such_lobby(lobby_id);
     entry& e = found->second;
     lobby_event_batch batch;
     batch.latest_version = e.state.version;
     bool seen = false;
+    // The lobby after each event is rebuilt from the oldest kept one onwards.
+    lobby replayed = e.before_events;
     for (const auto& ev : e.events) {
+        apply(replayed, ev.step, ev.changes.version);
         const bool audience = std::find(ev.audience.begin(), ev.audience.end(), caller) !=
                               ev.audience.end();
         seen = seen || audience;
-        if (audience && ev.changes.version > since) batch.events.push_back(ev.changes);
+        if (!audience || ev.changes.version <= since) continue;
+        if (batch.events.size() == limits_.max_events_per_reply) {
+            batch.latest_version = batch.events.back().version;
+            break;
+        }
+        batch.events.push_back(ev.changes);
+        if (!ev.changes.lobby_deleted) batch.events.back().after = replayed;
     }
     const bool member = !e.deleted && e.state.find_player(caller);
     if (!member && !seen) throw service_error(service_failure::forbidden, "not a member of the lobby");
@@ -273,9 +326,7 @@ void lobby_book::expire(microseconds now) {
         ++it;
     }
     // A caller whose allowance has filled up again needs no entry.
-    std::erase_if(quick_join_allowances_, [&](const auto& kv) {
-        return quick_joins_left(kv.second, now) >= static_cast<double>(limits_.quick_join_burst);
-    });
+    quick_joins_.forget_full(now);
 }
 
 std::size_t lobby_book::lobby_count() const {
@@ -285,9 +336,16 @@ std::size_t lobby_book::lobby_count() const {
 
 lobby_book::entry& lobby_book::live_entry(const std::string& lobby_id) {
     const auto found = lobbies_.find(lobby_id);
-    if (found == lobbies_.end() || found->second.deleted)
-        throw service_error(service_failure::not_found, "no such lobby");
+    if (found == lobbies_.end()) no_such_lobby(lobby_id);
+    if (found->second.deleted) throw service_error(service_failure::not_found, "no such lobby");
     return found->second;
+}
+
+void lobby_book::no_such_lobby(const std::string& lobby_id) const {
+    if (names_another_run(lobby_id, "lobby", run_))
+        throw service_error(service_failure::services_restarted,
+                            "the online services restarted since this lobby was made; it has ended");
+    throw service_error(service_failure::not_found, "no such lobby");
 }
 
 lobby_book::entry& lobby_book::member_entry(const std::string& caller, const std::string& lobby_id) {
@@ -307,18 +365,25 @@ bool lobby_book::matches(const entry& e, const std::vector<query_filter>& filter
                        [&](const query_filter& f) { return filter_matches(e.state, f); });
 }
 
-double lobby_book::quick_joins_left(const allowance& a, microseconds now) const {
-    const double earned = static_cast<double>(now - a.at) / static_cast<double>(seconds(limits_.quick_join_every_seconds));
-    return std::min(static_cast<double>(limits_.quick_join_burst), a.quick_joins + earned);
+bool lobby_book::fits(const lobby& l) const { return lobby_bytes(l) <= limits_.max_lobby_bytes; }
+
+bool lobby_book::fits_renamed(const lobby& l, const std::string& name) const {
+    return lobby_bytes(l) - l.name.size() + name.size() <= limits_.max_lobby_bytes;
 }
 
-void lobby_book::take_quick_join(const std::string& caller, microseconds now) {
-    const auto [found, fresh] = quick_join_allowances_.try_emplace(caller);
-    allowance& a = found->second;
-    const double left = fresh ? static_cast<double>(limits_.quick_join_burst) : quick_joins_left(a, now);
-    if (left < 1.0) throw service_error(service_failure::rate_limited, "too many quick joins; try again later");
-    a.quick_joins = left - 1.0;
-    a.at = now;
+void lobby_book::check_lobby_quota(const std::string& caller, const std::string& origin) const {
+    int holding = 0;
+    int from_origin = 0;
+    for (const auto& [id, e] : lobbies_) {
+        if (e.deleted) continue;
+        holding += e.state.find_player(caller) != nullptr;
+        from_origin += !origin.empty() && e.origin == origin;
+    }
+    if (holding >= limits_.lobbies_per_player)
+        throw service_error(service_failure::rate_limited, "a player may be in " + std::to_string(limits_.lobbies_per_player) +
+                                                               " lobbies at once");
+    if (from_origin >= limits_.lobbies_per_address)
+        throw service_error(service_failure::rate_limited, "too many lobbies from this address");
 }
 
 void lobby_book::check_player(const lobby_player& p) const {
@@ -331,6 +396,8 @@ void lobby_book::check_player(const lobby_player& p) const {
         if (item.visibility == data_visibility::hidden)
             throw service_error(service_failure::invalid_argument, "player data cannot be hidden");
     }
+    if (player_bytes(p) > limits_.max_player_bytes)
+        throw service_error(service_failure::invalid_argument, "the player's data are too large");
 }
 
 void lobby_book::check_data(const lobby_data& data) const {
@@ -362,16 +429,19 @@ void lobby_book::check_max_players(int max_players, std::size_t holding) const {
         throw service_error(service_failure::invalid_argument, "maximum players out of range");
 }
 
-void lobby_book::publish(entry& e, lobby_changes changes, const std::vector<std::string>& before) {
+void lobby_book::publish(entry& e, lobby_changes changes, redo step, const std::vector<std::string>& before) {
     e.state.version += 1;
     changes.version = e.state.version;
-    if (!changes.lobby_deleted) changes.after = given_out(e.state);
     std::vector<std::string> audience = before;
     for (const auto& id : member_ids(e.state)) {
         if (std::find(audience.begin(), audience.end(), id) == audience.end()) audience.push_back(id);
     }
-    e.events.push_back({std::move(changes), std::move(audience)});
-    while (e.events.size() > limits_.max_events_kept) e.events.pop_front();
+    e.events.push_back({std::move(changes), std::move(step), std::move(audience)});
+    while (e.events.size() > limits_.max_events_kept) {
+        apply(e.before_events, e.events.front().step, e.events.front().changes.version);
+        e.events.pop_front();
+    }
+    if (changed_) changed_(e.state.id);
 }
 
 void lobby_book::drop_player(entry& e, const std::string& player_id, microseconds now) {
@@ -384,11 +454,14 @@ void lobby_book::drop_player(entry& e, const std::string& player_id, microsecond
     }
     lobby_changes c;
     c.players_left.push_back(player_id);
+    redo step;
+    step.player_left = player_id;
     if (e.state.host_id == player_id) {
         e.state.host_id = e.state.players.front().id;
         c.host_changed = true;
+        step.host_id = e.state.host_id;
     }
-    publish(e, std::move(c), before);
+    publish(e, std::move(c), std::move(step), before);
 }
 
 void lobby_book::mark_deleted(entry& e, microseconds now, const std::vector<std::string>& before) {
@@ -396,7 +469,25 @@ void lobby_book::mark_deleted(entry& e, microseconds now, const std::vector<std:
     e.deleted_at = now;
     lobby_changes c;
     c.lobby_deleted = true;
-    publish(e, std::move(c), before);
+    publish(e, std::move(c), {}, before);
+}
+
+void lobby_book::apply(lobby& l, const redo& step, std::int64_t version) {
+    if (step.name) l.name = *step.name;
+    if (step.max_players) l.max_players = *step.max_players;
+    if (step.is_private) l.is_private = *step.is_private;
+    if (step.player) {
+        const auto found = std::find_if(l.players.begin(), l.players.end(),
+                                        [&](const lobby_player& p) { return p.id == step.player->id; });
+        if (found == l.players.end()) {
+            l.players.push_back(*step.player);
+        } else {
+            *found = *step.player;
+        }
+    }
+    if (step.player_left) std::erase_if(l.players, [&](const lobby_player& p) { return p.id == *step.player_left; });
+    if (step.host_id) l.host_id = *step.host_id;
+    l.version = version;
 }
 
 }  // namespace srv

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace srv {
 
@@ -15,6 +16,13 @@ struct relay_limits {
     int max_connections = 16;
     std::size_t max_payload_bytes = 1024;
     std::size_t max_name_bytes = 64;
+    // What one player, and the players of one address, hold at once: allocations they
+    // host, and keys to join others' (one per player and allocation: a new join replaces
+    // the player's earlier key).
+    int allocations_per_player = 4;
+    int allocations_per_address = 64;
+    int join_keys_per_player = 8;
+    int join_keys_per_address = 128;
 };
 
 // What the relay service gives a host or a client: the allocation and the key that
@@ -37,11 +45,14 @@ struct relay_claim {
 // and the in-memory fake each hold one. Failures throw service_error.
 class relay_book {
 public:
-    explicit relay_book(relay_limits limits = {}) : limits_(limits) {}
+    // `run` marks this book's allocation ids, as lobby_book's do.
+    explicit relay_book(relay_limits limits = {}, std::string run = {}) : limits_(limits), run_(std::move(run)) {}
 
-    relay_ticket create_allocation(const std::string& caller, int max_connections, plat::microseconds now);
+    // `origin` is the caller's address, "" when there is none to count by.
+    relay_ticket create_allocation(const std::string& caller, int max_connections, plat::microseconds now,
+                                   const std::string& origin = {});
     std::string join_code(const std::string& caller, const std::string& allocation_id) const;
-    relay_ticket join(const std::string& caller, const std::string& join_code);
+    relay_ticket join(const std::string& caller, const std::string& join_code, const std::string& origin = {});
 
     // The relay's side: a key is good while its allocation lives.
     std::optional<relay_claim> claim(std::string_view key) const;
@@ -55,19 +66,27 @@ public:
     const relay_limits& limits() const { return limits_; }
 
 private:
+    struct key_holder {
+        std::string player;
+        std::string origin;
+    };
     struct allocation {
         std::string owner;
+        std::string origin;
         std::string join_code;
         int max_connections = 0;
         plat::microseconds created = 0;
         bool host_bound = false;
-        std::map<std::string, std::string> keys;  // key -> player id
+        std::map<std::string, key_holder> keys;  // the host's and the joiners'
         std::string host_key;
     };
 
     std::string unused_join_code() const;
+    void check_allocation_quota(const std::string& caller, const std::string& origin) const;
+    void check_key_quota(const std::string& caller, const std::string& origin) const;
 
     relay_limits limits_;
+    std::string run_;
     std::map<std::string, allocation> allocations_;
     std::map<std::string, std::string> by_code_;
     std::map<std::string, relay_claim, std::less<>> by_key_;

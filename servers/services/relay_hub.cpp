@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace srv {
@@ -50,13 +51,40 @@ void relay_hub::run(const std::atomic<bool>& stop) {
         }
         drop_silent_newcomers();
     }
+    say_goodbye();
+}
+
+// Peers learn at once that the relay is gone, instead of when their link times out.
+void relay_hub::say_goodbye() {
+    std::vector<ENetPeer*> all;
+    for (const auto& [peer, p] : peers_) all.push_back(peer);
+    if (all.empty()) return;
+    for (ENetPeer* peer : all) send(peer, relay_frame{frame_kind::refused, 0, {}, "the online services stopped"});
     enet_host_flush(host_);
+    for (ENetPeer* peer : all) enet_peer_disconnect(peer, 0);
+    // A short wait lets the notices be acknowledged; a peer that does not answer is let go.
+    ENetEvent event;
+    const plat::microseconds until = state_.now() + 300'000;
+    while (state_.now() < until && enet_host_service(host_, &event, 10) >= 0) {
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+    }
+    for (ENetPeer* peer : all) enet_peer_reset(peer);
+    peers_.clear();
 }
 
 void relay_hub::on_connect(ENetPeer* peer) {
+    if (peers_from(peer->address) >= state_.settings.relay_peers_per_address) {
+        refuse(peer, "too many relay connections from this address");
+        return;
+    }
     const auto timeout = static_cast<enet_uint32>(state_.settings.relay_peer_timeout_ms);
     enet_peer_timeout(peer, 0, timeout / 2, timeout);
     peers_[peer] = peer_state{false, state_.now(), {}, {}, 0};
+}
+
+int relay_hub::peers_from(const ENetAddress& address) const {
+    return static_cast<int>(std::count_if(peers_.begin(), peers_.end(),
+                                          [&](const auto& kv) { return kv.first->address.host == address.host; }));
 }
 
 void relay_hub::on_receive(ENetPeer* peer, const ENetPacket& packet) {
@@ -167,7 +195,9 @@ void relay_hub::on_disconnect(ENetPeer* peer) {
 
 void relay_hub::refuse(ENetPeer* peer, const std::string& why) {
     send(peer, relay_frame{frame_kind::refused, 0, {}, why});
-    enet_peer_disconnect_later(peer, 0);
+    enet_host_flush(host_);
+    // The slot is free at once: a peer refused for saying nothing may not hold it on.
+    enet_peer_disconnect_now(peer, 0);
     peers_.erase(peer);
 }
 

@@ -17,6 +17,8 @@ namespace srv {
 // connect notice names the player the key was issued to. Then
 // every message goes to its target with the true sender id, reliable and in order per
 // sender. When the host goes, its clients are disconnected and its allocation ends.
+// A connection must show a valid relay key within the hello deadline, one address holds
+// only its share of the connections, and when the relay stops every peer is told at once.
 class relay_hub {
 public:
     explicit relay_hub(service_state& state);
@@ -26,7 +28,7 @@ public:
 
     bool started() const { return host_ != nullptr; }
     int port() const { return port_; }
-    // Serves until `stop` is set.
+    // Serves until `stop` is set, then ends every connection with a notice.
     void run(const std::atomic<bool>& stop);
 
 private:
@@ -48,7 +50,10 @@ private:
     void on_disconnect(ENetPeer* peer);
     void on_hello(ENetPeer* peer, peer_state& p, const std::string& key);
     void on_message(peer_state& p, const plat::relay_frame& frame);
+    // Tells the peer why, then frees its slot at once.
     void refuse(ENetPeer* peer, const std::string& why);
+    int peers_from(const ENetAddress& address) const;
+    void say_goodbye();
     void send(ENetPeer* peer, const plat::relay_frame& frame);
     void drop_silent_newcomers();
     bool key_in_use(const std::string& key) const;

@@ -1,11 +1,13 @@
 #include "servers/services/services_api.h"
 
+#include "platform/services/protocol/json_number.h"
 #include "platform/services/protocol/lobby_json.h"
 #include "platform/services/protocol/service_error.h"
+#include "servers/common/held_request.h"
 
 #include <httplib.h>
 
-#include <chrono>
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <optional>
@@ -31,6 +33,7 @@ int status_of(service_failure reason) {
         case service_failure::invalid_argument: return 400;
         case service_failure::lobby_full: return 409;
         case service_failure::rate_limited: return 429;
+        case service_failure::services_restarted: return 410;
         default: return 500;
     }
 }
@@ -59,17 +62,19 @@ std::string bearer_token(const httplib::Request& req) {
     return header.substr(prefix.size());
 }
 
-// The caller's player id from its token; the state lock must be held.
+// The caller's player id from its token, once its allowance of calls takes this one; the
+// state lock must be held.
 std::string caller_of(const httplib::Request& req, service_state& state) {
     const auto player = state.players.player_of(bearer_token(req));
     if (!player) throw service_error(service_failure::not_signed_in, "sign in first");
+    if (!request_resumed() && !state.player_calls.take(*player, state.now()))
+        throw service_error(service_failure::rate_limited, "too many calls; try again later");
     return *player;
 }
 
 using locked_handler = std::function<void(const httplib::Request&, httplib::Response&, const std::string& caller)>;
 
-// Runs a handler for a signed-in caller under the state lock, answers its failures and
-// wakes the held event polls after any change.
+// Runs a handler for a signed-in caller under the state lock and answers its failures.
 httplib::Server::Handler signed_in(service_state& state, locked_handler handler) {
     return [&state, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
         try {
@@ -80,7 +85,6 @@ httplib::Server::Handler signed_in(service_state& state, locked_handler handler)
         } catch (const std::exception& e) {
             send_failure(res, service_failure::invalid_argument, e.what());
         }
-        state.changed.notify_all();
     };
 }
 
@@ -110,8 +114,10 @@ void install_sign_in(httplib::Server& server, service_state& state) {
             if (body.contains("playerId") && body.contains("token"))
                 earlier = sign_in{body.at("playerId").get<std::string>(), body.at("token").get<std::string>()};
             std::lock_guard guard(state.lock);
-            const sign_in s = state.players.sign_in_anonymously(earlier);
+            const sign_in s = state.players.sign_in_anonymously(earlier, req.remote_addr, state.now());
             send_json(res, {{"playerId", s.player_id}, {"token", s.token}});
+        } catch (const service_error& e) {
+            send_failure(res, e.reason(), e.what());
         } catch (const std::exception& e) {
             send_failure(res, service_failure::invalid_argument, e.what());
         }
@@ -126,7 +132,8 @@ void install_lobby_changes(httplib::Server& server, service_state& state) {
         o.player = plat::player_from_json(body.value("player", json::object()));
         o.data = plat::lobby_data_from_json(body.value("data", json::object()));
         const auto l = state.lobbies.create(caller, body.at("name").get<std::string>(),
-                                            body.at("maxPlayers").get<int>(), std::move(o), state.now());
+                                            plat::whole_number(body.at("maxPlayers"), "maxPlayers"), std::move(o), state.now(),
+                                            req.remote_addr);
         send_json(res, plat::lobby_to_json(l));
     }));
     server.Post("/v1/lobbies/quickjoin", signed_in(state, [&state](auto& req, auto& res, const std::string& caller) {
@@ -140,7 +147,7 @@ void install_lobby_changes(httplib::Server& server, service_state& state) {
         const json body = body_of(req);
         plat::update_lobby_options o;
         if (body.contains("name")) o.name = body.at("name").get<std::string>();
-        if (body.contains("maxPlayers")) o.max_players = body.at("maxPlayers").get<int>();
+        if (body.contains("maxPlayers")) o.max_players = plat::whole_number(body.at("maxPlayers"), "maxPlayers");
         if (body.contains("isPrivate")) o.is_private = body.at("isPrivate").get<bool>();
         send_json(res, plat::lobby_to_json(state.lobbies.update_lobby(caller, req.matches[1], o, state.now())));
     }));
@@ -169,25 +176,21 @@ void install_lobby_changes(httplib::Server& server, service_state& state) {
     }));
 }
 
-// Holds the request until an event for the caller arrives or the wait is over.
+// Answers with the caller's events; without any, the front holds the request (no worker
+// waits on it) until the lobby changes or the wait is over.
 void install_lobby_events(httplib::Server& server, service_state& state) {
     server.Get(std::string("/v1/lobbies/") + id_pattern + "/events", [&state](const httplib::Request& req, httplib::Response& res) {
         try {
             const std::int64_t since = integer_parameter(req, "since", 0);
             const double wait = std::clamp<double>(static_cast<double>(integer_parameter(req, "wait", 0)), 0.0,
                                                    state.settings.longest_event_wait_seconds);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait);
-            std::unique_lock guard(state.lock);
+            const plat::microseconds until = request_arrival() + plat::to_microseconds(wait);
+            const std::string lobby_id = req.matches[1];
+            std::lock_guard guard(state.lock);
             const std::string caller = caller_of(req, state);
-            lobby_event_batch batch;
-            for (;;) {
-                batch = state.lobbies.events_since(caller, req.matches[1], since, state.now());
-                if (!batch.events.empty() || state.stopping) break;
-                if (state.changed.wait_until(guard, deadline) == std::cv_status::timeout) {
-                    batch = state.lobbies.events_since(caller, req.matches[1], since, state.now());
-                    break;
-                }
-            }
+            const lobby_event_batch batch = state.lobbies.events_since(caller, lobby_id, since, state.now());
+            // Held under the state lock, so a change made after this look wakes it.
+            if (batch.events.empty() && !state.stopping && state.now() < until && hold_request(lobby_id, until)) return;
             json events = json::array();
             for (const auto& c : batch.events) events.push_back(plat::changes_to_json(c));
             send_json(res, {{"events", std::move(events)}, {"version", batch.latest_version}});
@@ -200,7 +203,8 @@ void install_lobby_events(httplib::Server& server, service_state& state) {
 void install_relay_control(httplib::Server& server, service_state& state) {
     server.Post("/v1/relay/allocations", signed_in(state, [&state](auto& req, auto& res, const std::string& caller) {
         const json body = body_of(req);
-        const auto t = state.relay.create_allocation(caller, body.at("maxConnections").get<int>(), state.now());
+        const auto t = state.relay.create_allocation(caller, plat::whole_number(body.at("maxConnections"), "maxConnections"),
+                                                     state.now(), req.remote_addr);
         send_json(res, ticket_json(t, state));
     }));
     server.Get(std::string("/v1/relay/allocations/") + id_pattern + "/joincode",
@@ -210,14 +214,21 @@ void install_relay_control(httplib::Server& server, service_state& state) {
     // The join code travels in the body, never in the path or query.
     server.Post("/v1/relay/join", signed_in(state, [&state](auto& req, auto& res, const std::string& caller) {
         const json body = body_of(req);
-        send_json(res, ticket_json(state.relay.join(caller, body.at("joinCode").get<std::string>()), state));
+        send_json(res, ticket_json(state.relay.join(caller, body.at("joinCode").get<std::string>(), req.remote_addr), state));
     }));
 }
 
 }  // namespace
 
+std::pair<std::string, std::string> services_refusal(int status, const std::string& why) {
+    service_failure reason = service_failure::invalid_argument;
+    if (status == 429) reason = service_failure::rate_limited;
+    if (status == 503) reason = service_failure::service_unavailable;
+    if (status == 408) reason = service_failure::timed_out;
+    return {json{{"reason", plat::failure_name(reason)}, {"message", why}}.dump(), "application/json"};
+}
+
 void install_services_api(httplib::Server& server, service_state& state) {
-    server.set_payload_max_length(state.settings.max_request_bytes);
     // JSON like every answer: the clients' initialisation reads it.
     server.Get("/v1/health", [](const httplib::Request&, httplib::Response& res) { send_json(res, {{"status", "ok"}}); });
     install_sign_in(server, state);

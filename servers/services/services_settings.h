@@ -1,7 +1,10 @@
 #pragma once
 
+#include "servers/common/http_front.h"
 #include "servers/rules/lobby_book.h"
+#include "servers/rules/rate_limiter.h"
 #include "servers/rules/relay_book.h"
+#include "servers/services/accounts.h"
 
 #include <cstddef>
 #include <optional>
@@ -20,12 +23,16 @@ struct services_settings {
     std::string advertised_relay_host;
     int advertised_relay_port = 0;
     std::string port_file;
-    int http_threads = 64;  // each held event poll occupies one
+    front_settings http;  // connections, request caps and deadlines, workers
     double longest_event_wait_seconds = 20.0;
-    std::size_t max_request_bytes = 64 * 1024;
+    // Every call of one signed-in player, whatever its route.
+    rate_limit player_calls{40.0, 1.0 / 20.0};
     int relay_peer_limit = 1024;
+    int relay_peers_per_address = 64;  // well below the limit: one address cannot fill the relay
     int relay_peer_timeout_ms = 6000;  // a silent relay peer counts as gone after this
-    double hello_deadline_seconds = 5.0;
+    double hello_deadline_seconds = 3.0;  // a connection shows a valid relay key this soon, or goes
+    std::string accounts_file = "ormgard-services.db";  // who everyone is, kept across restarts
+    account_limits accounts;
     lobby_limits lobby;
     relay_limits relay;
 };

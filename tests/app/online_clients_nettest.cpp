@@ -2,7 +2,8 @@
 #include "app/online_clients.h"
 #include "support/platform/net_loop.h"
 #include "support/platform/temp_directory.h"
-#include "servers/support/server_process.h"
+#include "servers/harness/server_process.h"
+#include "servers/harness/services_process.h"
 #include "servers/support/test_certificate.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@ TEST(OnlineClients, TheGamesOptionsReachBothServers) {
     ASSERT_TRUE(tls.made());
     const std::string access = "test-access-1";
     std::ofstream(tls.file("access")) << access << "\n";
-    test_support::server_process services(ORMGARD_SERVICES_EXE, {});
-    test_support::server_process ranking(ORMGARD_RANKING_EXE, {"--cert", tls.cert(), "--key", tls.key(), "--db",
+    srv::harness::services_process services(ORMGARD_SERVICES_EXE, {});
+    srv::harness::server_process ranking(ORMGARD_RANKING_EXE, {"--cert", tls.cert(), "--key", tls.key(), "--db",
                                                                tls.file("ranking.db"), "--access-file", tls.file("access")});
     ASSERT_TRUE(services.started() && ranking.started());
 

@@ -1,4 +1,4 @@
-#include "servers/support/server_process.h"
+#include "servers/harness/server_process.h"
 #include "servers/support/test_certificate.h"
 
 #include <httplib.h>
@@ -34,7 +34,7 @@ protected:
         if (database.empty()) database = tls_->file("r" + std::to_string(++databases_) + ".db");
         std::vector<std::string> args = {"--cert", cert(), "--key", tls_->key(), "--db", database};
         args.insert(args.end(), switches.begin(), switches.end());
-        server_ = std::make_unique<test_support::server_process>(ORMGARD_RANKING_EXE, args,
+        server_ = std::make_unique<srv::harness::server_process>(ORMGARD_RANKING_EXE, args,
                                                                  std::map<std::string, std::string>{{"ORMGARD_RANKING_ACCESS", access_value}});
         ASSERT_TRUE(server_->started()) << server_->first_line();
         client_ = std::make_unique<httplib::SSLClient>("127.0.0.1", server_->port("https"));
@@ -68,7 +68,7 @@ protected:
     static int databases_;
 
     static test_support::test_certificate* tls_;
-    std::unique_ptr<test_support::server_process> server_;
+    std::unique_ptr<srv::harness::server_process> server_;
     std::unique_ptr<httplib::SSLClient> client_;
 };
 
@@ -97,6 +97,8 @@ TEST_F(RankingServer, AnswersEachRequestAsTheScriptsDo) {
         {"a three-letter name is refused", "ormgarddb", "tipo=cambnom&player=2&name=Abc&key=" + key_of(2), 400, "0"},
         {"a name with a separator is refused", "ormgarddb", "tipo=cambnom&player=2&name=Ab-cd&key=" + key_of(2), 400, "0"},
         {"a name with an underscore is refused", "ormgarddb", "tipo=verid&vic=1&seg=1&name=a_bcd", 400, "0"},
+        {"a name of spaces alone is refused", "ormgarddb", "tipo=cambnom&player=2&name=%20%20%20%20&key=" + key_of(2), 400, "0"},
+        {"a new player named by spaces alone", "ormgarddb", "tipo=verid&vic=1&seg=1&name=%20%20%20%20%20", 400, "0"},
         {"a negative count is refused", "ormgarddb", "tipo=update&vic=-3&seg=0&id=1&name=&key=" + key_of(1), 400, "0"},
         {"an update of an unknown player", "ormgarddb", "tipo=update&vic=3&seg=0&id=99&name=&key=" + key_of(99), 403, "0"},
         {"an unknown request", "ormgarddb", "tipo=drop", 400, "0"},
@@ -185,6 +187,18 @@ TEST_F(RankingServer, VictoryReportsOfOnePlayerAreLimitedPerHour) {
     EXPECT_EQ(ask("ogvictorias", "tipo=ranking&player=1").second, "1-1-2-_2-2-1-_2");
 }
 
+TEST_F(RankingServer, OneAddressMakesOnlySoManyPlayersVictoriesAndRequests) {
+    start({"--sign-ups-burst", "2", "--sign-ups-every", "3600", "--victories-burst", "1", "--victories-every", "3600",
+           "--address-requests-burst", "8", "--address-requests-every", "3600"});
+    std::vector<int> statuses;
+    for (int i = 1; i <= 3; ++i) statuses.push_back(ask("ormgarddb", "tipo=verid&vic=0&seg=0&name=&key=" + key_of(i)).first);
+    for (int id = 1; id <= 2; ++id) {
+        statuses.push_back(ask("ogvictorias", "tipo=creargame&player=" + std::to_string(id) + "&name=&key=" + key_of(id)).first);
+    }
+    for (int i = 0; i < 4; ++i) statuses.push_back(ask("ormgarddb", "tipo=total").first);
+    EXPECT_EQ(statuses, (std::vector<int>{200, 200, 429, 200, 429, 200, 200, 200, 429}));
+}
+
 TEST_F(RankingServer, AWrongOrMissingAccessValueGets403) {
     start();
     EXPECT_EQ(ask("ormgarddb", "tipo=total", false).first, 403);
@@ -244,7 +258,7 @@ TEST_F(RankingServer, FaultSwitchesBreakTheRepliesOnPurpose) {
 }
 
 TEST_F(RankingServer, RefusesToStartWithoutAnAccessValue) {
-    test_support::server_process bare(ORMGARD_RANKING_EXE, {"--cert", cert(), "--key", tls_->key(), "--db", tls_->file("none.db")});
+    srv::harness::server_process bare(ORMGARD_RANKING_EXE, {"--cert", cert(), "--key", tls_->key(), "--db", tls_->file("none.db")});
     EXPECT_FALSE(bare.started());
     EXPECT_EQ(bare.stop(), 2);
 }

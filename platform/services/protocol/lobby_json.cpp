@@ -1,5 +1,6 @@
 #include "platform/services/protocol/lobby_json.h"
 
+#include "platform/services/protocol/json_number.h"
 #include "platform/services/protocol/service_error.h"
 
 #include <array>
@@ -149,12 +150,12 @@ lobby lobby_from_json(const json& j) {
         lobby l;
         l.id = j.at("id").get<std::string>();
         l.name = j.at("name").get<std::string>();
-        l.max_players = j.at("maxPlayers").get<int>();
+        l.max_players = whole_number(j.at("maxPlayers"), "maxPlayers");
         l.is_private = j.at("isPrivate").get<bool>();
         l.host_id = j.at("hostId").get<std::string>();
         for (const auto& p : j.at("players")) l.players.push_back(player_from_json(p));
         l.data = lobby_data_from_json(j.at("data"));
-        l.version = j.at("version").get<std::int64_t>();
+        l.version = whole_number<std::int64_t>(j.at("version"), "version");
         return l;
     });
 }
@@ -188,7 +189,7 @@ json changes_to_json(const lobby_changes& c) {
 lobby_changes changes_from_json(const json& j) {
     return reading([&] {
         lobby_changes c;
-        c.version = j.at("version").get<std::int64_t>();
+        c.version = whole_number<std::int64_t>(j.at("version"), "version");
         c.lobby_deleted = j.value("lobbyDeleted", false);
         c.name_changed = j.value("nameChanged", false);
         c.is_private_changed = j.value("isPrivateChanged", false);

@@ -7,7 +7,7 @@ namespace plat {
 
 namespace {
 
-constexpr std::array<std::pair<service_failure, std::string_view>, 14> names{{
+constexpr std::array<std::pair<service_failure, std::string_view>, 15> names{{
     {service_failure::no_open_lobby, "NoOpenLobby"},
     {service_failure::already_subscribed, "AlreadySubscribed"},
     {service_failure::subscription_lost_while_busy, "SubscriptionLostWhileBusy"},
@@ -18,6 +18,7 @@ constexpr std::array<std::pair<service_failure, std::string_view>, 14> names{{
     {service_failure::invalid_argument, "InvalidArgument"},
     {service_failure::lobby_full, "LobbyFull"},
     {service_failure::rate_limited, "RateLimited"},
+    {service_failure::services_restarted, "ServicesRestarted"},
     {service_failure::service_unavailable, "ServiceUnavailable"},
     {service_failure::network, "NetworkError"},
     {service_failure::timed_out, "TimedOut"},

@@ -19,6 +19,8 @@ enum class service_failure {
     invalid_argument,
     lobby_full,
     rate_limited,
+    // What the call named (a lobby, an allocation) ended when the services restarted.
+    services_restarted,
     service_unavailable,
     network,
     timed_out,

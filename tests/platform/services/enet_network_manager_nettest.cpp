@@ -3,10 +3,12 @@
 #include "platform/services/rest_services.h"
 #include "support/platform/net_loop.h"
 #include "support/platform/signed_in_services.h"
-#include "servers/support/server_process.h"
+#include "servers/harness/services_process.h"
 
+#include <enet/enet.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +33,8 @@ struct peer {
 
 class RelayMessaging : public testing::Test {
 protected:
-    RelayMessaging() : server_(ORMGARD_SERVICES_EXE, {"--relay-timeout-ms", "2000"}), http_(loop_.queue()) {
+    explicit RelayMessaging(std::vector<std::string> args = {"--relay-timeout-ms", "2000"})
+        : server_(ORMGARD_SERVICES_EXE, std::move(args)), http_(loop_.queue()) {
         loop_.poll_with([this] { http_.poll(); });
     }
 
@@ -57,7 +60,7 @@ protected:
         ASSERT_TRUE(loop_.run_until([&] { return client.net.is_connected_client(); }));
     }
 
-    test_support::server_process server_;
+    srv::harness::services_process server_;
     test_support::net_loop loop_;
     plat::http_client http_;
 };
@@ -178,6 +181,72 @@ TEST_F(RelayMessaging, AHostWhoseRelayDiesIsToldWithIdZero) {
     ::kill(server_.pid(), SIGKILL);
     ASSERT_TRUE(loop_.run_until([&] { return host->events.size() == 2; }, 10.0));
     EXPECT_EQ(host->events.back(), "down:0");
+}
+
+TEST_F(RelayMessaging, PeersAreToldAtOnceWhenTheServicesStop) {
+    ASSERT_TRUE(server_.started());
+    auto host = make_peer();
+    auto one = make_peer();
+    join_relay(*one, host_relay(*host));
+    ASSERT_TRUE(loop_.run_until([&] { return host->events.size() == 2; }));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(server_.stop(), 0);
+    ASSERT_TRUE(loop_.run_until([&] { return host->events.size() == 3 && one->events.size() == 2; }, 10.0));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500)) << "told, not timed out";
+    EXPECT_EQ(host->events.back(), "down:0");
+    EXPECT_EQ(one->events.back(), "down:1");
+}
+
+// Silent connections that present no relay key, all from one address.
+class silent_flood {
+public:
+    silent_flood(int relay_port, int connections) {
+        ENetAddress from{};
+        enet_address_set_host_ip(&from, "127.0.0.5");
+        host_ = enet_host_create(&from, static_cast<size_t>(connections), 1, 0, 0);
+        ENetAddress relay{};
+        enet_address_set_host_ip(&relay, "127.0.0.1");
+        relay.port = static_cast<enet_uint16>(relay_port);
+        for (int i = 0; host_ && i < connections; ++i) enet_host_connect(host_, &relay, 1, 0);
+    }
+    ~silent_flood() {
+        if (host_) enet_host_destroy(host_);
+    }
+    // Serves the connections; how many the relay sent away so far.
+    int sent_away() {
+        ENetEvent event;
+        while (host_ && enet_host_service(host_, &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            gone_ += event.type == ENET_EVENT_TYPE_DISCONNECT;
+        }
+        return gone_;
+    }
+
+private:
+    ENetHost* host_ = nullptr;
+    int gone_ = 0;
+};
+
+class CrowdedRelay : public RelayMessaging {
+protected:
+    CrowdedRelay() : RelayMessaging({"--relay-peers", "16", "--relay-peers-per-address", "4", "--relay-hello-seconds", "2"}) {}
+};
+
+TEST_F(CrowdedRelay, SilentConnectionsOfOneAddressTakeOnlyItsShareAndGoAtTheHelloDeadline) {
+    ASSERT_TRUE(server_.started());
+    silent_flood flood(server_.port("relay"), 20);
+    loop_.poll_with([&] { flood.sent_away(); });
+    ASSERT_TRUE(loop_.run_until([&] { return flood.sent_away() == 16; }, 3.0)) << flood.sent_away();
+
+    // The relay still has room for players from elsewhere.
+    auto host = make_peer();
+    auto one = make_peer();
+    join_relay(*one, host_relay(*host));
+    ASSERT_TRUE(loop_.run_until([&] { return host->events.size() == 2; }, 3.0));
+    EXPECT_EQ(one->events, std::vector<std::string>{"up:1"});
+
+    // The four that said nothing are sent away once the hello deadline passes.
+    EXPECT_TRUE(loop_.run_until([&] { return flood.sent_away() == 20; }, 5.0)) << flood.sent_away();
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "support/platform/service_failure_of.h"
 #include "support/platform/signed_in_services.h"
 #include "support/platform/temp_directory.h"
-#include "servers/support/server_process.h"
+#include "servers/harness/services_process.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ protected:
         return o;
     }
 
-    test_support::server_process server_;
+    srv::harness::services_process server_;
     test_support::net_loop loop_;
     plat::http_client http_;
 };
@@ -148,6 +148,36 @@ TEST_F(RestServices, AProfileKeepsItsPlayerIdAcrossRuns) {
     EXPECT_NE(player(folder.path() / "bob" / "sign-in")->player_id(), first);
     EXPECT_EQ(std::filesystem::status(folder.path() / "alice" / "sign-in").permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(RestServices, ARestartKeepsWhoEveryoneIsAndEndsItsLobbiesWithAClearError) {
+    test_support::temp_directory folder;
+    const std::string accounts = (folder.path() / "accounts.db").string();
+    auto first_run = std::make_unique<srv::harness::services_process>(
+        ORMGARD_SERVICES_EXE, std::vector<std::string>{"--accounts", accounts, "--event-wait", "1"});
+    ASSERT_TRUE(first_run->started());
+    const int port = first_run->port("http");
+    const auto profile = folder.path() / "alice" / "sign-in";
+    auto alice = test_support::signed_in_services(loop_, http_, port, profile, 1);
+    const plat::lobby lobby = loop_.value_of(alice->create_lobby("JOINCODE", 2, options(*alice)));
+
+    ASSERT_EQ(first_run->stop(), 0);
+    srv::harness::services_process second_run(ORMGARD_SERVICES_EXE,
+                                              {"--accounts", accounts, "--http-port", std::to_string(port)});
+    ASSERT_TRUE(second_run.started()) << second_run.first_line();
+
+    // The lobby ended with the first run, and every call about it says so.
+    const auto beat = alice->send_heartbeat(lobby.id);
+    const auto events = alice->subscribe(lobby, {});
+    ASSERT_TRUE(loop_.wait(beat) && loop_.wait(events));
+    EXPECT_EQ(service_failure_of(beat.error()), service_failure::services_restarted);
+    EXPECT_EQ(service_failure_of(events.error()), service_failure::services_restarted);
+
+    // Who alice is survived: her token still works, and her profile signs in as her.
+    const auto again = alice->create_lobby("JOINCODE", 2, options(*alice));
+    ASSERT_TRUE(loop_.wait(again));
+    EXPECT_TRUE(again.succeeded()) << again.error_message();
+    EXPECT_EQ(test_support::signed_in_services(loop_, http_, port, profile, 1)->player_id(), alice->player_id());
 }
 
 }  // namespace

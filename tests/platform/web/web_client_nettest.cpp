@@ -1,6 +1,6 @@
 #include "support/platform/net_loop.h"
 #include "platform/web/web_client.h"
-#include "servers/support/server_process.h"
+#include "servers/harness/server_process.h"
 #include "servers/support/test_certificate.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +22,10 @@ protected:
         tls_ = nullptr;
     }
 
-    std::unique_ptr<test_support::server_process> ranking(std::vector<std::string> switches = {}) {
+    std::unique_ptr<srv::harness::server_process> ranking(std::vector<std::string> switches = {}) {
         std::vector<std::string> args = {"--cert", cert(), "--key", tls_->key(), "--db", tls_->file("web.db")};
         args.insert(args.end(), switches.begin(), switches.end());
-        auto server = std::make_unique<test_support::server_process>(
+        auto server = std::make_unique<srv::harness::server_process>(
             ORMGARD_RANKING_EXE, args, std::map<std::string, std::string>{{"ORMGARD_RANKING_ACCESS", "test-access-1"}});
         EXPECT_TRUE(server->started()) << server->first_line();
         return server;

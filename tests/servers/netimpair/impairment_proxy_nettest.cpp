@@ -2,7 +2,7 @@
 #include "support/platform/net_loop.h"
 #include "support/platform/signed_in_services.h"
 #include "servers/netimpair/impairment_proxy.h"
-#include "servers/support/server_process.h"
+#include "servers/harness/services_process.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -166,7 +166,7 @@ TEST(ImpairmentProxy, AnswersFindTheirWayBackToEachClientAndTheRunEndsByItself) 
 TEST(ImpairmentProxy, ARelayAdvertisedThroughTheProxyCarriesTheGamesMessages) {
     srv::impairment_proxy proxy(srv::impairment{30, 10, 0, {}, 5});
     ASSERT_TRUE(proxy.listening());
-    test_support::server_process server(ORMGARD_SERVICES_EXE,
+    srv::harness::services_process server(ORMGARD_SERVICES_EXE,
                                         {"--advertise-relay", "127.0.0.1:" + std::to_string(proxy.port())});
     ASSERT_TRUE(server.started()) << server.first_line();
     ASSERT_TRUE(proxy.start("127.0.0.1", server.port("relay"), 20.0));

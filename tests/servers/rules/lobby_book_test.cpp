@@ -226,7 +226,7 @@ TEST(LobbyBook, OversizedOrMalformedInputIsRefused) {
     big_value.data["Mapa"].value.assign(2049, '1');
     EXPECT_EQ(reason_of(big_value), service_failure::invalid_argument);
     auto many_keys = options_for("A", false);
-    for (int i = 0; i < 17; ++i) many_keys.player.data["k" + std::to_string(i)] = {"1", {}};
+    for (int i = 0; i < 17; ++i) many_keys.player.data[std::to_string(i)] = {"1", {}};
     EXPECT_EQ(reason_of(many_keys), service_failure::invalid_argument);
     auto shared_index = options_for("A", false);
     shared_index.data["Tipo"] = {"1", plat::data_visibility::members, plat::data_index::n1};
@@ -240,6 +240,108 @@ TEST(LobbyBook, OversizedOrMalformedInputIsRefused) {
     } catch (const plat::service_error& e) {
         EXPECT_EQ(e.reason(), service_failure::invalid_argument);
     }
+}
+
+// What one player or lobby keeps is bounded however its updates come: one key or byte
+// at a time, or a lobby filled by many joiners.
+TEST(LobbyBook, LimitsHoldForWhatIsKeptWithUpdatesMerged) {
+    using plat::service_failure;
+    const auto outcome = [](auto&& call) {
+        try {
+            call();
+        } catch (const plat::service_error& e) {
+            return std::string(plat::failure_name(e.reason()));
+        }
+        return std::string("ok");
+    };
+    const auto data_update = [](const std::string& key, std::size_t bytes) {
+        plat::update_player_options o;
+        o.data = plat::player_data{{key, {std::string(bytes, 'v'), plat::data_visibility::members}}};
+        return o;
+    };
+    lobby_book book;
+    const std::string id = book.create("A", "CODE", 16, options_for("A", false), 0).id;
+    // "ejercito" is the first key; fifteen more fit, one at a time, and then no more.
+    std::vector<std::string> keys;
+    for (int i = 0; i < 16; ++i) {
+        keys.push_back(outcome([&] { book.update_player("A", id, "A", data_update(std::to_string(i).insert(0, "k"), 1), 0); }));
+    }
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "ok"), 15);
+    EXPECT_EQ(keys.back(), "InvalidArgument");
+    EXPECT_EQ(outcome([&] { book.update_player("A", id, "A", data_update("k0", 1), 0); }), "ok") << "an update of a kept key";
+
+    lobby_book bytes;
+    const std::string lobby = bytes.create("A", "CODE", 16, options_for("A", false), 0).id;
+    std::vector<std::string> grown;
+    for (const char* key : {"k0", "k1", "k2"}) grown.push_back(outcome([&] { bytes.update_player("A", lobby, "A", data_update(key, 1500), 0); }));
+    EXPECT_EQ(grown, (std::vector<std::string>{"ok", "ok", "InvalidArgument"})) << "4096 bytes a player";
+
+    // Joiners of 3500 bytes each: the lobby keeps 16384 at most, so the fourth finds none.
+    std::vector<std::string> joins;
+    for (const std::string who : {"B", "C", "D", "E", "F"}) {
+        plat::lobby_player p{who,
+                             {{"ejercito", {std::string(1750, 'x'), plat::data_visibility::members}},
+                              {"nombre", {std::string(1750, 'x'), plat::data_visibility::members}}},
+                             {}};
+        joins.push_back(outcome([&] { bytes.quick_join(who, {}, p, 0); }));
+    }
+    EXPECT_EQ(joins, (std::vector<std::string>{"ok", "ok", "ok", "NoOpenLobby", "NoOpenLobby"}));
+}
+
+TEST(LobbyBook, EventsGiveTheLobbyAsItWasAtEachVersionFromWhatChangedAlone) {
+    srv::lobby_limits limits;
+    limits.max_events_kept = 4;
+    limits.max_events_per_reply = 2;
+    lobby_book book(limits);
+    const std::string id = book.create("A", "CODE", 3, options_for("A", false), 0).id;
+    book.quick_join("B", {}, {"B", {}, {}}, 0);                        // 2
+    book.update_player("B", id, "B", {std::string("alloc-b"), {}}, 0);  // 3
+    book.update_lobby("A", id, {"RENAMED", {}, {}}, 0);                 // 4
+    plat::update_player_options army;
+    army.data = plat::player_data{{"ejercito", {"222", plat::data_visibility::members}}};
+    book.update_player("A", id, "A", army, 0);                          // 5
+    book.remove_player("A", id, "A", 0);                                // 6: host to B
+
+    // Only the last four are kept, two to a reply; each reply says where to read on.
+    std::vector<plat::lobby> seen;
+    std::int64_t since = 0;
+    for (int poll = 0; poll < 3; ++poll) {
+        const auto batch = book.events_since("B", id, since, 0);
+        for (const auto& c : batch.events) seen.push_back(c.after);
+        since = batch.latest_version;
+    }
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].version, 3);
+    EXPECT_EQ(seen[0].players[1].allocation_id, "alloc-b");
+    EXPECT_EQ(seen[0].name, "CODE");
+    EXPECT_EQ(seen[1].name, "RENAMED");
+    EXPECT_EQ(seen[1].players[0].data.at("ejercito").value, "141498271");
+    EXPECT_EQ(seen[2].players[0].data.at("ejercito").value, "222");
+    ASSERT_EQ(seen[3].players.size(), 1u);
+    EXPECT_EQ(seen[3].host_id, "B");
+    EXPECT_EQ(seen[3].version, 6);
+    EXPECT_TRUE(seen[3].data.contains("Version"));
+}
+
+TEST(LobbyBook, APlayerAndAnAddressHoldOnlySoManyLobbies) {
+    srv::lobby_limits limits;
+    limits.lobbies_per_player = 2;
+    limits.lobbies_per_address = 3;
+    lobby_book book(limits);
+    const auto create = [&](const std::string& who, const std::string& origin) {
+        try {
+            book.create(who, "CODE", 2, options_for(who, true), 0, origin);
+        } catch (const plat::service_error& e) {
+            return std::string(plat::failure_name(e.reason()));
+        }
+        return std::string("ok");
+    };
+    std::vector<std::string> seen;
+    for (const auto& [who, origin] : std::vector<std::pair<std::string, std::string>>{
+             {"A", "10.0.0.1"}, {"A", "10.0.0.1"}, {"A", "10.0.0.2"}, {"B", "10.0.0.1"}, {"C", "10.0.0.1"}, {"C", "10.0.0.3"}}) {
+        seen.push_back(create(who, origin));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"ok", "ok", "RateLimited", "ok", "RateLimited", "ok"}));
 }
 
 TEST(LobbyBook, NumericFiltersCompareAsNumbersAndTheStringIndexAsText) {

@@ -1,11 +1,21 @@
 #pragma once
 
 #include "support/platform/temp_directory.h"
-#include "servers/support/server_process.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace test_support {
+
+// A throw-away self-signed certificate for 127.0.0.1, made by openssl in `dir`.
+inline bool make_test_certificate(const std::filesystem::path& dir) {
+    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
+                                " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1"
+                                " -keyout '" + (dir / "key.pem").string() + "' -out '" + (dir / "cert.pem").string() +
+                                "' >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
 
 // A throw-away self-signed certificate and key for 127.0.0.1 in a folder of their own,
 // with room beside them for a test's database files.

@@ -18,9 +18,11 @@
 
 extern char** environ;
 
-namespace test_support {
+// Starting the servers' executables for tests and benchmarks, which must not reach
+// into each other's folders.
+namespace srv::harness {
 
-// A server executable started for a test: it listens on port 0 and reports its ports
+// A server executable started for a test or a benchmark: it listens on port 0 and reports its ports
 // on its first line of output. Stopped by its own process id, never by name; every
 // wait is bounded.
 class server_process {
@@ -124,13 +126,4 @@ private:
     std::map<std::string, int> ports_;
 };
 
-// A throw-away self-signed certificate for 127.0.0.1, made by openssl in `dir`.
-inline bool make_test_certificate(const std::filesystem::path& dir) {
-    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
-                                " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1"
-                                " -keyout '" + (dir / "key.pem").string() + "' -out '" + (dir / "cert.pem").string() +
-                                "' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
-}  // namespace test_support
+}  // namespace srv::harness
