@@ -4,7 +4,7 @@
 #include "support/platform/temp_directory.h"
 #include "servers/harness/server_process.h"
 #include "servers/harness/services_process.h"
-#include "servers/support/test_certificate.h"
+#include "support/servers/test_certificate.h"
 
 #include <gtest/gtest.h>
 

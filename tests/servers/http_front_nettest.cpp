@@ -4,8 +4,8 @@
 #include "servers/harness/raw_connection.h"
 #include "servers/harness/server_process.h"
 #include "servers/harness/services_process.h"
-#include "servers/support/services_client.h"
-#include "servers/support/test_certificate.h"
+#include "support/servers/services_client.h"
+#include "support/servers/test_certificate.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>

@@ -1,5 +1,5 @@
 #include "servers/harness/server_process.h"
-#include "servers/support/test_certificate.h"
+#include "support/servers/test_certificate.h"
 
 #include <httplib.h>
 #include <sqlite3.h>

@@ -1,5 +1,5 @@
 #include "servers/harness/services_process.h"
-#include "servers/support/services_client.h"
+#include "support/servers/services_client.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>

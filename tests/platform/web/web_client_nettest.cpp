@@ -1,7 +1,7 @@
 #include "support/platform/net_loop.h"
 #include "platform/web/web_client.h"
 #include "servers/harness/server_process.h"
-#include "servers/support/test_certificate.h"
+#include "support/servers/test_certificate.h"
 
 #include <gtest/gtest.h>
 
