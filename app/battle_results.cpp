@@ -1,6 +1,7 @@
 #include "app/battle_results.h"
 
 #include "battle/control/flow/battle_flow.h"
+#include "battle/sim/soldados.h"
 
 namespace battle_results {
 

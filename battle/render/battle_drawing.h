@@ -6,7 +6,7 @@
 #include "battle/render/division_drawing.h"
 #include "battle/render/soldier_drawing.h"
 #include "battle/session/battle_session.h"
-#include "battle/sim/battle_setup.h"
+#include "battle/sim/division_inicial.h"
 #include "battle/sim/view_hints.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -33,6 +33,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+class soldados;
 
 namespace plat {
 class animator;
@@ -189,9 +191,9 @@ struct battle_drawing {
     // The transition rule for a soldier of the middle or far band, once a frame after the
     // simulation may have set `estados`: returns the value the soldier is listed and drawn
     // under this frame. `envuelta`: the division's 30-per-second transition wrapped.
-    int follow_transition(soldados::soldado& sold, soldier_drawing& sd, bool envuelta) const;
+    int follow_transition(int soldado, bool envuelta);
     // A soldier in a transition turned near, invisible or very far: the transition ends now.
-    void end_transition(soldados::soldado& sold, soldier_drawing& sd) const;
+    void end_transition(int soldado);
     // Drives the animated object of near soldier `soldado`: with `trigger` by the trigger
     // of its `estados`, else by playing `estados` at normalized time `frame` (-1: from the
     // start).

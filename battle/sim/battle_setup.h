@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "battle/sim/division_inicial.h"
 #include "battle/sim/soldados.h"
 
 // Sets a battle up from division records the way battle loading does, without any content:
@@ -21,18 +22,6 @@ namespace sim {
 // order queue of 100 free slots, no special troops counted and no soldier or division
 // followed by the intro camera. Needs nothing of the scene.
 void preparar_escena(soldados& batalla);
-
-// One division as the battle is set up with it: what its army record says (faction, troop
-// type, formation), where it stands, whose it is and how many soldiers it has.
-struct division_inicial {
-    int fraccion = 1;
-    int tipo = 1;         // troop type code (4 for the king division)
-    int modo = 2;         // formation code
-    vec3 punto;           // world units
-    int player = 0;
-    int soldados = 1;
-    bool soyrey = false;
-};
 
 // Soldiers of a division of a catalogue row: its count times the slot's factor, cut to a
 // whole number; 1 or less (an infinite product too) gives 1.

@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "battle/sim/game_codes.h"
-#include "battle/sim/soldados.h"
+#include "battle/sim/vec3.h"
+
+class soldados;
 
 // The one place orders are put into the fields a queue slot and the move command message
 // carry, and read back from them. The controls, the computer opponent, the move agreement

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "battle/sim/animation_hash.h"
+#include "battle/sim/animation_states.h"
 #include "battle/sim/battle_events.h"
 #include "battle/sim/detmath.h"
 #include "battle/sim/game_codes.h"
@@ -51,8 +52,6 @@ public:
     static constexpr int segundoreset2 = 23;
     static constexpr int segundoreset = 7;
     static constexpr float tiempopartida = 900.0f;
-    static constexpr int estadosbase = 10;
-    static constexpr int cantestados = 100;
     static constexpr int frenar = 12;
     static constexpr float ceroconcinco = 0.5f;
     static constexpr int tiemposumaatque = 20;

@@ -2,7 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,12 +29,11 @@ class server_process {
 public:
     server_process(const std::string& exe, std::vector<std::string> args,
                    const std::map<std::string, std::string>& extra_env = {}) {
+        // A server that closes a connection must not end the test with SIGPIPE: its
+        // servers would outlive it and hold the test runner's output open.
+        ::signal(SIGPIPE, SIG_IGN);
         int out[2];
         if (::pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
         args.insert(args.begin(), exe);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -45,10 +44,11 @@ public:
         std::vector<char*> envp;
         for (auto& e : env_text) envp.push_back(e.data());
         envp.push_back(nullptr);
-        const int spawned = posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t parent = ::getpid();
+        pid_ = ::fork();
+        if (pid_ == 0) run_child(exe, out, parent, argv.data(), envp.data());
         ::close(out[1]);
-        if (spawned != 0) {
+        if (pid_ < 0) {
             pid_ = -1;
             ::close(out[0]);
             return;
@@ -103,6 +103,20 @@ public:
     }
 
 private:
+    // In the child, before it becomes the server: it ends with the process that started
+    // it, however that ends, so no server outlives its test. Only calls that are safe
+    // between fork and exec.
+    [[noreturn]] static void run_child(const std::string& exe, const int out[2], pid_t parent, char* const argv[],
+                                       char* const envp[]) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(127);
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        ::execve(exe.c_str(), argv, envp);
+        ::_exit(127);
+    }
+
     void read_ports(int fd) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (line_.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {

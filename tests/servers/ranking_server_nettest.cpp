@@ -113,7 +113,9 @@ TEST_F(RankingServer, AnswersEachRequestAsTheScriptsDo) {
     for (const auto& c : cases) {
         const auto [status, body] = ask(c.script, c.query);
         EXPECT_EQ(status, c.status) << c.what;
-        if (c.status != 404) EXPECT_EQ(body, c.body) << c.what;
+        if (c.status != 404) {
+            EXPECT_EQ(body, c.body) << c.what;
+        }
     }
 }
 
@@ -145,7 +147,9 @@ TEST_F(RankingServer, WritesNeedThePlayersOwnSecretWhichOnlyItsHashRemembers) {
     for (const auto& c : cases) {
         const auto [status, body] = ask(c.script, c.query);
         EXPECT_EQ(status, c.status) << c.what;
-        if (status != 200) EXPECT_EQ(body, "0") << c.what;
+        if (status != 200) {
+            EXPECT_EQ(body, "0") << c.what;
+        }
     }
     EXPECT_EQ(db("tipo=posvic&id=2"), "1") << "the update with the secret counted";
     EXPECT_EQ(ask("ogvictorias", "tipo=ranking&player=2").second, "1-2-1-Abcd_1");

@@ -7,6 +7,7 @@
 #include "battle/control/flow/battle_rewards.h"
 #include "battle/control/camera/camara.h"
 #include "battle/control/flow/battle_flow.h"
+#include "battle/sim/soldados.h"
 #include "content/content_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

@@ -8,7 +8,6 @@
 #include "battle/session/battle_session.h"
 #include "battle/sim/battle_events.h"
 #include "battle/sim/listasoldados.h"
-#include "battle/sim/soldados.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/routine.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/text.h"
 
 class camara;
+class soldados;
 
 namespace control {
 class app_manager;

@@ -5,6 +5,7 @@
 #include "battle/control/camera/camara.h"
 #include "battle/control/flow/battle_flow.h"
 #include "battle/control/orders/battle_controls.h"
+#include "battle/sim/soldados.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/line_strip.h"
 #include "profile/preference_keys.h"

@@ -18,6 +18,7 @@
 #include "battle/control/orders/order_sink.h"
 #include "battle/render/loading/battle_loads.h"
 #include "battle/control/flow/battle_flow.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs_store.h"

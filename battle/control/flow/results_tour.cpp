@@ -7,6 +7,7 @@
 #include "battle/control/camera/camara.h"
 #include "battle/control/hud/markers.h"
 #include "battle/control/flow/battle_flow.h"
+#include "battle/sim/soldados.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/waits.h"

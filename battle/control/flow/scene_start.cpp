@@ -5,6 +5,7 @@
 #include "battle/control/flow/results_buttons.h"
 #include "battle/sim/detmath.h"
 #include "battle/control/flow/battle_flow.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/random.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"

@@ -8,6 +8,7 @@
 #include "battle/control/hud/player_bars.h"
 #include "battle/render/loading/hud_pieces.h"
 #include "battle/sim/life_ratios.h"
+#include "battle/sim/soldados.h"
 
 #include <algorithm>
 #include <string>

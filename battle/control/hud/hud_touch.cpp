@@ -6,6 +6,7 @@
 #include "battle/control/hud/battle_hud.h"
 #include "battle/control/camera/camara.h"
 #include "battle/control/flow/battle_flow.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/core/waits.h"

@@ -9,6 +9,7 @@
 #include "battle/control/hud/hud_touch.h"
 #include "battle/render/battle_drawing.h"
 #include "battle/control/flow/battle_flow.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/waits.h"
 #include "platform/ui/rect_transform.h"
 

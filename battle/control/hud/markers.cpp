@@ -11,6 +11,7 @@
 #include "battle/render/battle_drawing.h"
 #include "battle/sim/game_codes.h"
 #include "battle/control/flow/battle_flow.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/transform.h"
 #include "platform/render/camera.h"
 #include "platform/terrain/terrain.h"

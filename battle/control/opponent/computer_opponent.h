@@ -1,11 +1,12 @@
 #pragma once
 
-#include "battle/sim/soldados.h"
+#include "battle/sim/vec3.h"
 #include "platform/core/component.h"
 #include "platform/core/random.h"
 
 struct battle_session;
 class camara;
+class soldados;
 
 namespace plat {
 class prefs_store;

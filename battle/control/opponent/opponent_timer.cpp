@@ -4,6 +4,7 @@
 #include "battle/control/camera/camara.h"
 #include "battle/control/opponent/computer_opponent.h"
 #include "battle/session/battle_session.h"
+#include "battle/sim/soldados.h"
 #include "platform/prefs/prefs_store.h"
 #include "profile/preference_keys.h"
 

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "battle/control/orders/order_sink.h"
+#include "battle/sim/soldados.h"
 
 namespace control {
 

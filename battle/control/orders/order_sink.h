@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/sim/order_encoder.h"
-#include "battle/sim/soldados.h"
 
 // The one road by which orders leave the controls and the computer opponent. Offline the
 // battle's own queue takes them; online the move agreement plugs in behind the same calls.

@@ -17,9 +17,9 @@ int state_hash(int index) {
 void battle_drawing::build_animation_tables() {
     asociacionlistas.clear();
     estadostransicion.clear();
-    for (int i = 0; i < soldados::estadosbase; ++i) asociacionlistas[animation_index::state_hash(i)] = i;
-    for (int a = 0; a < soldados::estadosbase; ++a) {
-        for (int b = 0; b < soldados::estadosbase; ++b) {
+    for (int i = 0; i < sim::estadosbase; ++i) asociacionlistas[animation_index::state_hash(i)] = i;
+    for (int a = 0; a < sim::estadosbase; ++a) {
+        for (int b = 0; b < sim::estadosbase; ++b) {
             if (a == b) continue;
             const int indice = animation_index::transition(a, b);
             estadostransicion[{animation_index::state_hash(a), animation_index::state_hash(b)}] =

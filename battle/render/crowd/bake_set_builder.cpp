@@ -74,14 +74,14 @@ void bake_death(bake_set& set, const baking_instance& p, bool materialauxiliar) 
 void bake_clips(bake_set& set, const baking_instance& p, const baking_instance& q,
                 const baking_instance& r, bool materialauxiliar, const std::string& modelo) {
     const std::size_t clips = p.anim->clips().size();
-    for (std::size_t k = 0; k < clips && k <= soldados::estadosbase; ++k) {
+    for (std::size_t k = 0; k < clips && k <= sim::estadosbase; ++k) {
         const std::string_view nombre = sim::nombres_estados[k];
         if (!p.anim->has_state(sim::hash_estado(nombre))) {
             plat::log_warning("the troop model \"" + modelo + "\" has no state \"" + std::string(nombre) +
                               "\"; its divisions are drawn with animated models only");
             return;
         }
-        if (k < static_cast<std::size_t>(soldados::estadosbase)) {
+        if (k < static_cast<std::size_t>(sim::estadosbase)) {
             bake_state(set, p, q, r, static_cast<int>(k), materialauxiliar);
         } else {
             bake_death(set, p, materialauxiliar);

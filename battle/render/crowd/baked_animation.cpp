@@ -82,12 +82,12 @@ void animacion_estado_trans::bind(plat::animator& target,
                                             plat::skinned_mesh_renderer& baked) {
     skin = baked;
     const plat::animation_output output = playableGraph.create_output("Animation", target);
-    mixerPlayable = playableGraph.create_mixer(soldados::estadosbase);
+    mixerPlayable = playableGraph.create_mixer(sim::estadosbase);
     playableGraph.set_source(output, mixerPlayable);
 }
 
 void animacion_estado_trans::clear_weights() {
-    for (int i = 0; i < soldados::estadosbase; ++i) playableGraph.set_input_weight(mixerPlayable, i, 0.0f);
+    for (int i = 0; i < sim::estadosbase; ++i) playableGraph.set_input_weight(mixerPlayable, i, 0.0f);
 }
 
 void animacion_estado_trans::imprimir(plat::graphics& g,
@@ -174,7 +174,7 @@ animacion_estado battle_drawing::anadir_animacion(plat::animator& anims,
     estado.materialauxiliar = materialauxiliar;
     estado.skin = skin;
     if (anitrans) {
-        for (int i = 0; i < soldados::estadosbase - 1; ++i) {
+        for (int i = 0; i < sim::estadosbase - 1; ++i) {
             anitrans->frameactual.push_back(-1);
             anitrans->copiashechas.push_back(0);
             anitrans->haytransform.push_back(false);

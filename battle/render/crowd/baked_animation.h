@@ -11,7 +11,7 @@
 // empty. `copias` counts the divisions sharing the record besides the first, so with
 // each sharer drawing once a frame the check runs once a frame.
 
-#include "battle/sim/soldados.h"
+#include "battle/sim/animation_states.h"
 #include "platform/anim/animation_graph.h"
 #include "platform/anim/animator.h"
 #include "platform/core/handle.h"
@@ -67,7 +67,7 @@ private:
 // clip-mixing graph drives the baking instance: one paused clip node per state on the
 // mixer input of its index.
 struct animacion_estado_trans {
-    static constexpr int slots = soldados::cantestados - soldados::estadosbase;
+    static constexpr int slots = sim::cantestados - sim::estadosbase;
 
     animacion_estado_trans(float duracion, int frames);
 

@@ -125,17 +125,17 @@ void division_drawing::imprimir_meshes(plat::graphics& g, int contframe, int con
     crowd::draw_static(g, baked->muylejos, l.transformListMuyLejos, *this, *rplejos, rpblejos);
     crowd::draw_static(g, baked->muylejoscombate, l.transformListMuyLejoscombate, *this, *rplejos,
                        rpblejos);
-    for (int i = 0; i < soldados::estadosbase; ++i) {
+    for (int i = 0; i < sim::estadosbase; ++i) {
         const auto k = static_cast<std::size_t>(i);
         baked->animaciones[k].imprimir(g, l.transformListCerca[k], contframe, *rp, rpb, false);
         baked->animacioneslejos[k].imprimir(g, l.transformListCerca2[k], contframe2, *rplejos,
                                             rpblejos, false);
     }
-    for (int a = 0; a < soldados::estadosbase; ++a) {
-        for (int b = 0; b < soldados::estadosbase; ++b) {
+    for (int a = 0; a < sim::estadosbase; ++a) {
+        for (int b = 0; b < sim::estadosbase; ++b) {
             if (a == b) continue;
             const int indice = animation_index::transition(a, b);
-            const int pos = indice - soldados::estadosbase;
+            const int pos = indice - sim::estadosbase;
             const auto k = static_cast<std::size_t>(indice);
             baked->animacionestrans.imprimir(g, l.transformListCerca[k], contframe, *rp, rpb, pos, a, b);
             baked->animacionestranslejos.imprimir(g, l.transformListCerca2[k], contframe2, *rplejos,

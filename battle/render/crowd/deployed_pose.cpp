@@ -2,6 +2,8 @@
 // heading, and its shadow lying flat under it.
 
 #include "battle/render/crowd/frame_walk.h"
+#include "battle/sim/battle_setup.h"
+#include "battle/sim/soldados.h"
 
 namespace crowd {
 

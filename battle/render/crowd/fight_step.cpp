@@ -26,7 +26,7 @@ constexpr plat::vec3 boca_dragon{0.0f, 1.3f, 1.0f};  // a dragon's mouth, in its
 
 int clip_frames(const battle_drawing& d, const bake_set& set, int estado) {
     const auto it = d.asociacionlistas.find(estado);
-    if (it == d.asociacionlistas.end() || it->second >= soldados::estadosbase) return 0;
+    if (it == d.asociacionlistas.end() || it->second >= sim::estadosbase) return 0;
     return set.animaciones[static_cast<std::size_t>(it->second)].frames;
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/sim/soldados.h"
+#include "battle/sim/animation_states.h"
 #include "platform/core/math.h"
 
 // The instance lists of one division and the walk's upkeep of them. A list is never
@@ -18,8 +18,8 @@ using matrix_list = std::vector<plat::mat4>;
 // The division's lists, with the game's names. Middle and far lists are indexed by
 // animation state index: 0 to 9 states, 10 to 99 transitions.
 struct listas_division {
-    std::array<matrix_list, soldados::cantestados> transformListCerca;   // middle band
-    std::array<matrix_list, soldados::cantestados> transformListCerca2;  // far band
+    std::array<matrix_list, sim::cantestados> transformListCerca;   // middle band
+    std::array<matrix_list, sim::cantestados> transformListCerca2;  // far band
     matrix_list transformListMuyLejos;
     matrix_list transformListMuyLejoscombate;
     matrix_list transformList;  // shadows of every visible living soldier, near ones too
@@ -35,8 +35,8 @@ struct listas_division {
 // Positional counters: how many of the division's soldiers the walk has placed in each
 // list so far this frame. Reset at the division's first soldier.
 struct contadores_listas {
-    std::array<int, soldados::cantestados> ctransformListCerca{};
-    std::array<int, soldados::cantestados> ctransformListCerca2{};
+    std::array<int, sim::cantestados> ctransformListCerca{};
+    std::array<int, sim::cantestados> ctransformListCerca2{};
     int ctransformList = 0;
     int ctransformListMuyLejos = 0;
     int ctransformListMuyLejoscombate = 0;

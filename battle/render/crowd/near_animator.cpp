@@ -1,4 +1,5 @@
 #include "battle/render/battle_drawing.h"
+#include "battle/sim/soldados.h"
 
 void battle_drawing::Operar_animator(int soldado, bool trigger, float frame) {
     const auto i = static_cast<std::size_t>(soldado);

@@ -79,7 +79,7 @@ float variation(const soldado& s, float divisor) {
 float baked_phase(const paso_frame& p, const division_en_curso& dv, const soldado& s) {
     const bake_set* set = dv.dd->baked;
     const auto it = p.d.asociacionlistas.find(s.estados);
-    if (set == nullptr || it == p.d.asociacionlistas.end() || it->second >= soldados::estadosbase) {
+    if (set == nullptr || it == p.d.asociacionlistas.end() || it->second >= sim::estadosbase) {
         return -1.0f;
     }
     const int n = set->animaciones[static_cast<std::size_t>(it->second)].frames;

@@ -75,7 +75,7 @@ lugar hand_over(paso_frame& p, const division_en_curso& dv, turno& t) {
     if (!t.v.visibles || t.v.cerca) return {};
     if (t.sd.muylejos) return {banda::muy_lejana, 0, s.variable.combate};
     const banda b = t.sd.lejos ? banda::lejana : banda::media;
-    const int valor = baked_band(t.sd.listado.en) ? p.d.follow_transition(s, t.sd, dv.envuelta)
+    const int valor = baked_band(t.sd.listado.en) ? p.d.follow_transition(s.variable.soy, dv.envuelta)
                                                   : s.estados;
     t.sd.estadosant = valor;
     return {b, list_index(p.d, valor), false};

@@ -38,7 +38,7 @@ void goes_out_of_view(paso_frame& p, division_en_curso& dv, turno& t) {
     t.v.distan = 2.0f * p.b.vista.distanciasonido;
     leave_touch_pick(p.d, s);
     leave_near(dv, t);
-    p.d.end_transition(s, t.sd);
+    p.d.end_transition(s.variable.soy);
     s.activar = false;
 }
 
@@ -91,7 +91,7 @@ void band(paso_frame& p, const division_en_curso& dv, turno& t) {
     const banda b = band_at(t.v.distan, dv.distancias);
     t.sd.muylejos = b == banda::muy_lejana;
     t.sd.lejos = b == banda::lejana;
-    if (t.sd.muylejos) p.d.end_transition(t.s, t.sd);
+    if (t.sd.muylejos) p.d.end_transition(t.s.variable.soy);
 }
 
 // A soldier turning near without a turn in progress faces its heading at once when it
@@ -100,7 +100,7 @@ void turn_near(paso_frame& p, division_en_curso& dv, turno& t) {
     soldado& s = t.s;
     t.v.cerca = true;
     t.recien_cerca = true;
-    p.d.end_transition(s, t.sd);
+    p.d.end_transition(s.variable.soy);
     if (s.girar == 0 && s.variable.tiempos >= 1) s.girar = -2;
     take_near_object(p, dv, t);
 }

@@ -7,6 +7,7 @@
 #include "battle/render/battle_drawing.h"
 #include "battle/render/crowd/frame_counters.h"
 #include "battle/render/effects/one_shot_sound.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/core/waits.h"

@@ -6,6 +6,7 @@
 #include "battle/render/crowd/frame_counters.h"
 #include "battle/render/effects/one_shot_sound.h"
 #include "battle/sim/game_codes.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/engine.h"
 #include "platform/core/waits.h"
 

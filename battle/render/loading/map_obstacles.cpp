@@ -1,6 +1,7 @@
 #include "battle/render/loading/map_obstacles.h"
 
 #include "battle/render/loading/loading_rules.h"
+#include "battle/sim/soldados.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_template.h"
 

@@ -1,5 +1,6 @@
 #include "battle/render/battle_drawing.h"
 #include "battle/render/crowd/animation_tables.h"
+#include "battle/sim/soldados.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,9 @@ TEST(AnimationTables, EveryPairHasItsOwnIndexAndEveryKeyItsList) {
     ASSERT_EQ(b.estadostransicion.size(), 90u);
     ASSERT_EQ(b.asociacionlistas.size(), 100u);
     std::set<int> indices;
-    for (int a = 0; a < soldados::estadosbase; ++a) {
+    for (int a = 0; a < sim::estadosbase; ++a) {
         EXPECT_EQ(b.asociacionlistas.at(hash_of(a)), a);
-        for (int c = 0; c < soldados::estadosbase; ++c) {
+        for (int c = 0; c < sim::estadosbase; ++c) {
             if (a == c) continue;
             const int indice = b.estadostransicion.at({hash_of(a), hash_of(c)});
             EXPECT_EQ(indice, animation_index::transition(a, c));

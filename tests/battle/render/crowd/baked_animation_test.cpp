@@ -151,13 +151,13 @@ TEST_F(baking, DeathGroupsDrawnWithoutTheCheckKeepTheirMesh) {
 struct transitions : baking {
     transitions() {
         trans.bind(*anim, *skin);
-        for (int i = 0; i < soldados::estadosbase; ++i) {
+        for (int i = 0; i < sim::estadosbase; ++i) {
             estados.push_back(battle_drawing::anadir_animacion(*anim, sim::nombres_estados[i], *skin, 30, false,
                                                          &trans));
         }
     }
     float angle_of_slot(int contframe, int a, int b) {
-        const int pos = animation_index::transition(a, b) - soldados::estadosbase;
+        const int pos = animation_index::transition(a, b) - sim::estadosbase;
         trans.actualizarmes(contframe, pos, a, b);
         return baking_rig::baked_angle(*trans.mes[pos]);
     }

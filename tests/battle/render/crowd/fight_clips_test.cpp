@@ -14,7 +14,7 @@ struct division_de_prueba {
 
     division_de_prueba(const battle_drawing& d, int tipo, int frames) {
         td.tipobueno = tipo;
-        set.animaciones.resize(soldados::estadosbase);
+        set.animaciones.resize(sim::estadosbase);
         set.animaciones[static_cast<std::size_t>(d.asociacionlistas.at(soldados::attack))].frames = frames;
         dd.baked = &set;
     }

@@ -52,7 +52,7 @@ void expect_same(const matrix_list& hecho, const matrix_list& esperado, const st
 }
 
 void expect_lists_equal(const listas_division& hecho, const listas_division& esperado) {
-    for (int k = 0; k < soldados::cantestados; ++k) {
+    for (int k = 0; k < sim::cantestados; ++k) {
         expect_same(hecho.transformListCerca[k], esperado.transformListCerca[k],
                     "middle " + std::to_string(k));
         expect_same(hecho.transformListCerca2[k], esperado.transformListCerca2[k],

@@ -1,4 +1,5 @@
 #include "battle/render/battle_drawing.h"
+#include "battle/sim/soldados.h"
 #include "support/render/baking_rig.h"
 #include "platform/core/headless_runner.h"
 

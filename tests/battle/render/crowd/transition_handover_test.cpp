@@ -59,15 +59,18 @@ TEST(TransitionHandOver, ABakedSoldierIsListedUnderTheValueTheTransitionRuleGive
     battle_session sesion;
     battle_drawing d{b, sesion};
     d.build_animation_tables();
-    d.vistas.assign(1, {});
+    b.soldiers.resize(1);
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         crowd::paso_frame p(b, d, d.frame);
         crowd::division_en_curso dv;
         dv.envuelta = c.envuelta;
-        soldados::soldado s;
-        soldier_drawing sd;
-        sim::vista_soldado v;
+        // Soldier 0 of the battle, as each case finds it.
+        soldados::soldado& s = b.soldiers[0] = {};
+        d.soldiers.assign(1, {});
+        d.vistas.assign(1, {});
+        soldier_drawing& sd = d.soldiers[0];
+        sim::vista_soldado& v = d.vistas[0];
         sd.listado = c.antes;
         v.visibles = true;
         s.variable.combate = true;

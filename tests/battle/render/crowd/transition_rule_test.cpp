@@ -1,5 +1,6 @@
 #include "battle/render/battle_drawing.h"
 #include "battle/render/crowd/animation_tables.h"
+#include "battle/sim/soldados.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,19 @@ namespace {
 // and then listed there. The 9-frame transition wraps on frames 9, 18, 27, ...
 // A soldier as the simulation asks for it and as the drawing keeps it.
 struct listado {
-    soldados::soldado s;
-    soldier_drawing sd;
+    int i;
+    soldados::soldado& s;
+    soldier_drawing& sd;
 };
 
 struct listed_soldiers : ::testing::Test {
+    static constexpr int soldiers = 8;
+
     listed_soldiers() {
         d.build_animation_tables();
-        d.vistas.assign(1, {});
+        b.soldiers.resize(soldiers);
+        d.soldiers.assign(soldiers, {});
+        d.vistas.assign(soldiers, {});
     }
 
     static bool wraps(int frame) { return frame > 0 && frame % 9 == 0; }
@@ -30,14 +36,16 @@ struct listed_soldiers : ::testing::Test {
         std::vector<int> drawn;
         for (int frame = from; frame < to; ++frame) {
             if (const auto r = requests.find(frame); r != requests.end()) l.s.estados = r->second;
-            l.sd.estadosant = d.follow_transition(l.s, l.sd, wraps(frame));
+            l.sd.estadosant = d.follow_transition(l.i, wraps(frame));
             drawn.push_back(l.sd.estadosant);
         }
         return drawn;
     }
 
-    static listado standing_in(int estado) {
-        listado l;
+    // The next of the soldiers, standing in state `estado`.
+    listado standing_in(int estado) {
+        const int i = siguiente++;
+        listado l{i, b.soldiers[static_cast<std::size_t>(i)], d.soldiers[static_cast<std::size_t>(i)]};
         l.s.estados = estado;
         l.sd.estadosant = estado;
         return l;
@@ -46,6 +54,7 @@ struct listed_soldiers : ::testing::Test {
     soldados b;
     battle_session sesion;
     battle_drawing d{b, sesion};
+    int siguiente = 0;
     const int walk_to_combat = animation_index::transition(0, 4);
 };
 
@@ -100,8 +109,8 @@ TEST_F(listed_soldiers, ABandChangeEndsTheTransitionAtOnce) {
         run(s, 8, 12, {{8, soldados::combat1}});
         ASSERT_EQ(s.sd.estadosant, walk_to_combat);
         if (c.newer != 0) s.s.estados = c.newer;
-        d.vistas[0].cerca = c.cerca;
-        d.end_transition(s.s, s.sd);
+        d.vistas[static_cast<std::size_t>(s.i)].cerca = c.cerca;
+        d.end_transition(s.i);
         EXPECT_EQ(s.sd.preestados, -1);
         EXPECT_EQ(s.s.estados, c.estados);
         EXPECT_EQ(s.s.activar, c.activar);
