@@ -55,13 +55,13 @@ bool write_all(int fd, std::string_view bytes) {
 // and a running count, and created exclusively, so a name taken by another writer (or left
 // by a crash) is passed over.
 file_descriptor create_temporary(const std::filesystem::path& file,
-                                 std::filesystem::path& temporary) {
+                                 std::filesystem::path& temporary, unsigned permissions) {
     static std::atomic<unsigned> count{0};
     for (int attempt = 0; attempt < 1000; ++attempt) {
         temporary = file;
         temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
         file_descriptor fd(
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions));
         if (fd.valid() || errno != EEXIST) return fd;
     }
     errno = EEXIST;
@@ -110,7 +110,7 @@ file_read read_whole_file(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> write_file_atomically(const std::filesystem::path& file,
-                                                 std::string_view bytes) {
+                                                 std::string_view bytes, unsigned permissions) {
     const std::filesystem::path folder = file.parent_path();
     if (!folder.empty()) {
         std::error_code error;
@@ -118,7 +118,7 @@ std::optional<std::string> write_file_atomically(const std::filesystem::path& fi
         if (error) return "cannot create the folder " + folder.string() + ": " + error.message();
     }
     std::filesystem::path temporary;
-    file_descriptor fd = create_temporary(file, temporary);
+    file_descriptor fd = create_temporary(file, temporary, permissions);
     if (!fd.valid()) return errno_text("cannot create", temporary);
     if (auto error = write_and_sync(std::move(fd), temporary, bytes)) {
         ::unlink(temporary.c_str());

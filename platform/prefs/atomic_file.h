@@ -22,9 +22,11 @@ file_read read_whole_file(const std::filesystem::path& file);
 // cross file systems; a name no other writer uses, so two processes saving at once never
 // share one), flushes it to the disk, then renames it over `file`, so a crash at any point
 // leaves either the old file or the new one whole. Creates the folder when needed.
-// Returns the reason on failure; the old file is then untouched.
+// Returns the reason on failure; the old file is then untouched. `permissions` are the
+// new file's mode bits (less the process's umask): 0600 keeps a secret to its owner.
 std::optional<std::string> write_file_atomically(const std::filesystem::path& file,
-                                                 std::string_view bytes);
+                                                 std::string_view bytes,
+                                                 unsigned permissions = 0644);
 
 // Renames `file` to the first free "<file>.corrupt-<n>" (n from 1) and returns the new
 // path, or nothing (with the reason in `error_text`) when it could not be renamed.
