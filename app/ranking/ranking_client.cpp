@@ -52,7 +52,7 @@ title_counts ranking_client::counts() const {
             pref::read(prefs_, pref::vicrec)};
 }
 
-plat::task<std::optional<std::string>> ranking_client::cear_id() {
+plat::task<std::optional<std::string>> ranking_client::cearId() {
     if (pref::read(prefs_, pref::dbuser) != pref::dbuser.fallback) co_return std::nullopt;
     std::optional<std::string> secret = make_player_secret(settings_.secret_file);
     if (!secret) co_return std::nullopt;

@@ -54,7 +54,7 @@ public:
 
     // "verid": a new player id, stored as "dbuser" and saved, with a fresh secret kept
     // for the player's writes. Nothing when the server issued none or one is stored.
-    plat::task<std::optional<std::string>> cear_id();
+    plat::task<std::optional<std::string>> cearId();
     // The daily upload ("update", "posvic", "posseg", "total") when it is due, else the
     // cached ranks. Its stamp is saved before anything is sent, so a failed upload waits
     // for the next day. Nothing when "total" failed: the title line keeps its text.

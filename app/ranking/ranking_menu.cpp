@@ -39,7 +39,7 @@ plat::task<> ranking_menu::start_up() {
     view_.lay_out_panels();
     if (!online()) co_return;
     if (pref::read(client_.prefs(), pref::dbuser) == pref::dbuser.fallback) {
-        auto first = cear_id();
+        auto first = cearId();
         co_await first;
     } else {
         auto daily = verpos();
@@ -47,8 +47,8 @@ plat::task<> ranking_menu::start_up() {
     }
 }
 
-plat::task<> ranking_menu::cear_id() {
-    auto request = client_.cear_id();
+plat::task<> ranking_menu::cearId() {
+    auto request = client_.cearId();
     const std::optional<std::string> id = co_await request;
     if (!id) co_return;
     view_.cambiar_nombreplayer(*id);
@@ -171,18 +171,17 @@ void ranking_menu::inicio_online() {
     start_(rankinghora(pref::read(client_.prefs(), pref::dbuser)));
 }
 
-void ranking_menu::changename(const std::string& name) {
+void ranking_menu::changename(const std::string& name) { start_(changename2(name)); }
+
+plat::task<> ranking_menu::changename2(std::string name) {
     view_.set_name_description("");
-    switch (client_.accept_name(name)) {
-        case name_check::accepted:
-            start_(client_.send_name(name));
-            return;
-        case name_check::too_short:
-            view_.set_name_description(ranking_text::name_too_short);
-            break;
-        case name_check::bad_characters:
-            view_.set_name_description(ranking_text::name_characters);
-            break;
+    const name_check check = client_.accept_name(name);
+    if (check == name_check::accepted) {
+        auto request = client_.send_name(name);
+        co_await request;
+        co_return;
     }
+    view_.set_name_description(check == name_check::too_short ? ranking_text::name_too_short
+                                                              : ranking_text::name_characters);
     view_.set_name_input(pref::read(client_.prefs(), pref::nombreusuario));
 }

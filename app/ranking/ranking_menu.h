@@ -46,10 +46,11 @@ public:
     bool finalr = false;                    // the last page held fewer than 10 rows
 
 private:
-    plat::task<> cear_id();
+    plat::task<> cearId();
     plat::task<> verpos();
     plat::task<> ranking(std::string tipo, int modo);
     plat::task<> rankinghora(std::string player);
+    plat::task<> changename2(std::string name);
     void show_page(const page_reply& page, const std::string& tipo, int modo);
     void click();
     bool online() const;
