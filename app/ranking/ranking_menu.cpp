@@ -108,21 +108,16 @@ void ranking_menu::verranking() {
     if (online()) start_(ranking(std::string(wins_ranking), 0));
 }
 
-void ranking_menu::verrankingvictorias() {
-    if (!iniciarboton) return;
-    view_.show_online_panel(false);
-    click();
-    if (!online()) return;
-    subtiporank = wins_ranking;
-    start_(ranking(subtiporank, 0));
-}
+void ranking_menu::verrankingvictorias() { show_around_player(wins_ranking); }
 
-void ranking_menu::verrankingseguidas() {
+void ranking_menu::verrankingseguidas() { show_around_player(streak_ranking); }
+
+void ranking_menu::show_around_player(std::string_view kind) {
     if (!iniciarboton) return;
     view_.show_online_panel(false);
     click();
     if (!online()) return;
-    subtiporank = streak_ranking;
+    subtiporank = kind;
     start_(ranking(subtiporank, 0));
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace plat::device {
 class reachability;
@@ -51,6 +52,8 @@ private:
     plat::task<> ranking(std::string tipo, int modo);
     plat::task<> rankinghora(std::string player);
     plat::task<> changename2(std::string name);
+    // The page of `kind` around the player; it becomes the kind of the top and page buttons.
+    void show_around_player(std::string_view kind);
     void show_page(const page_reply& page, const std::string& tipo, int modo);
     void click();
     bool online() const;
