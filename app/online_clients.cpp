@@ -13,3 +13,12 @@ void online_clients::poll() {
     services_http_.poll();
     ranking_http_.poll();
 }
+
+std::unique_ptr<ranking_client> online_clients::make_ranking_client(plat::prefs_store& prefs) {
+    ranking_client_settings ranking;
+    ranking.base_url = settings_.ranking_url;
+    ranking.access = settings_.ranking_access;
+    ranking.secret_file = settings_.ranking_secret_file;
+    return std::make_unique<ranking_client>([this](std::string url) { return ranking_.get(std::move(url)); }, prefs,
+                                            std::move(ranking));
+}

@@ -1,9 +1,16 @@
 #pragma once
 
 #include "app/online_settings.h"
+#include "app/ranking/ranking_client.h"
 #include "platform/services/rest_services.h"
 #include "platform/web/http_client.h"
 #include "platform/web/web_client.h"
+
+#include <memory>
+
+namespace plat {
+class prefs_store;
+}
 
 // The game's online clients, made from its settings: sign-in, lobbies and relay control
 // of ormgard-services, and the web client of the ranking server. poll() moves their
@@ -19,6 +26,9 @@ public:
     plat::rest_services& services() { return services_; }
     plat::web_client& ranking() { return ranking_; }
     const online_settings& settings() const { return settings_; }
+    // The ranking server's client over this object's web client, for the profile whose
+    // preferences are given; it must not outlive this object.
+    std::unique_ptr<ranking_client> make_ranking_client(plat::prefs_store& prefs);
 
 private:
     online_settings settings_;

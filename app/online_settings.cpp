@@ -1,5 +1,6 @@
 #include "app/online_settings.h"
 
+#include "app/ranking/player_secret.h"
 #include "platform/core/secret_setting.h"
 #include "platform/services/sign_in_cache.h"
 
@@ -20,6 +21,7 @@ std::variant<online_settings, std::string> online_settings_of(const online_optio
     s.services.sign_in_file = plat::sign_in_file(player_dir);
     s.ranking_url = without_trailing_slashes(options.ranking_url);
     s.ranking_web.ca_file = options.ranking_ca.string();
+    s.ranking_secret_file = ranking_secret_file(player_dir);
     const auto access = plat::secret_setting(options.ranking_access_file, "ORMGARD_RANKING_ACCESS");
     if (!access && !options.ranking_access_file.empty())
         return "cannot read the ranking access file " + options.ranking_access_file.string();

@@ -1,5 +1,6 @@
 #include "servers/ranking/ranking_api.h"
 
+#include "platform/services/protocol/ranking_rules.h"
 #include "platform/services/protocol/secret_text.h"
 #include "servers/ranking/player_key.h"
 #include "servers/ranking/ranking_replies.h"
@@ -30,7 +31,7 @@ std::string parameter(const httplib::Request& req, const char* name) {
 }
 
 std::int64_t count_parameter(const httplib::Request& req, const char* name) {
-    const auto value = count_of(parameter(req, name));
+    const auto value = plat::whole_number_of(parameter(req, name));
     if (!value) throw refused{};
     return *value;
 }
@@ -38,7 +39,7 @@ std::int64_t count_parameter(const httplib::Request& req, const char* name) {
 // Names are optional until the player picks one; a given one must be a proper name.
 std::string name_parameter(const httplib::Request& req) {
     std::string name = req.has_param("name") ? req.get_param_value("name") : "";
-    if (!name.empty() && !is_player_name(name)) throw refused{};
+    if (!name.empty() && !plat::is_player_name(name)) throw refused{};
     return name;
 }
 
@@ -77,7 +78,7 @@ std::string ranking_page(ranking_state& state, const httplib::Request& req) {
 std::string new_key_hash(const httplib::Request& req) {
     if (!req.has_param("key")) return {};
     const std::string key = req.get_param_value("key");
-    if (!is_player_key(key)) throw refused{};
+    if (!plat::is_player_key(key)) throw refused{};
     return key_hash(key);
 }
 
@@ -102,7 +103,7 @@ std::string player_database(ranking_state& state, const std::string& tipo, const
     if (tipo == "cambnom") {
         const std::int64_t player = owned_player(store, req, "player");
         const std::string name = parameter(req, "name");
-        if (!is_player_name(name)) throw refused{};
+        if (!plat::is_player_name(name)) throw refused{};
         return store.rename(player, name) ? "1" : "0";
     }
     if (tipo == "update") {

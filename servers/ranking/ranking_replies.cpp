@@ -1,25 +1,8 @@
 #include "servers/ranking/ranking_replies.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace srv {
-
-bool is_player_name(std::string_view name) {
-    const auto letter_or_digit = [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    };
-    return name.size() >= 4 && name.size() <= 16 && std::any_of(name.begin(), name.end(), letter_or_digit) &&
-           std::all_of(name.begin(), name.end(), [&](char c) { return letter_or_digit(c) || c == ' '; });
-}
-
-std::optional<std::int64_t> count_of(std::string_view text) {
-    if (text.empty() || text.size() > 18) return std::nullopt;
-    std::int64_t value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || value < 0) return std::nullopt;
-    return value;
-}
 
 namespace {
 

@@ -39,6 +39,7 @@ TEST(OnlineSettings, TheOptionsBecomeTheClientsSettings) {
         EXPECT_EQ(s.ranking_url, c.ranking_url) << c.what;
         EXPECT_EQ(s.ranking_access, c.access) << c.what;
         EXPECT_EQ(s.services.sign_in_file, folder.path() / "alice" / "sign-in") << c.what;
+        EXPECT_EQ(s.ranking_secret_file, folder.path() / "alice" / "ranking-key") << c.what;
     }
     online_options with_ca;
     with_ca.ranking_ca = folder.path() / "cert.pem";
