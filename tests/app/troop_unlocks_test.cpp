@@ -11,27 +11,16 @@
 
 #include <unistd.h>
 
-#include "platform/core/log.h"
+#include "support/platform/log_capture.h"
 #include "platform/prefs/prefs_store.h"
 
 namespace {
 
 using tiposoldado = listasoldados::tiposoldado;
 
-std::vector<std::string>& logged() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-
-void record_log(plat::log_level, std::string_view text) { logged().emplace_back(text); }
-
 class Unlocks : public ::testing::Test {
 protected:
-    void SetUp() override {
-        logged().clear();
-        plat::set_log_sink(record_log);
-    }
-    void TearDown() override { plat::set_log_sink(nullptr); }
+    test_support::log_capture log;
 
     std::vector<int> indices(const std::vector<tiposoldado*>& filas) const {
         std::vector<int> r;
@@ -87,7 +76,7 @@ TEST_F(Unlocks, ListingsOfUnknownIdsAreEmptyAndLog) {
     EXPECT_TRUE(unlocks.devolver_fraccion(9).empty());
     EXPECT_TRUE(unlocks.devolver_tipo(8).empty());
     EXPECT_TRUE(unlocks.devolver_tipo(-1).empty());
-    EXPECT_EQ(logged().size(), 4u);
+    EXPECT_EQ(log.all().size(), 4u);
 }
 
 TEST_F(Unlocks, UnlockFlagOnlyUnlocksAtOne) {

@@ -8,27 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/log.h"
+#include "support/platform/log_capture.h"
 
 namespace {
 
 using tiposoldado = listasoldados::tiposoldado;
 
-std::vector<std::string>& logged() {
-    static std::vector<std::string> lines;
-    return lines;
-}
-
-void record_log(plat::log_level, std::string_view text) { logged().emplace_back(text); }
-
 class Catalogue : public ::testing::Test {
 protected:
-    void SetUp() override {
-        logged().clear();
-        plat::set_log_sink(record_log);
-    }
-    void TearDown() override { plat::set_log_sink(nullptr); }
-
+    test_support::log_capture log;
     listasoldados cat;
 };
 
@@ -238,7 +226,7 @@ TEST_F(Catalogue, NameLookupsOfUnknownIdsAnswerEmptyTextAndLog) {
     EXPECT_EQ(cat.devolver_descripcion_arma(-1), "");
     EXPECT_EQ(cat.devolver_nombre_fraccion(0), "");
     EXPECT_EQ(cat.devolver_descripcion_fraccion(9), "");
-    EXPECT_EQ(logged().size(), 4u);
+    EXPECT_EQ(log.all().size(), 4u);
 }
 
 // --- devolver_soldado ---
@@ -256,7 +244,7 @@ TEST_F(Catalogue, SoldierLookupGivesTheLastMatchingRow) {
             << c.tipo << "/" << c.fraccion;
     }
     EXPECT_EQ(cat.devolver_soldado(0, 3).vida, 9000);
-    EXPECT_TRUE(logged().empty());
+    EXPECT_TRUE(log.all().empty());
 }
 
 TEST_F(Catalogue, SoldierLookupWithoutRowGivesAnUnstoredDefaultRowAndLogs) {
@@ -278,7 +266,7 @@ TEST_F(Catalogue, SoldierLookupWithoutRowGivesAnUnstoredDefaultRowAndLogs) {
         EXPECT_EQ(t.cantdivision, defaults.cantdivision);
         EXPECT_EQ(t.modelo, "");
     }
-    EXPECT_EQ(logged().size(), std::size(cases));
+    EXPECT_EQ(log.all().size(), std::size(cases));
 }
 
 }  // namespace
