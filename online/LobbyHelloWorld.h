@@ -124,6 +124,10 @@ private:
     void start_mode(const online_mode& modo);
     void forget_lobby();
     void leave_at_once();
+    // Services initialised and this player signed in as `loggedInPlayer`, without data.
+    plat::task<> sign_in();
+    // Out of the current lobby and its relay before creating another.
+    plat::task<> leave_for_a_new_lobby();
     bool is_lobby_host() const;
     float now() const;
     std::uint64_t busqueda_ = 0;

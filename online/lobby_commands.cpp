@@ -62,6 +62,25 @@ plat::task<plat::lobby_player> LobbyHelloWorld::GetPlayerFromAnonymousLoginAsync
     co_return p;
 }
 
+plat::task<> LobbyHelloWorld::sign_in() {
+    auto iniciado = links.servicios->initialize();
+    co_await iniciado;
+    auto jugador = GetPlayerFromAnonymousLoginAsync();
+    loggedInPlayer = co_await jugador;
+}
+
+plat::task<> LobbyHelloWorld::leave_for_a_new_lobby() {
+    if (!currentLobby) co_return;
+    relayn->desconectar();
+    const std::string id = currentLobby->id;
+    forget_lobby();
+    auto fuera = links.lobbies->remove_player(id, loggedInPlayer.id);
+    try {
+        co_await fuera;
+    } catch (const std::exception&) {
+    }
+}
+
 void LobbyHelloWorld::eliminarlobby() {
     if (!currentLobby) return;
     const std::string id = currentLobby->id;

@@ -20,25 +20,15 @@ plat::task<> LobbyHelloWorld::creargamenuevohost() {
         co_return;
     }
     try {
-        auto iniciado = links.servicios->initialize();
-        co_await iniciado;
-        auto jugador = GetPlayerFromAnonymousLoginAsync();
-        loggedInPlayer = co_await jugador;
+        auto entrada = sign_in();
+        co_await entrada;
     } catch (const std::exception&) {
         co_return;
     }
     const std::string antiguo = relayn->joincode;
     relayn->joincode.clear();
-    if (currentLobby) {
-        relayn->desconectar();
-        const std::string id = currentLobby->id;
-        forget_lobby();
-        auto fuera = links.lobbies->remove_player(id, loggedInPlayer.id);
-        try {
-            co_await fuera;
-        } catch (const std::exception&) {
-        }
-    }
+    auto fuera = leave_for_a_new_lobby();
+    co_await fuera;
     auto hospedado = relayn->empezarhost();
     co_await hospedado;
     if (relayn->joincode.empty()) co_return;
@@ -67,10 +57,8 @@ plat::task<> LobbyHelloWorld::vergamenuevohost(float hasta) {
         }
         std::optional<plat::lobby> unido;
         try {
-            auto iniciado = links.servicios->initialize();
-            co_await iniciado;
-            auto jugador = GetPlayerFromAnonymousLoginAsync();
-            loggedInPlayer = co_await jugador;
+            auto entrada = sign_in();
+            co_await entrada;
             auto buscado = links.lobbies->quick_join(migration_filters(relayn->joincode), loggedInPlayer);
             unido = co_await buscado;
         } catch (const plat::service_error& e) {

@@ -99,10 +99,8 @@ plat::routine LobbyHelloWorld::search(std::uint64_t busqueda) {
     show_status(std::string(connect_text));
     std::optional<plat::lobby> unido;
     try {
-        auto iniciado = links.servicios->initialize();
-        co_await iniciado;
-        auto jugador = GetPlayerFromAnonymousLoginAsync();
-        loggedInPlayer = co_await jugador;
+        auto entrada = sign_in();
+        co_await entrada;
         loggedInPlayer.data = lobby_player_data(*prefs, loggedInPlayer.id);
         auto buscado = links.lobbies->quick_join(matchmaking_filters(version, maxPlayers, codigo), loggedInPlayer);
         unido = co_await buscado;
@@ -129,16 +127,8 @@ plat::routine LobbyHelloWorld::search(std::uint64_t busqueda) {
 
 plat::task<> LobbyHelloWorld::creargame(std::uint64_t busqueda) {
     relayn->joincode.clear();
-    if (currentLobby) {
-        relayn->desconectar();
-        const std::string id = currentLobby->id;
-        forget_lobby();
-        auto fuera = links.lobbies->remove_player(id, loggedInPlayer.id);
-        try {
-            co_await fuera;
-        } catch (const std::exception&) {
-        }
-    }
+    auto fuera = leave_for_a_new_lobby();
+    co_await fuera;
     auto hospedado = relayn->empezarhost();
     co_await hospedado;
     if (busqueda != busqueda_) co_return;

@@ -67,13 +67,18 @@ plat::task<> relayngo::empezarhost() {
     }
 }
 
-plat::task<std::string> relayngo::StartHostWithRelay(int maxConnections) {
+plat::task<> relayngo::ready_services() {
     auto iniciado = links.servicios->initialize();
     co_await iniciado;
     if (!links.servicios->is_signed_in()) {
         auto entrada = links.servicios->sign_in_anonymously();
         co_await entrada;
     }
+}
+
+plat::task<std::string> relayngo::StartHostWithRelay(int maxConnections) {
+    auto listos = ready_services();
+    co_await listos;
     auto creada = links.relay->create_allocation(maxConnections);
     const plat::relay_allocation asignacion = co_await creada;
     if (!links.red->set_relay_server_data(asignacion, connection_type)) co_return std::string();
@@ -106,12 +111,8 @@ plat::task<bool> relayngo::StartClientWithRelay(std::string joinCode) {
         plat::log_warning("relay: not a join code: " + redacted_join_code(joinCode));
         co_return false;
     }
-    auto iniciado = links.servicios->initialize();
-    co_await iniciado;
-    if (!links.servicios->is_signed_in()) {
-        auto entrada = links.servicios->sign_in_anonymously();
-        co_await entrada;
-    }
+    auto listos = ready_services();
+    co_await listos;
     auto unida = links.relay->join_allocation(joinCode);
     const plat::relay_allocation asignacion = co_await unida;
     AllocationID = asignacion.allocation_id;

@@ -187,6 +187,8 @@ private:
     bool send_to_all(const std::string& name, const std::string& payload);
     bool send_to(plat::client_id id, const std::string& name, const std::string& payload);
     float now() const;
+    // The services initialised and this player signed in.
+    plat::task<> ready_services();
     bool battle_started() const;
     bool battle_ended() const;
 

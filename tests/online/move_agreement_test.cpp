@@ -226,7 +226,9 @@ TEST(MoveAgreement, TheOnlineOrderRoadLeadsToTheAgreementUntilTheFallback) {
     o.punto.x = 210.0f;
     ASSERT_TRUE(ordenes.send_now(o, -1));
     for (const auto& [clave, mensaje] : client.relay().movimientoslistamen) {
-        if (clave.starts_with("210*")) EXPECT_EQ(online::read_move_command(mensaje)->tick, 100);
+        if (clave.starts_with("210*")) {
+            EXPECT_EQ(online::read_move_command(mensaje)->tick, 100);
+        }
     }
     o.tocado = soldier_of_slot(host, 0);
     EXPECT_FALSE(ordenes.send(o, 101, -1)) << "another slot's division";
