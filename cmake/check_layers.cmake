@@ -5,6 +5,7 @@
 #   battle/session  nothing of render, control, the app or online play
 #   battle/render   nothing of control, the app or online play
 #   battle/control  nothing of the app or online play
+#   online          nothing of the app
 #   content         nothing of the battle above the simulation, the app or online play
 #   platform        nothing of the game
 # Run as: cmake -DROOT=<source tree> -P check_layers.cmake
@@ -14,6 +15,7 @@ set(rules
   "battle/session|battle/(render|control)/|app/|online/"
   "battle/render|battle/control/|app/|online/"
   "battle/control|app/|online/"
+  "online|app/"
   "content|battle/(session|render|control)/|app/|online/"
   "platform|battle/|content/|profile/|app/|online/")
 set(offenders)

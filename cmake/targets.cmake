@@ -97,7 +97,7 @@ ormgard_library(ormgard_content DIRS content DEPS ormgard_sim ormgard_platform)
 # Battle loading, drawing, camera, orders and flow around the simulation.
 ormgard_library(ormgard_battle DIRS battle/session battle/render battle/control
                 DEPS ormgard_sim ormgard_profile ormgard_content ormgard_platform)
-ormgard_library(ormgard_online DIRS online DEPS ormgard_battle ormgard_platform)
+ormgard_library(ormgard_online DIRS online EXCLUDE "/online/fake/" DEPS ormgard_battle ormgard_platform)
 ormgard_library(ormgard_app DIRS app DEPS ormgard_online ormgard_battle ormgard_profile ormgard_platform CLI11::CLI11)
 
 include(cmake/servers.cmake)
@@ -105,6 +105,9 @@ include(cmake/servers.cmake)
 # servers' own lobby and relay rules. The game itself does not link it.
 ormgard_library(ormgard_services_fake DIRS platform/services/fake
                 DEPS ormgard_services ormgard_service_rules ormgard_device)
+# Several game processes of online battles in one process on those services, for the
+# online tests and benchmarks.
+ormgard_library(ormgard_online_fake DIRS online/fake DEPS ormgard_online ormgard_services_fake)
 
 add_executable(ormgard app/main.cpp)
 target_link_libraries(ormgard PRIVATE ormgard_app)

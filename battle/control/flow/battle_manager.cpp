@@ -14,6 +14,9 @@ battle_manager::battle_manager() {
 }
 
 float battle_manager::elapsed() const {
+    if (tiempo_por_ticks) {
+        return static_cast<float>(batalla.tiempobucle) * soldados::tiempopartida / static_cast<float>(ticks_limite_online);
+    }
     if (!dibujo.todocargado) return 0.0f;
     return engine().time().real_time_since_startup() - dibujo.tiempoinicio;
 }
@@ -22,6 +25,7 @@ void battle_manager::fixed_update() { step_battle(); }
 
 void battle_manager::step_battle() {
     const int tick = batalla.tiempobucle;
+    if (tick_gate && !tick_gate(tick)) return;
     // The wall clock is read here, once a fixed step: the tick itself reads no clock.
     batalla.fixed_step(elapsed());
     flujo.on_events(batalla.eventos.pending());

@@ -28,9 +28,16 @@ public:
     // Called after every fixed step that completed a tick, with the tick just completed;
     // the app's battle jobs watch the battle through it.
     std::function<void(int tick)> on_tick;
+    // Whether tick `tick` may begin yet: online, the lockstep horizon. While it may not,
+    // fixed steps leave the battle as it is and drawing goes on. Empty: always.
+    std::function<bool(int tick)> tick_gate;
 
-    // The battle's elapsed time as its time limit counts it: real seconds since loading.
+    // The battle's elapsed time as its time limit counts it: real seconds since loading,
+    // or, online, the ticks (tick 15 000 stands for the limit's 900 seconds), so that every
+    // peer ends at the same tick with the same winner.
     float elapsed() const;
+    bool tiempo_por_ticks = false;
+    static constexpr int ticks_limite_online = 15000;
 
     // One fixed step of the battle, as every fixed step of the loop takes it: the
     // simulation's step, then the events it recorded to the flow.

@@ -65,6 +65,7 @@ bool fake_network_manager::send_named_message(const std::string& name, client_id
     if (role_ == role::client && (target != 0 || !welcomed_)) return false;
     if (role_ == role::host && std::find(clients_.begin(), clients_.end(), target) == clients_.end()) return false;
     backend_.route(*this, target, name, payload);
+    ++sent_;
     return true;
 }
 
@@ -72,6 +73,7 @@ bool fake_network_manager::send_named_message_to_all(const std::string& name, co
     if (role_ != role::host) return false;
     queue_to_self(name, payload);
     backend_.route(*this, all_clients, name, payload);
+    sent_ += clients_.size();
     return true;
 }
 

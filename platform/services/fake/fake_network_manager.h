@@ -2,6 +2,7 @@
 
 #include "platform/services/network_manager.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     bool send_named_message(const std::string& name, client_id target, const std::string& payload) override;
     bool send_named_message_to_all(const std::string& name, const std::string& payload) override;
 
+    // Messages this process put on the relay, one per recipient (its own to itself not
+    // counted): what a benchmark reads of the traffic.
+    std::uint64_t messages_sent() const { return sent_; }
+
     // The backend's side.
     fake_player& player() { return player_; }
     const std::string& allocation_id() const { return allocation_.allocation_id; }
@@ -52,6 +57,7 @@ private:
     bool welcomed_ = false;
     client_id local_id_ = 0;
     std::vector<client_id> clients_;
+    std::uint64_t sent_ = 0;
 };
 
 }  // namespace plat

@@ -1,0 +1,81 @@
+#include "online/online_battle.h"
+
+#include <memory>
+
+#include "battle/control/camera/camara.h"
+#include "battle/control/flow/battle_manager.h"
+#include "battle/control/hud/battle_hud.h"
+#include "battle/control/opponent/computer_opponent.h"
+#include "battle/control/orders/battle_controls.h"
+#include "online/online_orders.h"
+#include "online/relayngo.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/ui/text.h"
+
+namespace online {
+
+namespace {
+
+void bind_loading_panel(plat::engine& e, control::battle_flow& f, LobbyHelloWorld& l) {
+    if (control::battle_hud* h = f.hud.get()) l.imagencarga = h->imagencarga;
+    if (plat::scene_object* estado = e.find_object("Texto", true)) l.Texto = estado->get_component<plat::text>();
+}
+
+void lay_the_order_road(control::battle_flow& f, relayngo& red, const plat::prefs_store* prefs) {
+    control::battle_controls& controles = f.controls();
+    controles.ordenes = std::make_unique<online_orders>(red, f.b, f.session);
+    if (f.playero != nullptr) f.playero->ordenes = controles.ordenes.get();
+    if (control::computer_opponent* o = f.maquina) {
+        const plat::prefs_store sin_guardar;
+        o->ordenes = controles.ordenes.get();
+        o->start_opponent(prefs != nullptr ? *prefs : sin_guardar, f.b.tiempobucle);
+    }
+}
+
+}  // namespace
+
+std::optional<online_scene> start_online_battle(plat::engine& e, online_battle_setup setup) {
+    control::battle_manager* manager = control::battle_manager_of(e);
+    if (manager == nullptr) {
+        plat::log_error("online battle not started: no battle scene is loaded");
+        return std::nullopt;
+    }
+    if (!mode_of(setup.tienda.tipo_batalla)) {
+        plat::log_error("online battle not started: battle type " + std::to_string(setup.tienda.tipo_batalla) +
+                        " is not an online one");
+        return std::nullopt;
+    }
+    if (!setup.links.complete() || setup.prefs == nullptr) {
+        plat::log_error("online battle not started: an online service is missing");
+        return std::nullopt;
+    }
+    const online_scene partes = attach_online_battle(e, manager->flujo, setup);
+    manager->tiempo_por_ticks = true;
+    manager->tick_gate = [red = plat::handle<relayngo>(partes.relay)](int tick) {
+        const relayngo* r = red.get();
+        return r == nullptr || r->puede_avanzar(tick);
+    };
+    return partes;
+}
+
+online_scene attach_online_battle(plat::engine& e, control::battle_flow& f, const online_battle_setup& setup) {
+    auto& relay = e.create_object("relay").add_component<relayngo>();
+    auto& lobby = e.create_object("lobby").add_component<LobbyHelloWorld>();
+    relay.flujo = &f;
+    relay.lobbyscript = &lobby;
+    relay.links = setup.links;
+    lobby.relayn = &relay;
+    lobby.flujo = &f;
+    lobby.links = setup.links;
+    lobby.prefs = setup.prefs;
+    if (setup.azar != nullptr) lobby.azar = setup.azar;
+    lobby.tienda = setup.tienda;
+    bind_loading_panel(e, f, lobby);
+    f.session.jugar = false;
+    lay_the_order_road(f, relay, setup.prefs);
+    return {&lobby, &relay};
+}
+
+}  // namespace online
