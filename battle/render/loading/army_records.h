@@ -8,8 +8,8 @@
 // How the battle reads an army string, which online comes from a peer: only whole
 // nine-digit records, at most 15 a player, faction 1 to 8, formation 1 to 6 and a troop
 // type the catalogue holds for that faction. A record that fails is left out with a log
-// line. The first record is the king (troop type 0); a string whose king is missing or
-// refused is read as the default army. Nothing here depends on what a peer has unlocked,
+// line. The first record is the king (troop type 0), and only the first; a string whose
+// king is missing or refused is read as the default army. Nothing here depends on what a peer has unlocked,
 // so every peer reads the same string the same way.
 namespace army_records {
 
