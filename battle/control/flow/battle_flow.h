@@ -228,6 +228,9 @@ public:
     };
     std::array<barra_jugador, 4> barras_jugadores;
     bool barras_buscadas = false;
+    // battle/control/hud/time_bar.cpp: at each grid refresh tick the time bar shows the
+    // battle's elapsed time, seconds.
+    void place_time_bar(float transcurrido);
 
     // ================================================================ end of battle
     // battle/control/flow: battle_end.cpp (the end steps), battle_rewards.cpp (rewards and

@@ -33,7 +33,8 @@ public:
     float elapsed() const;
 
     // One fixed step of the battle, as every fixed step of the loop takes it: the
-    // simulation's step, then the events it recorded to the flow.
+    // simulation's step, then the events it recorded to the flow; after a grid refresh
+    // tick the time bar shows the elapsed time.
     void step_battle();
     // What the frame step reads of the controls: the camera it draws for and its pose, the
     // selection, and a released selection box in viewport coordinates.

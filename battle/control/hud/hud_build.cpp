@@ -13,6 +13,7 @@
 #include "platform/core/object_template.h"
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_mask.h"
 
 namespace control {
 
@@ -136,6 +137,20 @@ plat::scene_object& player_bar(plat::scene_object& canvas, const std::string& gr
     return g;
 }
 
+// The time left: a bar as long as its track, sliding left out of it as the battle's time
+// runs (the flow places it); the track is shown 240 pixels wide and cuts the bar off.
+void time_bar(plat::scene_object& canvas, battle_hud& h) {
+    constexpr float ancho_visto = 240.0f;
+    plat::image& pista = hud_widgets::box(canvas, "fondotiempo", {top_middle, {0.0f, -20.0f}, {time_bar_length, 10.0f}},
+                                          {0.0f, 0.0f, 0.0f, 0.6f}, false);
+    pista.object().transform().set_local_scale({ancho_visto / time_bar_length, 1.0f, 1.0f});
+    pista.object().add_component<plat::rect_mask>();
+    plat::image& barra = hud_widgets::box(pista.object(), "barratiempo",
+                                          {{0.0f, 0.5f}, {0.0f, 0.0f}, {time_bar_length, 10.0f}, {0.0f, 0.5f}},
+                                          hud_widgets::highlight_colour, false);
+    h.barratiempo = barra.object().get_component<plat::rect_transform>();
+}
+
 void player_bars(plat::scene_object& canvas, battle_hud& h) {
     player_bar(canvas, "barjugador1", 0, -44.0f, h);
     player_bar(canvas, "barjugador2", 1, -44.0f, h);
@@ -145,11 +160,7 @@ void player_bars(plat::scene_object& canvas, battle_hud& h) {
     h.image8 = canvas.find_child("barjugador2/image8");
     h.image10 = canvas.find_child("vsmar1/image10");
     h.image11 = canvas.find_child("vsmar2/image11");
-    plat::image& tiempo = hud_widgets::box(canvas, "fondotiempo", {top_middle, {0.0f, -20.0f}, {240.0f, 10.0f}},
-                                           {0.0f, 0.0f, 0.0f, 0.6f}, false);
-    plat::image& barra = hud_widgets::box(tiempo.object(), "barratiempo", {{0.0f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f}},
-                                          hud_widgets::highlight_colour, false);
-    barra.object().get_component<plat::rect_transform>()->set_pivot({0.0f, 0.5f});
+    time_bar(canvas, h);
 }
 
 // The small settings menu over its button: sound and vibration in the column the battle's
