@@ -270,6 +270,7 @@ battle_hud& build_battle_hud(plat::scene& escena, control::battle_flow& f, plat:
     canvas.add_component<plat::canvas>();
     battle_hud& h = canvas.add_component<battle_hud>();
     build_play_hud(canvas, h, f);
+    build_fade_cover(canvas, h);
     build_hud_panels(canvas, h, f);
     build_hud_covers(canvas, h, f);
     sound_sources(h, f.controls(), f.d, sonido);

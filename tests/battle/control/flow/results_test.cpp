@@ -44,7 +44,6 @@ TEST(ResultsFigures, ACardShowsLiveOverTotalAndTheWholeDamage) {
     hud_scene s(armies_for_results());
     s.start();
     soldados& b = *s.batalla;
-    control::battle_flow& f = *s.flujo;
     kill(b, 1, 15);
     b.divisioneslista[1].totalmatado = 1234.7f;
     b.divisioneslista[3].totalmatado = 10.2f;
@@ -191,7 +190,6 @@ TEST(ResultsTour, NextDivisionWrapsPastEmptyOnes) {
     hud_scene s(armies_for_results());
     s.start();
     soldados& b = *s.batalla;
-    control::battle_flow& f = *s.flujo;
     kill(b, 1, 60);
     EXPECT_EQ(control::next_tour_division(b, -1), 0);
     EXPECT_EQ(control::next_tour_division(b, 0), 2);
@@ -222,11 +220,15 @@ TEST(ResultsTour, AnOfflineWinOffersTheUnlockDialogOnce) {
     };
     run(15.0);
     ASSERT_TRUE(s.flujo->sevedialogo);
-    s.flujo->dialogoclose();
-    s.flujo->estadisticas();
+    ASSERT_TRUE(s.ui.tap("Canvas/dialogo/dialogoclose"));
+    EXPECT_FALSE(s.flujo->sevedialogo);
+    ASSERT_TRUE(s.ui.tap("Canvas/bestadistica"));
+    EXPECT_TRUE(control::shown(s.hud->pestadisticas));
     run(30.0);
     EXPECT_EQ(textos.size(), 2u);
-    s.flujo->estadisticasclose();
+    ASSERT_TRUE(s.ui.tap("Canvas/pestadisticas/estadisticasclose"));
+    EXPECT_FALSE(control::shown(s.hud->pestadisticas));
+    EXPECT_FALSE(s.flujo->botestadisticas);
     run(75.0);
     const std::vector<std::string> esperados = {"YOU WIN", "Rival soldiers flee like cowards", "You have won 150 gold",
                                                 "1 victories achieved", "1 consecutive wins",
@@ -235,6 +237,21 @@ TEST(ResultsTour, AnOfflineWinOffersTheUnlockDialogOnce) {
     EXPECT_EQ(std::vector<std::string>(textos.begin(), textos.begin() + std::min(textos.size(), esperados.size())),
               esperados);
     EXPECT_EQ(aperturas, 1);
+}
+
+// The ranking panel opens from its button and closes from its own; once closed, the tour
+// opens no panel by itself again.
+TEST(ResultsTour, TheRankingPanelClosesFromItsOwnButton) {
+    hud_scene s;
+    s.start();
+    end_with(s, 0);
+    ASSERT_TRUE(s.ui.tap("Canvas/branking"));
+    EXPECT_TRUE(control::shown(s.hud->onlinebattle));
+    EXPECT_TRUE(s.flujo->seveonline);
+    ASSERT_TRUE(s.ui.tap("Canvas/onlinebattle/closeonline"));
+    EXPECT_FALSE(control::shown(s.hud->onlinebattle));
+    EXPECT_FALSE(s.flujo->seveonline);
+    EXPECT_TRUE(s.flujo->dialogoapc);
 }
 
 }  // namespace
