@@ -196,9 +196,9 @@ void play_controls(plat::scene_object& canvas, battle_hud& h, control::battle_fl
                                            {0.0f, 0.0f, 0.0f, 0.35f}, false);
     h.barras = barras.object();
     h.bocultarbarra = hud_widgets::button(canvas, "bocultarbarra", {bottom_right, {-60.0f, 60.0f}, {64.0f, 64.0f}},
-                                          "HIDE", press, {}, 15).object();
+                                          "HIDE", press, [&f] { f.ocultarbarra(); }, 15).object();
     h.mostrarbarra = hud_widgets::button(canvas, "mostrarbarra", {bottom_right, {-60.0f, 60.0f}, {64.0f, 64.0f}},
-                                         "SHOW", press, {}, 15).object();
+                                         "SHOW", press, [&f] { f.mostrarbarras(); }, 15).object();
     plat::button& cuadro = hud_widgets::button(canvas, "bhacercuadro", {bottom_right, {-140.0f, 105.0f}, {64.0f, 64.0f}},
                                                "BOX", press, [&f] { f.controlhacercuadro(); }, 15);
     h.bhacercuadro = cuadro.object();
@@ -219,13 +219,21 @@ void play_controls(plat::scene_object& canvas, battle_hud& h, control::battle_fl
 }
 
 // Where battle loading puts each local division's marker: the screen, with the marker
-// template "division" the markers copy, itself never shown.
-void marker_places(plat::scene_object& canvas) {
+// template "division" the markers copy, itself never shown. A marker is a button: a tap
+// selects or deselects its division, and the touch is the HUD's, not the camera's.
+void marker_places(plat::scene_object& canvas, control::battle_flow& f) {
     hud_widgets::filler(canvas, "Pantalla");
     const auto plantilla = canvas.engine()->content().builtin<plat::object_template>("division");
     if (!plantilla) return;
     plat::scene_object& division = canvas.engine()->instantiate(plantilla->root(), &canvas);
     division.set_name("division");
+    // The card's ground takes the touches; its other pictures let them through to it.
+    if (plat::scene_object* fondo = division.find_child("fondofondo")) {
+        if (auto* imagen = fondo->get_component<plat::image>()) imagen->set_raycast_target(true);
+    }
+    plat::button& boton = division.add_component<plat::button>();
+    boton.add_press_listener([&f](plat::scene_object&) { f.evitarmarcado(); });
+    boton.add_click_listener([&f](plat::scene_object& marcador) { f.movermarcador(marcador); });
     division.set_active(false);
 }
 
@@ -258,7 +266,7 @@ void sound_sources(battle_hud& h, battle_controls& c, battle_drawing& d, plat::s
 void build_play_hud(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
     player_bars(canvas, h);
     play_controls(canvas, h, f);
-    marker_places(canvas);
+    marker_places(canvas, f);
     h.controldivision = formation_panel(canvas, h, f);
     h.controldivisiones = arrangement_panel(canvas, h, f);
     h.botondesel = deselect_panel(canvas, f);
