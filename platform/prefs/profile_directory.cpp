@@ -22,12 +22,21 @@ bool is_profile_name(std::string_view name) {
 std::optional<std::filesystem::path> player_directory(const std::filesystem::path& data_dir, int argc,
                                                       const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
-        if (argv[i] != profile_option) continue;
-        if (i + 1 >= argc || !is_profile_name(argv[i + 1])) {
+        // "--profile NAME" or "--profile=NAME".
+        const std::string_view arg = argv[i];
+        std::string_view nombre;
+        if (arg == profile_option) {
+            if (i + 1 < argc) nombre = argv[i + 1];
+        } else if (arg.starts_with(profile_option) && arg.substr(profile_option.size()).starts_with('=')) {
+            nombre = arg.substr(profile_option.size() + 1);
+        } else {
+            continue;
+        }
+        if (!is_profile_name(nombre)) {
             log_error("--profile needs a name of letters, digits, '_' or '-' (at most 32)");
             return std::nullopt;
         }
-        return data_dir / "profiles" / argv[i + 1];
+        return data_dir / "profiles" / nombre;
     }
     return data_dir;
 }
