@@ -180,7 +180,8 @@ void write_cards(control::battle_flow& f, battle_hud& h, plat::scene_object* pan
 }
 
 void write_totals(const control::battle_flow& f, plat::scene_object* panel) {
-    if (f.b.playerganador >= 0 && f.b.playerganador < 4) set_active(child(panel, "iconvic" + slot_suffix(f.b.playerganador)), true);
+    const int ganadora = f.decided_winner();
+    if (ganadora >= 0 && ganadora < 4) set_active(child(panel, "iconvic" + slot_suffix(ganadora)), true);
     for (int slot = 0; slot < 4; ++slot) {
         set_text(child(panel, "estadisticas" + slot_suffix(slot)),
                  control::totals_text(f.results_soldiers[slot], f.results_dead[slot], f.results_points[slot]));
@@ -188,7 +189,7 @@ void write_totals(const control::battle_flow& f, plat::scene_object* panel) {
 }
 
 void show_victory_banner(const control::battle_flow& f, battle_hud& h) {
-    if (f.b.playerganador != f.session.playerid) return;
+    if (f.decided_winner() != f.session.playerid) return;
     plat::scene_object* banner = h.engine().find_object("imagencarga2", true);
     const int oro = control::victory_gold(f.anadirorowin, f.darpremio);
     set_text(child(banner, "Label Text"), "You have won " + std::to_string(oro) + " gold");
@@ -221,7 +222,7 @@ void control::battle_flow::salirescribir() {
     partida_acabada = true;
     report_online_victory(*this);
     deselect_all(*this);
-    const control::results_figures cifras = control::figures_of(b);
+    const control::results_figures& cifras = cifras_fin;
     results_soldiers = cifras.soldiers;
     results_dead = cifras.dead;
     results_points = cifras.points;
