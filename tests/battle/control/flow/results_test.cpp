@@ -143,6 +143,35 @@ TEST(Results, TheVictoryBannerTellsTheGoldWon) {
     }
 }
 
+// Only an online win with full reward reports the victory: the hourly ranking is then
+// fetched afresh next time.
+TEST(Results, OnlyAFullOnlineWinReportsTheVictory) {
+    struct caso {
+        const char* nombre;
+        bool online;
+        bool darpremio;
+        int winner;
+        bool reported;
+    };
+    const caso casos[] = {
+        {"online win", true, true, 0, true},
+        {"online win after a lost link", true, false, 0, false},
+        {"online loss", true, true, 1, false},
+        {"offline win", false, true, 0, false},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        hud_scene s;
+        s.start();
+        pref::write(s.prefs, pref::date_update_ranking, 417);
+        s.prefs.save();
+        s.sesion->partidaonline = c.online;
+        s.flujo->darpremio = c.darpremio;
+        end_with(s, c.winner);
+        EXPECT_EQ(pref::read(s.stored(), pref::date_update_ranking), c.reported ? -1 : 417);
+    }
+}
+
 TEST(Results, TwoPlayersHideTheThirdAndFourthColumns) {
     hud_scene s;
     s.start();
