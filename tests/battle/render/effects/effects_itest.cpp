@@ -121,6 +121,35 @@ TEST_F(Effects, ADeathRoutinePlaysSinksAndRemovesTheBody) {
     }
 }
 
+// A soldier cut down on the move falls at once; a standing one 0.3 seconds after the
+// blow, also when a giant struck it.
+TEST_F(Effects, TheFallWaitsForTheBlowOnlyForAStandingSoldier) {
+    struct caso {
+        const char* nombre;
+        int tiempos;
+        int asesino;  // troop type of the killer
+        double espera;
+    };
+    const caso casos[] = {{"on the move", 3, 1, 0.0}, {"standing", 0, 1, 0.3}, {"standing, struck by a giant", 0, 9, 0.3}};
+    f.b().empezada = true;
+    int k = 0;
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const int soy = soldier_of(0) + 2 * k++;
+        soldados::soldado& s = f.b().soldiers[static_cast<std::size_t>(soy)];
+        sim::vista_soldado& v = f.d().vistas[static_cast<std::size_t>(soy)];
+        v.visibles = v.cerca = true;
+        f.b().matar(s, c.asesino, 1);
+        s.variable.tiempos = c.tiempos;
+        int frames = 0;
+        while (s.estados != soldados::death && s.estados != soldados::death2 && frames < 100) {
+            f.runner.run_frames(1, 0.02);
+            ++frames;
+        }
+        EXPECT_NEAR(frames * 0.02, c.espera + 0.02, 0.03);
+    }
+}
+
 // A soldier that falls in view, near the camera, cries a second after its death begins,
 // though the view forgot it the frame it died; one that falls out of view goes silently.
 TEST_F(Effects, ASoldierSeenFallingCries) {
