@@ -27,7 +27,9 @@ CLI::Validator existing_file() { return CLI::Validator(CLI::ExistingFile).descri
 // A folder's name: an empty one would leave the preferences in the player's usual folder.
 CLI::Validator folder_name() {
     return CLI::Validator(
-        [](std::string& text) { return text.empty() ? std::string("needs a folder's name, not an empty one") : std::string(); },
+        [](std::string& text) {
+            return text.empty() ? std::string("needs a folder's name, not an empty one") : std::string();
+        },
         "");
 }
 

@@ -11,7 +11,6 @@ namespace control {
 
 namespace {
 
-using hud_widgets::placement;
 using plat::vec2;
 
 // Reference pixels, before the height factor the scene start scales the panel by: small
@@ -65,8 +64,8 @@ void place_statistics_columns(plat::scene_object& panel, int jugadores) {
         // into its size.
         place(find_in_tree(&panel, "contentpestadistica" + suffix(slot)), {x, y - title_height},
               {c.tamano.x, c.tamano.y - title_height - totals_height});
-        place(find_in_tree(&panel, "estadisticas" + n + "zona"), {x + c.tamano.x / 2.0f, y - c.tamano.y + totals_height / 2.0f},
-              {c.tamano.x, totals_height});
+        place(find_in_tree(&panel, "estadisticas" + n + "zona"),
+              {x + c.tamano.x / 2.0f, y - c.tamano.y + totals_height / 2.0f}, {c.tamano.x, totals_height});
     }
     // The separators between the quarters of a four-player panel.
     place(find_in_tree(&panel, "sepa3"), {0.0f, cell_of(2, 2).arriba_izquierda.y + margin / 2.0f},
