@@ -1,6 +1,7 @@
 #include "platform/prefs/data_directory.h"
 
 #include "platform/core/log.h"
+#include "platform/prefs/option_argument.h"
 
 #include <cstdlib>
 #include <optional>
@@ -13,19 +14,11 @@ namespace {
 constexpr std::string_view app_folder = "ormgard-online";
 constexpr std::string_view data_dir_option = "--data-dir";
 
-// "--data-dir DIR" or "--data-dir=DIR".
 std::optional<std::filesystem::path> data_dir_argument(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        std::optional<std::string_view> folder;
-        if (arg == data_dir_option) {
-            if (i + 1 < argc) folder = argv[i + 1];
-        } else if (arg.starts_with(data_dir_option) && arg.substr(data_dir_option.size()).starts_with('=')) {
-            folder = arg.substr(data_dir_option.size() + 1);
-        } else {
-            continue;
-        }
-        if (folder && !folder->empty()) return std::filesystem::path(*folder);
+        const std::optional<std::string_view> folder = option_argument(data_dir_option, argc, argv, i);
+        if (!folder) continue;
+        if (!folder->empty()) return std::filesystem::path(*folder);
         log_error("--data-dir needs a folder after it; using the usual data directory.");
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "platform/prefs/profile_directory.h"
 
 #include "platform/core/log.h"
+#include "platform/prefs/option_argument.h"
 
 #include <algorithm>
 #include <string>
@@ -22,21 +23,13 @@ bool is_profile_name(std::string_view name) {
 std::optional<std::filesystem::path> player_directory(const std::filesystem::path& data_dir, int argc,
                                                       const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
-        // "--profile NAME" or "--profile=NAME".
-        const std::string_view arg = argv[i];
-        std::string_view nombre;
-        if (arg == profile_option) {
-            if (i + 1 < argc) nombre = argv[i + 1];
-        } else if (arg.starts_with(profile_option) && arg.substr(profile_option.size()).starts_with('=')) {
-            nombre = arg.substr(profile_option.size() + 1);
-        } else {
-            continue;
-        }
-        if (!is_profile_name(nombre)) {
+        const std::optional<std::string_view> nombre = option_argument(profile_option, argc, argv, i);
+        if (!nombre) continue;
+        if (!is_profile_name(*nombre)) {
             log_error("--profile needs a name of letters, digits, '_' or '-' (at most 32)");
             return std::nullopt;
         }
-        return data_dir / "profiles" / nombre;
+        return data_dir / "profiles" / *nombre;
     }
     return data_dir;
 }

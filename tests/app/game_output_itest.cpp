@@ -2,7 +2,6 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,9 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "servers/support/spawned_process.h"
 #include "support/platform/temp_directory.h"
-
-extern char** environ;
 
 namespace {
 
@@ -21,20 +19,10 @@ namespace {
 class headless_game {
 public:
     explicit headless_game(const std::string& data_dir) {
-        int out[2];
-        if (::pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<std::string> args = {ORMGARD_GAME_EXE, "--headless", "--data-dir", data_dir};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, ORMGARD_GAME_EXE, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        reading_ = out[0];
+        const test_support::spawned_process p =
+            test_support::spawn_with_output(ORMGARD_GAME_EXE, {"--headless", "--data-dir", data_dir});
+        pid_ = p.pid;
+        reading_ = p.output;
     }
     ~headless_game() {
         if (pid_ > 0) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/control/hud/hud_colours.h"
 #include "platform/core/math.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -20,8 +21,8 @@ namespace control::hud_widgets {
 // Colours of the HUD.
 // Panels are opaque: one that opens over another hides what is beneath it.
 inline constexpr plat::vec4 panel_colour{0.10f, 0.13f, 0.17f, 1.0f};
-inline constexpr plat::vec4 button_colour{0.17254902f, 0.24313726f, 0.3137255f, 0.95f};
-inline constexpr plat::vec4 text_colour{0.9254902f, 0.9411765f, 0.94509804f, 1.0f};
+inline constexpr plat::vec4 button_colour{hud_colours::negro.x, hud_colours::negro.y, hud_colours::negro.z, 0.95f};
+inline constexpr plat::vec4 text_colour = hud_colours::blanco;
 inline constexpr plat::vec4 highlight_colour{0.94509804f, 0.76862746f, 0.05882353f, 1.0f};
 inline constexpr plat::vec4 clear{0.0f, 0.0f, 0.0f, 0.0f};
 

@@ -2,7 +2,6 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "spawned_process.h"
 
 namespace test_support {
 
@@ -27,32 +26,11 @@ class server_process {
 public:
     server_process(const std::string& exe, std::vector<std::string> args,
                    const std::map<std::string, std::string>& extra_env = {}) {
-        int out[2];
-        if (::pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        args.insert(args.begin(), exe);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> env_text;
-        for (char** e = environ; *e; ++e) env_text.emplace_back(*e);
-        for (const auto& [k, v] : extra_env) env_text.push_back(k + "=" + v);
-        std::vector<char*> envp;
-        for (auto& e : env_text) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        const int spawned = posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        if (spawned != 0) {
-            pid_ = -1;
-            ::close(out[0]);
-            return;
-        }
-        read_ports(out[0]);
-        ::close(out[0]);
+        const spawned_process p = spawn_with_output(exe, std::move(args), extra_env);
+        pid_ = p.pid;
+        if (p.output < 0) return;
+        read_ports(p.output);
+        ::close(p.output);
     }
     ~server_process() { stop(); }
     server_process(const server_process&) = delete;

@@ -52,12 +52,7 @@ protected:
     // The camera `altura` over a point and behind it, looking at it; a moving camera makes
     // the next frame a refresh frame.
     void look_at(plat::vec3 hacia, float altura, bool moviendo = true) {
-        plat::scene_object* camara = f.e().find_object("Main Camera");
-        ASSERT_NE(camara, nullptr);
-        const plat::vec3 desde = hacia + plat::vec3(0.0f, altura, -1.5f * altura - 2.0f);
-        camara->transform().set_position(desde);
-        camara->transform().set_rotation(plat::look_rotation(hacia - desde));
-        f.flow().playero->posyc = altura;
+        f.look_from_above(hacia, altura);
         f.flow().playero->startMoving = moviendo;
     }
 
