@@ -24,6 +24,15 @@ CLI::Validator web_address(std::vector<std::string> schemes) {
 // An existing file, named FILE in the help without a second tag.
 CLI::Validator existing_file() { return CLI::Validator(CLI::ExistingFile).description(""); }
 
+// A folder's name: an empty one would leave the preferences in the player's usual folder.
+CLI::Validator folder_name() {
+    return CLI::Validator(
+        [](std::string& text) {
+            return text.empty() ? std::string("needs a folder's name, not an empty one") : std::string();
+        },
+        "");
+}
+
 }  // namespace
 
 std::variant<launch_options, int> parse_launch_options(int argc, const char* const* argv,
@@ -53,7 +62,8 @@ std::variant<launch_options, int> parse_launch_options(int argc, const char* con
     // The preferences' folders read these two from the command line themselves.
     cli.add_option("--data-dir", data_dir,
                    "Keep the stored preferences in DIR (default: the XDG data folder)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(folder_name());
     cli.add_option("--profile", profile,
                    "Play as the player NAME, with preferences and sign-in of its own")
         ->type_name("NAME");

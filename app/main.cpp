@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <iostream>
 #include <variant>
 
@@ -10,6 +11,8 @@
 #include "platform/prefs/prefs_store.h"
 
 int main(int argc, char** argv) {
+    // Each line of output is written when it happens, also into a pipe or a log file.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     const auto parsed = parse_launch_options(argc, argv, std::cout, std::cerr);
     if (const int* exit_code = std::get_if<int>(&parsed)) return *exit_code;
     const launch_options& options = std::get<launch_options>(parsed);

@@ -22,6 +22,7 @@ struct soldier_drawing {
     bool lejos = false;
     bool precerca = false;    // near enough to turn near when its turn comes
     bool procesarmuerte = false;  // its death has been handed over
+    bool visto_al_morir = false;  // it was in view when its death was handed over
     bool combate2 = false;
     plat::mat4 matrix{1.0f};        // its instance matrix
     plat::mat4 sombramatrix{1.0f};  // its shadow's

@@ -36,6 +36,7 @@ std::optional<std::string> refusal(std::string_view text, std::size_t index,
     const listasoldados::tiposoldado& row = catalogo.devolver_soldado(t, f);
     if (row.tipo != t || row.fraccion != f) return "names a troop type its faction does not have";
     if (index == 0 && t != troop::king) return "is not a king, which an army starts with";
+    if (index > 0 && t == troop::king) return "is a second king, which only the first record may be";
     return std::nullopt;
 }
 

@@ -11,8 +11,8 @@
 // F T M AAA BBB (faction, troop type, formation, two placement cells). Only whole
 // records count, at most 15 a player, of faction 1 to 8, formation 1 to 6 and a troop type
 // the catalogue holds for that faction. A record that fails is left out with a log line.
-// The first record is the king (troop type 0); a string whose king is missing or refused
-// is read as the default army. Nothing here depends on what a player has unlocked, so
+// The first record is the king (troop type 0), and only the first; a string whose king is
+// missing or refused is read as the default army. Nothing here depends on what a player has unlocked, so
 // every peer reads the same string the same way.
 namespace sim {
 

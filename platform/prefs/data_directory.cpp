@@ -1,6 +1,7 @@
 #include "platform/prefs/data_directory.h"
 
 #include "platform/core/log.h"
+#include "platform/prefs/option_argument.h"
 
 #include <cstdlib>
 #include <optional>
@@ -15,8 +16,9 @@ constexpr std::string_view data_dir_option = "--data-dir";
 
 std::optional<std::filesystem::path> data_dir_argument(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
-        if (argv[i] != data_dir_option) continue;
-        if (i + 1 < argc && argv[i + 1][0] != '\0') return std::filesystem::path(argv[i + 1]);
+        const std::optional<std::string_view> folder = option_argument(data_dir_option, argc, argv, i);
+        if (!folder) continue;
+        if (!folder->empty()) return std::filesystem::path(*folder);
         log_error("--data-dir needs a folder after it; using the usual data directory.");
     }
     return std::nullopt;

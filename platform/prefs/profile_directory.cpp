@@ -1,6 +1,7 @@
 #include "platform/prefs/profile_directory.h"
 
 #include "platform/core/log.h"
+#include "platform/prefs/option_argument.h"
 
 #include <algorithm>
 #include <string>
@@ -22,12 +23,13 @@ bool is_profile_name(std::string_view name) {
 std::optional<std::filesystem::path> player_directory(const std::filesystem::path& data_dir, int argc,
                                                       const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
-        if (argv[i] != profile_option) continue;
-        if (i + 1 >= argc || !is_profile_name(argv[i + 1])) {
+        const std::optional<std::string_view> nombre = option_argument(profile_option, argc, argv, i);
+        if (!nombre) continue;
+        if (!is_profile_name(*nombre)) {
             log_error("--profile needs a name of letters, digits, '_' or '-' (at most 32)");
             return std::nullopt;
         }
-        return data_dir / "profiles" / argv[i + 1];
+        return data_dir / "profiles" / *nombre;
     }
     return data_dir;
 }

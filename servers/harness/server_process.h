@@ -2,7 +2,6 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "servers/harness/spawned_process.h"
 
 // Starting the servers' executables for tests and benchmarks, which must not reach
 // into each other's folders.
@@ -29,32 +28,11 @@ class server_process {
 public:
     server_process(const std::string& exe, std::vector<std::string> args,
                    const std::map<std::string, std::string>& extra_env = {}) {
-        // A server that closes a connection must not end the test with SIGPIPE: its
-        // servers would outlive it and hold the test runner's output open.
-        ::signal(SIGPIPE, SIG_IGN);
-        int out[2];
-        if (::pipe(out) != 0) return;
-        args.insert(args.begin(), exe);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> env_text;
-        for (char** e = environ; *e; ++e) env_text.emplace_back(*e);
-        for (const auto& [k, v] : extra_env) env_text.push_back(k + "=" + v);
-        std::vector<char*> envp;
-        for (auto& e : env_text) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        const pid_t parent = ::getpid();
-        pid_ = ::fork();
-        if (pid_ == 0) run_child(exe, out, parent, argv.data(), envp.data());
-        ::close(out[1]);
-        if (pid_ < 0) {
-            pid_ = -1;
-            ::close(out[0]);
-            return;
-        }
-        read_ports(out[0]);
-        ::close(out[0]);
+        const spawned_process p = spawn_with_output(exe, std::move(args), extra_env);
+        pid_ = p.pid;
+        if (p.output < 0) return;
+        read_ports(p.output);
+        ::close(p.output);
     }
     ~server_process() { stop(); }
     server_process(const server_process&) = delete;
@@ -103,20 +81,6 @@ public:
     }
 
 private:
-    // In the child, before it becomes the server: it ends with the process that started
-    // it, however that ends, so no server outlives its test. Only calls that are safe
-    // between fork and exec.
-    [[noreturn]] static void run_child(const std::string& exe, const int out[2], pid_t parent, char* const argv[],
-                                       char* const envp[]) {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent) ::_exit(127);
-        ::dup2(out[1], STDOUT_FILENO);
-        ::close(out[0]);
-        ::close(out[1]);
-        ::execve(exe.c_str(), argv, envp);
-        ::_exit(127);
-    }
-
     void read_ports(int fd) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (line_.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {

@@ -82,6 +82,8 @@ TEST(LaunchOptions, ContradictionsAndBadValuesStopWithAnError) {
         {"--ranking-url", "https://"},
         {"--ranking-ca", "/no/such/cert.pem"},
         {"--ranking-access-file", "/no/such/access"},
+        {"--data-dir", ""},
+        {"--data-dir="},
         {"tools"},
         {"tools", "paint"},
         {"tools", "grass", "--map", "9"},

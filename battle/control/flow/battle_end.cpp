@@ -45,18 +45,20 @@ void show_result(control::battle_flow& f, const char* texto) {
 
 }  // namespace
 
+int control::battle_flow::decided_winner() const { return finpendiente ? ganadorpendiente : b.playerganador; }
+
 void control::battle_flow::salirtiempo(int ganadorbatalla) {
     if (finpendiente) return;
     finpendiente = true;
     ganadorpendiente = ganadorbatalla;
+    cifras_fin = control::figures_of(b);
     end_battle();
 }
 
 void control::battle_flow::end_battle() {
     if (!battle_live(*this)) return;
     stop_input(*this);
-    const int ganadora = finpendiente ? ganadorpendiente : b.playerganador;
-    const bool gana = ganadora == session.playerid;
+    const bool gana = decided_winner() == session.playerid;
     if (gana) {
         show_result(*this, "YOU WIN");
         play_jingle(*this, "music1");

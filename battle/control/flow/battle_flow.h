@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/control/flow/results_figures.h"
 #include "battle/render/battle_drawing.h"
 #include "battle/session/battle_session.h"
 #include "battle/sim/battle_events.h"
@@ -229,6 +230,9 @@ public:
     };
     std::array<barra_jugador, 4> barras_jugadores;
     bool barras_buscadas = false;
+    // battle/control/hud/time_bar.cpp: at each grid refresh tick the time bar shows the
+    // battle's elapsed time, seconds.
+    void place_time_bar(float transcurrido);
 
     // ================================================================ end of battle
     // battle/control/flow: battle_end.cpp (the end steps), battle_rewards.cpp (rewards and
@@ -242,6 +246,9 @@ public:
     // with, or the local player out of a battle that goes on.
     bool finpendiente = false;
     int ganadorpendiente = -1;
+    // The slot the battle's end names the winner: the one it was decided with, which later
+    // deaths in the ticks that run on no longer change.
+    int decided_winner() const;
     plat::routine_handle cerrarinfointro_cor;  // the king banner's routine
     // The battle is decided for this peer, won by slot `ganadorbatalla`: the end steps run
     // now when the battle is live, else once it is. Only the first call counts.
@@ -265,6 +272,9 @@ public:
     bool dialogoapc = false;  // a panel was closed: the tour opens neither by itself
     // Per player slot: soldiers in total, dead soldiers, damage caused.
     std::array<int, 4> results_soldiers{}, results_dead{}, results_points{};
+    // The cards and totals as they stood when the end was decided, which the results show
+    // however long the battle takes to go live.
+    results_figures cifras_fin;
     plat::routine_handle fincamara_cor;
     void salirescribir();
     void estadisticas();

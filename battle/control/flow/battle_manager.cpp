@@ -30,7 +30,9 @@ void battle_manager::step_battle() {
     batalla.fixed_step(elapsed());
     flujo.on_events(batalla.eventos.pending());
     batalla.eventos.clear();
-    if (batalla.tiempobucle != tick && on_tick) on_tick(batalla.tiempobucle);
+    if (batalla.tiempobucle == tick) return;
+    if (soldados::tipo_de_tick(tick) == soldados::tipo_tick::refresco) flujo.place_time_bar(elapsed());
+    if (on_tick) on_tick(batalla.tiempobucle);
 }
 
 void battle_manager::update() {

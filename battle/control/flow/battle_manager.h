@@ -40,7 +40,8 @@ public:
     static constexpr int ticks_limite_online = 15000;
 
     // One fixed step of the battle, as every fixed step of the loop takes it: the
-    // simulation's step, then the events it recorded to the flow.
+    // simulation's step, then the events it recorded to the flow; after a grid refresh
+    // tick the time bar shows the elapsed time.
     void step_battle();
     // What the frame step reads of the controls: the camera it draws for and its pose, the
     // selection, and a released selection box in viewport coordinates.

@@ -12,6 +12,7 @@
 #include "battle/control/flow/battle_rewards.h"
 #include "battle/control/hud/hud_lookup.h"
 #include "battle/control/hud/hud_widgets.h"
+#include "battle/control/hud/statistics_panel.h"
 #include "battle/control/flow/results_figures.h"
 #include "battle/control/flow/results_tour.h"
 #include "battle/control/camera/camara.h"
@@ -118,6 +119,7 @@ std::string slot_title(const control::battle_flow& f, int slot) { return slot ==
 
 void write_column_titles(const control::battle_flow& f, plat::scene_object* panel) {
     for (int slot = 0; slot < 4; ++slot) set_text(child(panel, "textbotest" + slot_suffix(slot)), slot_title(f, slot));
+    if (panel != nullptr) control::place_statistics_columns(*panel, f.b.Playerss);
     if (f.b.Playerss != 2) return;
     // The third and fourth columns go whole: their frames, separators, titles and totals.
     for (const char* n : {"besta3", "besta4", "sepa3", "sepa4", "textbotest3", "textbotest4", "estadisticas3",
@@ -132,24 +134,27 @@ plat::scene_object& make_card(plat::scene_object& contenedor, const control::div
     namespace w = control::hud_widgets;
     plat::rect_transform& card = w::node(contenedor, "estacuadro", {{0.0f, 1.0f}, {0.0f, 0.0f}, {190.0f, 118.0f}, {0.0f, 1.0f}});
     w::box(card.object(), "fondo", {{0.5f, 0.5f}, {0.0f, 0.0f}, {190.0f, 118.0f}}, w::button_colour, false);
-    plat::rect_transform& slot = w::node(card.object(), "Item Slot", {{0.0f, 0.5f}, {50.0f, 0.0f}, {90.0f, 110.0f}});
-    w::box(slot.object(), "Icon", {{0.5f, 0.5f}, {0.0f, 0.0f}, {90.0f, 110.0f}}, w::text_colour, false);
-    plat::rect_transform& grupo = w::node(card.object(), "Texts Group", {{1.0f, 0.5f}, {-50.0f, 0.0f}, {100.0f, 110.0f}});
-    plat::rect_transform& precio = w::node(grupo.object(), "Price Group", {{0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 110.0f}});
-    plat::rect_transform& total = w::node(precio.object(), "total", {{0.5f, 0.5f}, {0.0f, 25.0f}, {100.0f, 50.0f}});
-    w::label(total.object(), "label", control::card_count_text(c), 28);
-    plat::rect_transform& dano = w::node(precio.object(), "dano", {{0.5f, 0.5f}, {0.0f, -28.0f}, {100.0f, 50.0f}});
-    w::label(dano.object(), "label", std::to_string(c.puntos), 28);
+    plat::rect_transform& slot = w::node(card.object(), "Item Slot", {{0.0f, 0.5f}, {38.0f, 0.0f}, {64.0f, 110.0f}});
+    w::box(slot.object(), "Icon", {{0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 110.0f}}, w::text_colour, false);
+    // Wide enough for "200/200" whole at the size the grid is drawn.
+    plat::rect_transform& grupo = w::node(card.object(), "Texts Group", {{1.0f, 0.5f}, {-62.0f, 0.0f}, {120.0f, 110.0f}});
+    plat::rect_transform& precio = w::node(grupo.object(), "Price Group", {{0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 110.0f}});
+    plat::rect_transform& total = w::node(precio.object(), "total", {{0.5f, 0.5f}, {0.0f, 25.0f}, {120.0f, 50.0f}});
+    w::label(total.object(), "label", control::card_count_text(c), 28).set_wrap(false);
+    plat::rect_transform& dano = w::node(precio.object(), "dano", {{0.5f, 0.5f}, {0.0f, -28.0f}, {120.0f, 50.0f}});
+    w::label(dano.object(), "label", std::to_string(c.puntos), 28).set_wrap(false);
     const control::card_place en = control::place_of_card(c.n);
     card.set_anchored_position({en.x, en.y});
     return card.object();
 }
 
-// A slot's grid of five cards a row shrinks to the width of its column.
+// A slot's grid of three rows of five cards shrinks into its column, from the column's
+// top left corner.
 void fit_card_grid(plat::scene_object& contenedor) {
     auto* r = contenedor.get_component<plat::rect_transform>();
     if (r == nullptr) return;
-    const float escala = std::min(1.0f, r->size().x / control::card_grid_width);
+    const float escala =
+        std::min({1.0f, r->size().x / control::card_grid_width, r->size().y / control::card_grid_height});
     r->transform().set_local_scale({escala, escala, 1.0f});
 }
 
@@ -176,7 +181,8 @@ void write_cards(control::battle_flow& f, battle_hud& h, plat::scene_object* pan
 }
 
 void write_totals(const control::battle_flow& f, plat::scene_object* panel) {
-    if (f.b.playerganador >= 0 && f.b.playerganador < 4) set_active(child(panel, "iconvic" + slot_suffix(f.b.playerganador)), true);
+    const int ganadora = f.decided_winner();
+    if (ganadora >= 0 && ganadora < 4) set_active(child(panel, "iconvic" + slot_suffix(ganadora)), true);
     for (int slot = 0; slot < 4; ++slot) {
         set_text(child(panel, "estadisticas" + slot_suffix(slot)),
                  control::totals_text(f.results_soldiers[slot], f.results_dead[slot], f.results_points[slot]));
@@ -184,7 +190,7 @@ void write_totals(const control::battle_flow& f, plat::scene_object* panel) {
 }
 
 void show_victory_banner(const control::battle_flow& f, battle_hud& h) {
-    if (f.b.playerganador != f.session.playerid) return;
+    if (f.decided_winner() != f.session.playerid) return;
     plat::scene_object* banner = h.engine().find_object("imagencarga2", true);
     const int oro = control::victory_gold(f.anadirorowin, f.darpremio);
     set_text(child(banner, "Label Text"), "You have won " + std::to_string(oro) + " gold");
@@ -217,7 +223,7 @@ void control::battle_flow::salirescribir() {
     partida_acabada = true;
     report_online_victory(*this);
     deselect_all(*this);
-    const control::results_figures cifras = control::figures_of(b);
+    const control::results_figures& cifras = cifras_fin;
     results_soldiers = cifras.soldiers;
     results_dead = cifras.dead;
     results_points = cifras.points;

@@ -20,6 +20,12 @@ void bind_buttons(control::battle_flow& f, control::battle_hud& h) {
     on_click(h.bestadistica.get(), [&f] { f.estadisticas(); });
     on_click(h.branking.get(), [&f] { f.inicio_online(); });
     on_click(h.bodialogo.get(), [&f] { f.verdialogoboton(); });
+    const auto dentro = [](const control::rect_ref& panel, std::string_view n) {
+        plat::rect_transform* r = panel.get();
+        return r != nullptr ? control::find_in_tree(&r->object(), n) : nullptr;
+    };
+    on_click(dentro(h.pestadisticas, "estadisticasclose"), [&f] { f.estadisticasclose(); });
+    on_click(dentro(h.onlinebattle, "closeonline"), [&f] { f.closeonline(); });
     plat::rect_transform* dialogo = h.dialogo.get();
     if (dialogo == nullptr) return;
     const auto parte = [dialogo](std::string_view n) { return control::find_in_tree(&dialogo->object(), n); };

@@ -35,6 +35,7 @@ std::string totals_text(int soldiers, int dead, int points);
 std::string card_count_text(const division_card& c);
 // Where a slot's n-th card hangs in its column: five a row, each in a cell of 200 x 126.
 inline constexpr float card_grid_width = 1000.0f;
+inline constexpr float card_grid_height = 378.0f;  // the three rows fifteen cards take
 struct card_place {
     float x = 0.0f;
     float y = 0.0f;

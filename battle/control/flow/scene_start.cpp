@@ -120,6 +120,11 @@ void set_up_hud(control::battle_flow& f, control::battle_hud& h, float ancho, fl
     lay_out_hud(h, f.auypmnn);
     lay_out_letterbox(h, f.auxpmnn, f.auypmnn);
     lay_out_results_buttons(h, std::min(f.auxpmnn, f.auypmnn));
+    // The tutorial, drawn at its reference size, would overflow a small screen.
+    if (plat::scene_object* tutorial = h.tutorial.get()) {
+        scale(plat::handle<plat::rect_transform>(*tutorial->get_component<plat::rect_transform>()),
+              std::min(f.auxpmnn, f.auypmnn));
+    }
     for (const control::object_ref& o : {h.bestadistica, h.branking, h.bodialogo}) {
         control::set_shown(o, false);
     }

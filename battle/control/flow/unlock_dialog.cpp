@@ -48,10 +48,15 @@ void fill_candidates(control::battle_flow& f) {
     if (!f.devolvergratis.empty() && f.soldcons != -1) f.soldcons = 0;
 }
 
-void hide_models(battle_hud& h) {
+// The models shown before go, and their spinning with them: one model at a time.
+void remove_models(battle_hud& h) {
     plat::scene_object* holder = part(h, "dialogomodelo");
     if (holder == nullptr) return;
-    for (std::size_t i = 0; i < holder->child_count(); ++i) holder->child(i).set_active(false);
+    for (std::size_t i = 0; i < holder->child_count(); ++i) {
+        plat::scene_object& modelo = holder->child(i);
+        modelo.set_active(false);
+        h.engine().destroy(modelo);
+    }
 }
 
 // SpinObject: a quarter of a turn every 2.25 seconds, for as long as the model exists.
@@ -126,7 +131,7 @@ void control::battle_flow::verdialogo() {
     if (soldcons == -1) {
         soldcons = 0;
     } else {
-        hide_models(*h);
+        remove_models(*h);
     }
     if (soldcons < 0 || soldcons >= cuantos) soldcons = 0;
     const listasoldados::tiposoldado* c = devolvergratis[soldcons];

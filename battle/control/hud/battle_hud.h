@@ -25,6 +25,10 @@ namespace control {
 using object_ref = plat::handle<plat::scene_object>;
 using rect_ref = plat::handle<plat::rect_transform>;
 
+// The time bar is this long in its track's units: the battle's time limit slides it this
+// far to the left, out of its track.
+inline constexpr float time_bar_length = 1556.0f;
+
 // A panel that slides in from the left edge and back out.
 struct sliding_panel {
     rect_ref rect;
@@ -80,6 +84,7 @@ public:
     std::array<plat::handle<plat::text>, 4> nombrev;  // name bars of slots 0 to 3
     // The portraits by the name bars: image8 (slot 1), image9 (slot 0), image10, image11.
     object_ref image8, image9, image10, image11;
+    rect_ref barratiempo;  // the time left, inside its masked track
 
     // ---------------------------------------------------------------- loading and intro
     rect_ref imageninicio;  // the start picture

@@ -5,6 +5,7 @@
 
 #include "battle/control/camera/camara.h"
 #include "battle/control/flow/battle_flow.h"
+#include "battle/control/hud/hud_colours.h"
 #include "battle/control/hud/player_bars.h"
 #include "battle/render/loading/hud_pieces.h"
 #include "battle/sim/life_ratios.h"
@@ -18,10 +19,9 @@ namespace control {
 namespace {
 
 using tipo_division = soldados::tipo_division;
-
-constexpr plat::vec4 blanco{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr plat::vec4 negro{0.0f, 0.0f, 0.0f, 1.0f};
-constexpr plat::vec4 rojo2{0.85f, 0.1f, 0.1f, 1.0f};
+using hud_colours::blanco;
+using hud_colours::negro;
+using hud_colours::rojo2;
 
 bool selected(const battle_flow& f, int division) {
     const auto& l = f.amigosseleccionados;

@@ -13,6 +13,7 @@
 #include "platform/core/object_template.h"
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect_mask.h"
 
 namespace control {
 
@@ -136,6 +137,20 @@ plat::scene_object& player_bar(plat::scene_object& canvas, const std::string& gr
     return g;
 }
 
+// The time left: a bar as long as its track, sliding left out of it as the battle's time
+// runs (the flow places it); the track is shown 240 pixels wide and cuts the bar off.
+void time_bar(plat::scene_object& canvas, battle_hud& h) {
+    constexpr float ancho_visto = 240.0f;
+    plat::image& pista = hud_widgets::box(canvas, "fondotiempo", {top_middle, {0.0f, -20.0f}, {time_bar_length, 10.0f}},
+                                          {0.0f, 0.0f, 0.0f, 0.6f}, false);
+    pista.object().transform().set_local_scale({ancho_visto / time_bar_length, 1.0f, 1.0f});
+    pista.object().add_component<plat::rect_mask>();
+    plat::image& barra = hud_widgets::box(pista.object(), "barratiempo",
+                                          {{0.0f, 0.5f}, {0.0f, 0.0f}, {time_bar_length, 10.0f}, {0.0f, 0.5f}},
+                                          hud_widgets::highlight_colour, false);
+    h.barratiempo = barra.object().get_component<plat::rect_transform>();
+}
+
 void player_bars(plat::scene_object& canvas, battle_hud& h) {
     player_bar(canvas, "barjugador1", 0, -44.0f, h);
     player_bar(canvas, "barjugador2", 1, -44.0f, h);
@@ -145,11 +160,7 @@ void player_bars(plat::scene_object& canvas, battle_hud& h) {
     h.image8 = canvas.find_child("barjugador2/image8");
     h.image10 = canvas.find_child("vsmar1/image10");
     h.image11 = canvas.find_child("vsmar2/image11");
-    plat::image& tiempo = hud_widgets::box(canvas, "fondotiempo", {top_middle, {0.0f, -20.0f}, {240.0f, 10.0f}},
-                                           {0.0f, 0.0f, 0.0f, 0.6f}, false);
-    plat::image& barra = hud_widgets::box(tiempo.object(), "barratiempo", {{0.0f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f}},
-                                          hud_widgets::highlight_colour, false);
-    barra.object().get_component<plat::rect_transform>()->set_pivot({0.0f, 0.5f});
+    time_bar(canvas, h);
 }
 
 // The small settings menu over its button: sound and vibration in the column the battle's
@@ -185,9 +196,9 @@ void play_controls(plat::scene_object& canvas, battle_hud& h, control::battle_fl
                                            {0.0f, 0.0f, 0.0f, 0.35f}, false);
     h.barras = barras.object();
     h.bocultarbarra = hud_widgets::button(canvas, "bocultarbarra", {bottom_right, {-60.0f, 60.0f}, {64.0f, 64.0f}},
-                                          "HIDE", press, {}, 15).object();
+                                          "HIDE", press, [&f] { f.ocultarbarra(); }, 15).object();
     h.mostrarbarra = hud_widgets::button(canvas, "mostrarbarra", {bottom_right, {-60.0f, 60.0f}, {64.0f, 64.0f}},
-                                         "SHOW", press, {}, 15).object();
+                                         "SHOW", press, [&f] { f.mostrarbarras(); }, 15).object();
     plat::button& cuadro = hud_widgets::button(canvas, "bhacercuadro", {bottom_right, {-140.0f, 105.0f}, {64.0f, 64.0f}},
                                                "BOX", press, [&f] { f.controlhacercuadro(); }, 15);
     h.bhacercuadro = cuadro.object();
@@ -208,13 +219,21 @@ void play_controls(plat::scene_object& canvas, battle_hud& h, control::battle_fl
 }
 
 // Where battle loading puts each local division's marker: the screen, with the marker
-// template "division" the markers copy, itself never shown.
-void marker_places(plat::scene_object& canvas) {
+// template "division" the markers copy, itself never shown. A marker is a button: a tap
+// selects or deselects its division, and the touch is the HUD's, not the camera's.
+void marker_places(plat::scene_object& canvas, control::battle_flow& f) {
     hud_widgets::filler(canvas, "Pantalla");
     const auto plantilla = canvas.engine()->content().builtin<plat::object_template>("division");
     if (!plantilla) return;
     plat::scene_object& division = canvas.engine()->instantiate(plantilla->root(), &canvas);
     division.set_name("division");
+    // The card's ground takes the touches; its other pictures let them through to it.
+    if (plat::scene_object* fondo = division.find_child("fondofondo")) {
+        if (auto* imagen = fondo->get_component<plat::image>()) imagen->set_raycast_target(true);
+    }
+    plat::button& boton = division.add_component<plat::button>();
+    boton.add_press_listener([&f](plat::scene_object&) { f.evitarmarcado(); });
+    boton.add_click_listener([&f](plat::scene_object& marcador) { f.movermarcador(marcador); });
     division.set_active(false);
 }
 
@@ -247,7 +266,7 @@ void sound_sources(battle_hud& h, battle_controls& c, battle_drawing& d, plat::s
 void build_play_hud(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
     player_bars(canvas, h);
     play_controls(canvas, h, f);
-    marker_places(canvas);
+    marker_places(canvas, f);
     h.controldivision = formation_panel(canvas, h, f);
     h.controldivisiones = arrangement_panel(canvas, h, f);
     h.botondesel = deselect_panel(canvas, f);
@@ -259,6 +278,7 @@ battle_hud& build_battle_hud(plat::scene& escena, control::battle_flow& f, plat:
     canvas.add_component<plat::canvas>();
     battle_hud& h = canvas.add_component<battle_hud>();
     build_play_hud(canvas, h, f);
+    build_fade_cover(canvas, h);
     build_hud_panels(canvas, h, f);
     build_hud_covers(canvas, h, f);
     sound_sources(h, f.controls(), f.d, sonido);

@@ -101,8 +101,11 @@ void loading_panel(plat::scene_object& canvas, battle_hud& h, control::battle_fl
 
 }  // namespace
 
-void build_hud_covers(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
+void build_fade_cover(plat::scene_object& canvas, battle_hud& h) {
     h.negroimg = cover(canvas, "negroimg", {0.0f, 0.0f, 0.0f, 0.0f});
+}
+
+void build_hud_covers(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
     letterbox(canvas, h);
     start_picture(canvas, h);
     loading_panel(canvas, h, f);

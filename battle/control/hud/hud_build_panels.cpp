@@ -5,6 +5,7 @@
 #include "battle/control/hud/hud_build_parts.h"
 #include "battle/control/hud/hud_touch.h"
 #include "battle/control/hud/hud_widgets.h"
+#include "battle/control/hud/statistics_panel.h"
 #include "battle/control/flow/battle_flow.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
@@ -105,13 +106,23 @@ void help_box(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f
     plat::scene_object& p = fondo.object();
     h.ayuda1 = p.get_component<plat::rect_transform>();
     h.ayudatext = titled(p, "ayudatext", {centre, {-20.0f, 0.0f}, {520.0f, 150.0f}}, "", 24, plat::text_alignment::middle_left);
-    hud_widgets::button(p, "cerrar", {{1.0f, 1.0f}, {-28.0f, -28.0f}, {44.0f, 44.0f}}, "X", take(f),
-                        [&f] { f.ayudaquitar(); }, 22);
+    hud_widgets::close_button(p, "cerrar", take(f), [&f] { f.ayudaquitar(); });
     p.set_active(false);
+}
+
+// The victory banner under the results' panels, which cover it when they open.
+plat::scene_object& victory_banner(plat::scene_object& canvas) {
+    plat::image& victoria = hud_widgets::box(canvas, "imagencarga2", {{0.5f, 1.0f}, {0.0f, -150.0f}, {640.0f, 150.0f}},
+                                             hud_widgets::panel_colour, false);
+    titled(victoria.object(), "Level Text", {centre, {0.0f, 30.0f}, {600.0f, 60.0f}}, "", 44);
+    titled(victoria.object(), "Label Text", {centre, {0.0f, -35.0f}, {600.0f, 40.0f}}, "", 24);
+    return victoria.object();
 }
 
 // The results' panels and buttons: what the later parts of the battle fill in.
 void results(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
+    plat::scene_object& victoria = victory_banner(canvas);
+
     plat::image& dialogo = panel(canvas, "dialogo", {centre, {-250.0f, 325.0f}, {500.0f, 600.0f}, {0.0f, 1.0f}}, f);
     titled(dialogo.object(), "dialogotitulo", {{0.5f, 1.0f}, {0.0f, -40.0f}, {460.0f, 50.0f}}, "", 30);
     titled(dialogo.object(), "dialogotexto2", {{0.5f, 0.0f}, {0.0f, 130.0f}, {460.0f, 50.0f}}, "", 22);
@@ -123,32 +134,11 @@ void results(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f)
     h.dialogo = dialogo.object().get_component<plat::rect_transform>();
 
     plat::image& ranking = panel(canvas, "onlinebattle", {centre, {0.0f, 75.0f}, {760.0f, 640.0f}}, f);
+    titled(ranking.object(), "titulo", {{0.5f, 1.0f}, {0.0f, -40.0f}, {600.0f, 50.0f}}, "RANKING", 32);
+    hud_widgets::close_button(ranking.object(), "closeonline", take(f), {});
     h.onlinebattle = ranking.object().get_component<plat::rect_transform>();
 
-    plat::image& estadisticas = panel(canvas, "pestadisticas", {centre, {0.0f, 50.0f}, {1160.0f, 560.0f}}, f);
-    plat::scene_object& e = estadisticas.object();
-    for (int c = 1; c <= 4; ++c) {
-        const std::string n = std::to_string(c);
-        const std::string sufijo = c == 1 ? "" : n;
-        const float x = -435.0f + 290.0f * static_cast<float>(c - 1);
-        titled(e, "textbotest" + n, {centre, {x, 240.0f}, {270.0f, 40.0f}}, "", 22);
-        hud_widgets::node(e, "contentpestadistica" + sufijo, {centre, {x, 0.0f}, {270.0f, 400.0f}});
-        titled(e, "estadisticas" + n, {centre, {x, -240.0f}, {270.0f, 50.0f}}, "", 14);
-        hud_widgets::box(e, "iconvic" + n, {centre, {x + 120.0f, 240.0f}, {30.0f, 30.0f}}, hud_widgets::highlight_colour, false)
-            .object().set_active(false);
-    }
-    for (int c = 3; c <= 4; ++c) {
-        const std::string n = std::to_string(c);
-        hud_widgets::node(e, "besta" + n, {centre, {0.0f, 0.0f}, {0.0f, 0.0f}});
-        hud_widgets::box(e, "sepa" + n, {centre, {-580.0f + 290.0f * static_cast<float>(c - 1), 0.0f}, {2.0f, 500.0f}},
-                         hud_widgets::text_colour, false);
-    }
-    h.pestadisticas = e.get_component<plat::rect_transform>();
-
-    plat::image& victoria = hud_widgets::box(canvas, "imagencarga2", {{0.5f, 1.0f}, {0.0f, -150.0f}, {640.0f, 150.0f}},
-                                             hud_widgets::panel_colour, false);
-    titled(victoria.object(), "Level Text", {centre, {0.0f, 30.0f}, {600.0f, 60.0f}}, "", 44);
-    titled(victoria.object(), "Label Text", {centre, {0.0f, -35.0f}, {600.0f, 40.0f}}, "", 24);
+    build_statistics_panel(canvas, h, f);
 
     // One row left of EXIT in the corner, sharing its lower edge, and low enough to stay
     // clear of the unlock dialog's and the statistics panel's lower edges.
@@ -159,8 +149,8 @@ void results(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f)
     h.branking = boton("branking", -775.0f, "RANKING");
     h.bestadistica = boton("bestadistica", -515.0f, "STATISTICS");
     h.bodialogo = boton("bdialogo", -255.0f, "NEW TROOPS");
-    for (const object_ref& o : {object_ref(dialogo.object()), object_ref(ranking.object()), object_ref(e),
-                                object_ref(victoria.object()), h.branking, h.bestadistica, h.bodialogo}) {
+    for (const object_ref& o : {object_ref(dialogo.object()), object_ref(ranking.object()), object_ref(victoria),
+                                h.branking, h.bestadistica, h.bodialogo}) {
         set_shown(o, false);
     }
 }

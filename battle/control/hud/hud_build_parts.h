@@ -16,12 +16,14 @@ class battle_hud;
 // What the player plays with: formation, arrangement and deselect panels, name and life
 // bars, the markers' bar, the box-selection and settings buttons, the centre banner.
 void build_play_hud(plat::scene_object& canvas, battle_hud& h, battle_flow& f);
+// The black cover of the intro's cuts and the results' tour: over the battle and its play
+// HUD, under every panel, dialog and button built after it.
+void build_fade_cover(plat::scene_object& canvas, battle_hud& h);
 // Panels opened over the battle: settings, tutorial, exit, help box, and the results'
 // statistics, ranking and unlock panels with their buttons.
 void build_hud_panels(plat::scene_object& canvas, battle_hud& h, battle_flow& f);
 // What covers the battle while it loads and opens: the letterbox with its caption, the
-// black cover of the intro's cuts, the start picture, the loading panel and bar, the
-// black cover of the loading.
+// start picture, the loading panel and bar, the black cover of the loading.
 void build_hud_covers(plat::scene_object& canvas, battle_hud& h, battle_flow& f);
 
 }  // namespace control

@@ -127,6 +127,8 @@ void control::battle_flow::cambiarcalidad() {
         pref::write(*prefs, pref::calidad, s->value());
         prefs->save();
     }
+    // The bands take the new quality from the next frame on, not from the next battle.
+    d.configurarcalidad();
 }
 
 void control::battle_flow::abrirtutorial() {

@@ -52,4 +52,10 @@ plat::button& button(plat::scene_object& parent, const std::string& name, const 
     return b;
 }
 
+plat::button& close_button(plat::scene_object& panel, const std::string& name, std::function<void()> on_press,
+                           std::function<void()> on_click) {
+    return button(panel, name, {{1.0f, 1.0f}, {-30.0f, -30.0f}, {44.0f, 44.0f}}, "X", std::move(on_press),
+                  std::move(on_click), 22);
+}
+
 }  // namespace control::hud_widgets

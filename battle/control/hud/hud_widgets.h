@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/control/hud/hud_colours.h"
 #include "platform/core/math.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -18,9 +19,10 @@ class scene_object;
 namespace control::hud_widgets {
 
 // Colours of the HUD.
-inline constexpr plat::vec4 panel_colour{0.10f, 0.13f, 0.17f, 0.86f};
-inline constexpr plat::vec4 button_colour{0.17254902f, 0.24313726f, 0.3137255f, 0.95f};
-inline constexpr plat::vec4 text_colour{0.9254902f, 0.9411765f, 0.94509804f, 1.0f};
+// Panels are opaque: one that opens over another hides what is beneath it.
+inline constexpr plat::vec4 panel_colour{0.10f, 0.13f, 0.17f, 1.0f};
+inline constexpr plat::vec4 button_colour{hud_colours::negro.x, hud_colours::negro.y, hud_colours::negro.z, 0.95f};
+inline constexpr plat::vec4 text_colour = hud_colours::blanco;
 inline constexpr plat::vec4 highlight_colour{0.94509804f, 0.76862746f, 0.05882353f, 1.0f};
 inline constexpr plat::vec4 clear{0.0f, 0.0f, 0.0f, 0.0f};
 
@@ -48,5 +50,8 @@ plat::text& label(plat::scene_object& parent, const std::string& name, const std
 plat::button& button(plat::scene_object& parent, const std::string& name, const placement& p,
                      const std::string& caption, std::function<void()> on_press,
                      std::function<void()> on_click, int font_size = 18);
+// A panel's close button, "X" in its top right corner.
+plat::button& close_button(plat::scene_object& panel, const std::string& name, std::function<void()> on_press,
+                           std::function<void()> on_click);
 
 }  // namespace control::hud_widgets

@@ -6,6 +6,7 @@
 
 #include "battle/control/hud/battle_hud.h"
 #include "battle/control/camera/camara.h"
+#include "battle/control/hud/hud_colours.h"
 #include "battle/control/hud/hud_touch.h"
 #include "battle/render/battle_drawing.h"
 #include "battle/control/flow/battle_flow.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-constexpr plat::vec4 negro2{0.0f, 0.0f, 0.0f, 1.0f};
-constexpr plat::vec4 texto1{0.7921569f, 0.73333335f, 0.6509804f, 1.0f};
+using control::hud_colours::negro2;
+using control::hud_colours::texto1;
 constexpr float marker_row_drop = 120.0f;
 // The height division creation gives the marker bar, reference pixels.
 constexpr float marker_bar_height = 66.0f;

@@ -112,10 +112,20 @@ void place_in_row(fila_divisiones& f, miembro& m, bool primero, bool al_mas) {
     m.colocado = f.world(centro, f.lado_positivo ? f.centro_c + b : f.centro_c - b);
 }
 
+// A division no distance compares for (a point that is not a number) takes its turn in
+// selection order; the order it gets is refused downstream as not finite.
+eleccion first_unplaced(const std::vector<bool>& colocados) {
+    for (std::size_t k = 0; k < colocados.size(); ++k) {
+        if (!colocados[k]) return {static_cast<int>(k), true};
+    }
+    return {};
+}
+
 void build_row(fila_divisiones& f, std::vector<miembro>& miembros) {
     std::vector<bool> colocados(miembros.size(), false);
     for (std::size_t ronda = 0; ronda < miembros.size(); ++ronda) {
-        const eleccion e = nearest_to_an_edge(f, miembros, colocados);
+        eleccion e = nearest_to_an_edge(f, miembros, colocados);
+        if (e.k < 0) e = first_unplaced(colocados);
         place_in_row(f, miembros[e.k], ronda == 0, e.al_mas);
         colocados[e.k] = true;
     }

@@ -105,6 +105,8 @@ void hand_over_death(paso_frame& p, division_en_curso& dv, turno& t) {
         s.estados = soldados::death;
         remove_objects(t);
     }
+    // The view forgets the body at once; its death routine remembers it was seen.
+    t.sd.visto_al_morir = t.v.visibles;
     t.v.visibles = t.v.cerca = false;
     t.sd.precerca = t.sd.lejos = t.sd.muylejos = false;
     t.sd.procesarmuerte = true;

@@ -52,10 +52,11 @@ void play_death(soldado& s, soldier_drawing& sd, bool cerca) {
     s.estados = muerte;
 }
 
-void cry(const battle_drawing& d, const soldado& s, const sim::vista_soldado& v) {
+// A soldier that was in view when it fell cries a second later, when near enough to hear.
+void cry(const battle_drawing& d, const soldado& s, const soldier_drawing& sd, const sim::vista_soldado& v) {
     soldados& b = d.b;
     const float oido = b.vista.distanciasonido;
-    if (!d.sonidos || !v.visibles || !(v.distan > 0.0f) || !(v.distan < oido)) return;
+    if (!d.sonidos || !sd.visto_al_morir || !(v.distan > 0.0f) || !(v.distan < oido)) return;
     if (b.contadorsonidos3 > 1) return;
     d.play_one_shot(cry_of(s.variable.fijo->tipo), crowd::heard_volume(oido, v.distan));
     ++b.contadorsonidos3;
@@ -81,7 +82,7 @@ plat::routine battle_drawing::LateCall(int sold, float tiempom) {
     soldado& s = b.soldiers[i];
     play_death(s, soldiers[i], vistas[i].cerca);
     co_await plat::wait_seconds(espera_grito);
-    cry(*this, s, vistas[i]);
+    cry(*this, s, soldiers[i], vistas[i]);
     start_routine(LateCallso(sold));
 }
 

@@ -55,7 +55,9 @@ struct hud_place {
     bool hidden;
 };
 
-constexpr std::array<hud_place, 14> hud_layout = {{
+// The results' buttons are laid out once, with the scene: they keep their row beside the
+// exit whatever the screen. Loading only hides them.
+constexpr std::array<hud_place, 11> hud_layout = {{
     {"infointro", 1.0f, false, {}, true},
     {"barras", 1.4f, false, {}, false},
     {"cuadroicono", 1.0f, false, {}, false},
@@ -67,10 +69,8 @@ constexpr std::array<hud_place, 14> hud_layout = {{
     {"mostrarbarra", 1.0f, true, {-60, 60}, true},
     {"bhacercuadro", 1.0f, true, {-140, 105}, true},
     {"salirpanel", 1.0f, false, {}, false},
-    {"branking", 1.2f, true, {-710, 125}, true},
-    {"bestadistica", 1.2f, true, {-450, 125}, true},
-    {"bdialogo", 1.2f, true, {-190, 125}, true},
 }};
+constexpr std::array<const char*, 3> results_buttons = {"branking", "bestadistica", "bdialogo"};
 
 void lay_out_hud(battle_drawing& d) {
     plat::engine& e = d.engine();
@@ -81,6 +81,7 @@ void lay_out_hud(battle_drawing& d) {
         hud_pieces::lay_out(e, d, h.name, d.auxpm / h.scale_divisor, h.placed ? &at : nullptr);
         if (h.hidden) hud_pieces::hide(e, d, h.name);
     }
+    for (const char* boton : results_buttons) hud_pieces::hide(e, d, boton);
     hud_pieces::hide(e, d, "salirbueno");
     if (plat::scene_object* cuadro = hud_pieces::find(e, d, "bhacercuadro")) {
         if (plat::scene_object* cerrar = cuadro->find_child("Iconclose")) cerrar->set_active(false);

@@ -48,6 +48,7 @@ TEST_F(army_reading, WhatThePeerCannotMeanIsLeftOutAndTheRestKept) {
         {"formation 0", king + "110127324" + infantry, 2},
         {"troop type 8", king + "182127324" + infantry, 2},
         {"a dragon of a faction without one", "601587199" + std::string("673127324"), 1},
+        {"later kings", "101100100303275047303275047" + infantry, 2},
         {"sixteen records", king + repeated(infantry, 15), 15},
         {"a 200-character string", king + repeated(infantry, 21) + "11", 15},
     };

@@ -55,6 +55,33 @@ TEST(TargetGrid, CellGoesToTheSoldierWithFewerAttackersAndTheFirstOnATie) {
     EXPECT_EQ(cell_at(*b, x0 + 5000.0f, z0), nullptr);
     EXPECT_EQ(cell_at(*b, 1500.0f, z0), nullptr);
     EXPECT_EQ(d.variable.posiciones2, clave);
+
+    // The usable cells are 1 to 299 on both axes: the last row and column take soldiers,
+    // cell 0 and the cells past the grid take none, and no row's neighbour is touched.
+    struct borde {
+        float x, z;
+        bool dentro;
+    };
+    const borde bordes[] = {{599000.0f, z0, true},   {x0, 599000.0f, true},  {x0, 600500.0f, false},
+                            {600500.0f, z0, false},  {x0, 1500.0f, false},   {1500.0f, 1500.0f, false}};
+    for (const borde& k : bordes) {
+        SCOPED_TRACE(std::to_string(k.x) + " " + std::to_string(k.z));
+        d.variable.posiciones = {k.x, 0.0f, k.z};
+        b->refresh_target_grid(d);
+        const int cx = sim::target_cell(k.x);
+        const int cz = sim::target_cell(k.z);
+        if (k.dentro) {
+            EXPECT_EQ(cell_at(*b, k.x, k.z), &d.variable);
+        } else if (cx < soldados::limitpos) {
+            for (int z = 0; z < soldados::limitpos; ++z) EXPECT_NE(b->posiciones[cx][z], &d.variable) << z;
+        }
+        if (cx + 1 < soldados::limitpos) {
+            EXPECT_EQ(b->posiciones[cx + 1][0], nullptr) << "past the end of a row";
+        }
+        if (cz >= soldados::limitpos) {
+            EXPECT_EQ(d.variable.posiciones2.z, 599000.0f) << "the old key is kept";
+        }
+    }
 }
 
 // Division 0 attacks division 1, whose aimed soldier dies: normal ticks note it, the next

@@ -27,6 +27,8 @@ TEST(DataDirectory, ComesFromTheCommandLineThenXdgThenHome) {
         {"relative/data", {"ormgard"}, "/home/ana/.local/share/ormgard-online"},
         {"/xdg", {"ormgard", "--data-dir", "/tmp/mine"}, "/tmp/mine"},
         {"/xdg", {"ormgard", "--fast", "--data-dir", "here"}, "here"},
+        {"/xdg", {"ormgard", "--data-dir=/tmp/mine"}, "/tmp/mine"},
+        {"/xdg", {"ormgard", "--data-dirt", "/tmp/mine"}, "/xdg/ormgard-online"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);

@@ -17,6 +17,7 @@ TEST(PlayerDirectory, EachProfileHasItsOwnFolderInsideTheDataDirectory) {
     EXPECT_EQ(folder_for({}), std::filesystem::path("/data"));
     EXPECT_EQ(folder_for({"--profile", "alice"}), std::filesystem::path("/data/profiles/alice"));
     EXPECT_EQ(folder_for({"--headless", "--profile", "Bob_2-x"}), std::filesystem::path("/data/profiles/Bob_2-x"));
+    EXPECT_EQ(folder_for({"--profile=alice"}), std::filesystem::path("/data/profiles/alice"));
 }
 
 TEST(PlayerDirectory, RefusesANameThatIsNotOneFolder) {
@@ -25,6 +26,8 @@ TEST(PlayerDirectory, RefusesANameThatIsNotOneFolder) {
         EXPECT_EQ(folder_for({"--profile", bad}), std::nullopt) << bad;
     }
     EXPECT_EQ(folder_for({"--profile"}), std::nullopt);
+    EXPECT_EQ(folder_for({"--profile="}), std::nullopt);
+    EXPECT_EQ(folder_for({"--profile=../x"}), std::nullopt);
     EXPECT_TRUE(log.contains("--profile needs a name"));
 }
 

@@ -3,6 +3,8 @@
 #include "battle/control/flow/battle_scene.h"
 #include "content/register_content.h"
 
+#include <gtest/gtest.h>
+
 namespace test_support {
 
 battle_loading_fixture::battle_loading_fixture() : catalogo(std::make_unique<listasoldados>()) {
@@ -27,6 +29,15 @@ bool battle_loading_fixture::load(std::string ejercito1, std::string ejercito2, 
     manager->dibujo.rungame(std::move(ejercitos));
     // The flow takes the loaded battle over on the frame after the drawing finished.
     return run_until([this] { return manager->dibujo.load_failure.has_value() || manager->flujo.cargada; });
+}
+
+void battle_loading_fixture::look_from_above(plat::vec3 hacia, float altura) {
+    plat::scene_object* camara = e().find_object("Main Camera");
+    ASSERT_NE(camara, nullptr);
+    const plat::vec3 desde = hacia + plat::vec3(0.0f, altura, -1.5f * altura - 2.0f);
+    camara->transform().set_position(desde);
+    camara->transform().set_rotation(plat::look_rotation(hacia - desde));
+    flow().playero->posyc = altura;
 }
 
 bool battle_loading_fixture::run_until(const std::function<bool()>& condition, int frames) {

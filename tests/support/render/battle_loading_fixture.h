@@ -25,6 +25,8 @@ struct battle_loading_fixture {
     // their armies, factors) first. True when loading ended within the frame limit.
     bool load(std::string ejercito1, std::string ejercito2, int mapa = 1,
               const std::function<void(control::battle_manager&, armies&)>& before = {});
+    // The battle camera `altura` over the point and behind it, looking at it.
+    void look_from_above(plat::vec3 hacia, float altura);
     // Runs frames until `condition` holds; false after `frames` frames.
     bool run_until(const std::function<bool()>& condition, int frames = 5000);
 

@@ -114,7 +114,6 @@ TEST(BattleEnd, RunsOnceWhicheverEntryComesFirst) {
     s.start();
     store_before(s.prefs, 3);
     soldados& b = *s.batalla;
-    control::battle_flow& f = *s.flujo;
     b.playerganador = 0;
     s.camera->start = true;
     b.empezada = true;
@@ -157,6 +156,122 @@ TEST(BattleEnd, TheKingBannerTellsTheLossAndGivesWayToTheResult) {
     f.salirtiempo(0);
     seconds(9.0);
     EXPECT_EQ(banner().first, "YOU WIN");
+}
+
+// The battle of a HUD scene running live, as loading and the intro leave it, with its
+// time limit counted from `antes` seconds ago.
+void run_live(hud_scene& s, float antes) {
+    s.flujo->cargada = true;
+    s.dibujo->todocargado = true;
+    s.dibujo->tiempoinicio = s.engine().time().real_time_since_startup() - antes;
+    s.batalla->empezada = true;
+    s.camera->start = true;
+}
+
+void kill_division(soldados& b, int division, int cuantos) {
+    const soldados::tipo_division& d = b.divisioneslista[static_cast<std::size_t>(division)];
+    for (int i = d.primero; i <= d.ultimo && cuantos > 0; ++i) {
+        if (!b.soldiers[i].variable.vivo) continue;
+        b.matar(b.soldiers[i], 1, 0);
+        --cuantos;
+    }
+}
+
+// What a later death might change: the banner, the winner and the stored rewards.
+struct ended {
+    std::string banner;
+    bool shown;
+    int ganador;
+    int playerganador;
+    records stored;
+};
+
+ended what_ended(hud_scene& s) {
+    return {s.hud->infovs->content(), control::shown(s.hud->infointro), s.flujo->ganador, s.batalla->playerganador,
+            read_records(s.stored())};
+}
+
+// Once the battle has ended, a king falling in the ticks that run on through the results
+// changes nothing of its end: two armies ended by the time limit with slot 0 ahead, and
+// four armies after the local player is out.
+TEST(BattleEnd, AKingFallingAfterTheEndChangesNothing) {
+    struct caso {
+        const char* nombre;
+        int jugadores;
+        int rey_caido;  // the division of the king that falls afterwards
+    };
+    const caso casos[] = {{"two armies, time up", 2, 2}, {"four armies, the local player out", 4, 4}};
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::vector<control_test::fuerza> cuatro = {
+            {0, 4, {300, 0, 100}, 1, true}, {0, 1, {280, 0, 120}, 12}, {1, 4, {300, 0, 500}, 1, true},
+            {1, 1, {300, 0, 480}, 12}, {2, 4, {100, 0, 300}, 1, true}, {2, 1, {120, 0, 300}, 12},
+            {3, 4, {500, 0, 300}, 1, true}, {3, 1, {480, 0, 300}, 12}};
+        hud_scene s = c.jugadores == 4 ? hud_scene(cuatro, 4) : hud_scene();
+        s.start();
+        store_before(s.prefs, 3);
+        soldados& b = *s.batalla;
+        if (c.jugadores == 2) {
+            kill_division(b, 3, 6);  // slot 0 ahead
+            run_live(s, soldados::tiempopartida + 1.0f);
+        } else {
+            run_live(s, 0.0f);
+            kill_division(b, 0, 1);
+            kill_division(b, 1, 12);  // the local player out, the others fighting on
+        }
+        for (int paso = 0; paso < 400 && s.camera->start; ++paso) s.frames(1);
+        ASSERT_FALSE(s.camera->start) << "the battle ended";
+        const ended antes = what_ended(s);
+        EXPECT_EQ(antes.banner, c.jugadores == 2 ? "YOU WIN" : "YOU LOST");
+
+        kill_division(b, c.rey_caido, 1);
+        s.frames(static_cast<int>(9.0 / hud_scene::frame_seconds));
+        EXPECT_EQ(what_ended(s).banner, antes.banner);
+        EXPECT_TRUE(what_ended(s).shown) << "the results' tour shows the banner";
+        EXPECT_EQ(what_ended(s).ganador, antes.ganador);
+        EXPECT_EQ(what_ended(s).stored, antes.stored);
+        if (c.jugadores == 2) {
+            EXPECT_EQ(what_ended(s).playerganador, antes.playerganador);
+        }
+    }
+}
+
+// Four armies: the local player is out before the battle is live, and the others fight
+// on. When the battle goes live its end shows the slot that was ahead when the local
+// player went out, whoever leads by then.
+TEST(BattleEnd, AnEndWaitingForTheBattleToGoLiveKeepsItsWinner) {
+    hud_scene s(
+        {{0, 4, {300, 0, 100}, 1, true}, {0, 1, {280, 0, 120}, 12}, {1, 4, {300, 0, 500}, 1, true},
+         {1, 1, {300, 0, 480}, 12}, {2, 4, {100, 0, 300}, 1, true}, {2, 1, {120, 0, 300}, 12},
+         {3, 4, {500, 0, 300}, 1, true}, {3, 1, {480, 0, 300}, 12}},
+        4);
+    s.start();
+    soldados& b = *s.batalla;
+    run_live(s, 0.0f);
+    s.camera->start = false;  // the intro still runs
+    kill_division(b, 3, 6);
+    kill_division(b, 7, 3);
+    kill_division(b, 0, 1);
+    kill_division(b, 1, 12);
+    s.frames(8);
+    ASSERT_TRUE(s.flujo->finpendiente) << "the local player is out";
+    ASSERT_EQ(s.flujo->ganadorpendiente, 2);
+    kill_division(b, 5, 9);
+    s.frames(8);
+    ASSERT_EQ(b.playerganador, 3) << "slot 3 leads by the time the battle goes live";
+
+    s.camera->start = true;
+    s.flujo->end_battle();
+    EXPECT_EQ(s.hud->infovs->content(), "YOU LOST");
+    const auto icono = [&](int slot) {
+        return s.engine().find_object("iconvic" + std::to_string(slot + 1), true)->active_self();
+    };
+    EXPECT_TRUE(icono(2));
+    EXPECT_FALSE(icono(3));
+    const auto totales = [&](int slot) {
+        return s.engine().find_object("estadisticas" + std::to_string(slot + 1), true)->get_component<plat::text>()->content();
+    };
+    EXPECT_EQ(totales(2), "Survivors: 13 Dead: 0 Points: 0") << "slot 2 as it stood when the local player went out";
 }
 
 }  // namespace

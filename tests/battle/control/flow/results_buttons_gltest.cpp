@@ -17,9 +17,12 @@ namespace {
 struct screen_size {
     int width;
     int height;
+    bool loaded;  // a battle loaded first: loading lays the HUD out again
 };
 
-void PrintTo(const screen_size& s, std::ostream* os) { *os << s.width << " x " << s.height; }
+void PrintTo(const screen_size& s, std::ostream* os) {
+    *os << s.width << " x " << s.height << (s.loaded ? ", loaded" : "");
+}
 
 // The results' buttons over the battle scene, without what the results put away and the
 // intro's letterbox, long gone by then.
@@ -29,6 +32,8 @@ protected:
         hud_picture::SetUp();
         if (IsSkipped() || HasFailure()) return;
         open_battle_scene(GetParam().width, GetParam().height);
+        if (HasFailure()) return;
+        if (GetParam().loaded) load_battle("101300560112200650", "201350560212400650");
         if (HasFailure()) return;
         hud = flujo->hud.get();
         for (const char* n : {"cinema", "Barra", "barras", "bconfig", "bocultarbarra", "mostrarbarra", "bhacercuadro",
@@ -86,16 +91,19 @@ TEST_P(ResultsButtons, NoneCoversAnother) {
 
     for (const control::object_ref& boton : buttons()) control::set_shown(boton, true);
     const std::filesystem::path file = std::filesystem::current_path() /
-        ("results_buttons_" + std::to_string(s.width) + "x" + std::to_string(s.height) + ".png");
+        ("results_buttons_" + std::to_string(s.width) + "x" + std::to_string(s.height) + (s.loaded ? "_loaded" : "") + ".png");
     ASSERT_TRUE(plat::write_png(file, draw_frame()));
     std::cout << "results buttons: " << file << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ResultsButtons,
-                         ::testing::Values(screen_size{1280, 720}, screen_size{960, 540}, screen_size{1920, 1080},
-                                           screen_size{1024, 768}),
+                         ::testing::Values(screen_size{1280, 720, false}, screen_size{960, 540, false},
+                                           screen_size{1920, 1080, false}, screen_size{1024, 768, false},
+                                           screen_size{1280, 720, true}, screen_size{960, 540, true},
+                                           screen_size{1920, 1080, true}, screen_size{1024, 768, true}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                    (info.param.loaded ? "Loaded" : "");
                          });
 
 }  // namespace

@@ -45,7 +45,6 @@ TEST(ResultsFigures, ACardShowsLiveOverTotalAndTheWholeDamage) {
     hud_scene s(armies_for_results());
     s.start();
     soldados& b = *s.batalla;
-    control::battle_flow& f = *s.flujo;
     kill(b, 1, 15);
     b.divisioneslista[1].totalmatado = 1234.7f;
     b.divisioneslista[3].totalmatado = 10.2f;
@@ -145,6 +144,35 @@ TEST(Results, TheVictoryBannerTellsTheGoldWon) {
     }
 }
 
+// Only an online win with full reward reports the victory: the hourly ranking is then
+// fetched afresh next time.
+TEST(Results, OnlyAFullOnlineWinReportsTheVictory) {
+    struct caso {
+        const char* nombre;
+        bool online;
+        bool darpremio;
+        int winner;
+        bool reported;
+    };
+    const caso casos[] = {
+        {"online win", true, true, 0, true},
+        {"online win after a lost link", true, false, 0, false},
+        {"online loss", true, true, 1, false},
+        {"offline win", false, true, 0, false},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        hud_scene s;
+        s.start();
+        pref::write(s.prefs, pref::date_update_ranking, 417);
+        s.prefs.save();
+        s.sesion->partidaonline = c.online;
+        s.flujo->darpremio = c.darpremio;
+        end_with(s, c.winner);
+        EXPECT_EQ(pref::read(s.stored(), pref::date_update_ranking), c.reported ? -1 : 417);
+    }
+}
+
 TEST(Results, TwoPlayersHideTheThirdAndFourthColumns) {
     hud_scene s;
     s.start();
@@ -192,7 +220,6 @@ TEST(ResultsTour, NextDivisionWrapsPastEmptyOnes) {
     hud_scene s(armies_for_results());
     s.start();
     soldados& b = *s.batalla;
-    control::battle_flow& f = *s.flujo;
     kill(b, 1, 60);
     EXPECT_EQ(control::next_tour_division(b, -1), 0);
     EXPECT_EQ(control::next_tour_division(b, 0), 2);
@@ -224,11 +251,15 @@ TEST(ResultsTour, AnOfflineWinOffersTheUnlockDialogOnce) {
     };
     run(15.0);
     ASSERT_TRUE(s.flujo->sevedialogo);
-    s.flujo->dialogoclose();
-    s.flujo->estadisticas();
+    ASSERT_TRUE(s.ui.tap("Canvas/dialogo/dialogoclose"));
+    EXPECT_FALSE(s.flujo->sevedialogo);
+    ASSERT_TRUE(s.ui.tap("Canvas/bestadistica"));
+    EXPECT_TRUE(control::shown(s.hud->pestadisticas));
     run(30.0);
     EXPECT_EQ(textos.size(), 2u);
-    s.flujo->estadisticasclose();
+    ASSERT_TRUE(s.ui.tap("Canvas/pestadisticas/estadisticasclose"));
+    EXPECT_FALSE(control::shown(s.hud->pestadisticas));
+    EXPECT_FALSE(s.flujo->botestadisticas);
     run(75.0);
     const std::vector<std::string> esperados = {"YOU WIN", "Rival soldiers flee like cowards", "You have won 150 gold",
                                                 "1 victories achieved", "1 consecutive wins",
@@ -237,6 +268,21 @@ TEST(ResultsTour, AnOfflineWinOffersTheUnlockDialogOnce) {
     EXPECT_EQ(std::vector<std::string>(textos.begin(), textos.begin() + std::min(textos.size(), esperados.size())),
               esperados);
     EXPECT_EQ(aperturas, 1);
+}
+
+// The ranking panel opens from its button and closes from its own; once closed, the tour
+// opens no panel by itself again.
+TEST(ResultsTour, TheRankingPanelClosesFromItsOwnButton) {
+    hud_scene s;
+    s.start();
+    end_with(s, 0);
+    ASSERT_TRUE(s.ui.tap("Canvas/branking"));
+    EXPECT_TRUE(control::shown(s.hud->onlinebattle));
+    EXPECT_TRUE(s.flujo->seveonline);
+    ASSERT_TRUE(s.ui.tap("Canvas/onlinebattle/closeonline"));
+    EXPECT_FALSE(control::shown(s.hud->onlinebattle));
+    EXPECT_FALSE(s.flujo->seveonline);
+    EXPECT_TRUE(s.flujo->dialogoapc);
 }
 
 }  // namespace

@@ -115,6 +115,25 @@ TEST_F(dialog_scene, PagingWhileAModelLoadsShowsOneModel) {
     EXPECT_EQ(title(), "troop 2");
 }
 
+// Opened from NEW TROOPS and paged 40 times, the dialog holds one model, and the models it
+// replaced went with their spinning.
+TEST_F(dialog_scene, EachPageReplacesTheModelAndItsSpin) {
+    candidates(3);
+    control::set_shown(s.hud->bodialogo, true);
+    ASSERT_TRUE(s.ui.tap("Canvas/bdialogo"));
+    s.frames(2);
+    ASSERT_TRUE(s.flujo->sevedialogo);
+    const std::size_t rutinas = s.engine().routine_count();
+    for (int pagina = 0; pagina < 40; ++pagina) {
+        ASSERT_TRUE(s.ui.tap("Canvas/dialogo/dialogonextb"));
+        s.frames(2);
+    }
+    EXPECT_EQ(title(), "troop 1");
+    EXPECT_EQ(part("dialogomodelo")->child_count(), 1u);
+    EXPECT_EQ(models_shown(), 1);
+    EXPECT_LE(s.engine().routine_count(), rutinas);
+}
+
 // The catalogue's own listing: the locked priced troops first; with the dialog's list
 // empty and no catalogue, nothing opens.
 TEST_F(dialog_scene, CandidatesComeFromTheCatalogueAndAnEmptyListShowsNothing) {

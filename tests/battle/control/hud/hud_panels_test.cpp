@@ -33,6 +33,33 @@ TEST(HudPanels, SlideOverAFifthOfASecondBetweenTheirPlacesTimesTheHeightScale) {
     }
 }
 
+// Selecting a division shows the formation panel only for a division that can change
+// formation: not the king's, and with more than one soldier left.
+TEST(HudPanels, TheFormationPanelServesDivisionsWithMoreThanOneSoldierLeft) {
+    struct caso {
+        const char* nombre;
+        int division;
+        int muertos;
+        bool panel;
+    };
+    const caso casos[] = {
+        {"twelve soldiers", 1, 0, true},
+        {"two soldiers left", 1, 10, true},
+        {"one soldier left", 1, 11, false},
+        {"the king", 0, 0, false},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        hud_scene s;
+        s.start();
+        soldados& b = *s.batalla;
+        const soldados::tipo_division& d = b.divisioneslista[static_cast<std::size_t>(c.division)];
+        for (int i = d.primero; i < d.primero + c.muertos; ++i) b.matar(b.soldiers[static_cast<std::size_t>(i)], 1, 1);
+        s.flujo->seleccionar(d.ultimo);
+        EXPECT_EQ(s.hud->controldivision.seve, c.panel);
+    }
+}
+
 // Hidden, shown, hidden again: each hide ends with the panel put away.
 TEST(HudPanels, AHideSlidesOutAndPutsThePanelAway) {
     hud_scene s;

@@ -74,6 +74,28 @@ TEST(HudSettings, VibrationAndQualityAreStored) {
     EXPECT_FLOAT_EQ(pref::read(s.stored(), pref::calidad), 0.8f);
 }
 
+// The slider, opened from the small menu as a player does, changes the level-of-detail
+// distances at once: from quality 0 to quality 1 the touch-pick distance goes 20 to 60.
+TEST(HudSettings, TheQualitySliderChangesTheDistancesAtOnce) {
+    hud_scene s;
+    s.prefs.set_float(pref::calidad.name, 0.0f);
+    s.start();
+    EXPECT_EQ(s.dibujo->calidad.discerca2, 20);
+    control::set_shown(s.hud->bconfig, true);
+    ASSERT_TRUE(s.ui.tap("Canvas/bconfig"));
+    ASSERT_TRUE(s.ui.tap("Canvas/menuconfig/imagenfmenu/ajustes"));
+    ASSERT_TRUE(control::shown(s.hud->configuracion));
+    const plat::ui_node* carril = s.ui.lay_out().node_of(s.hud->calidad->object());
+    ASSERT_NE(carril, nullptr);
+    const plat::vec2 derecha{carril->rect.max.x - 0.5f, carril->rect.center().y};
+    ASSERT_TRUE(s.ui.tap_at(plat::vec2(carril->to_screen * plat::vec4(derecha, 0.0f, 1.0f))));
+    EXPECT_NEAR(s.hud->calidad->value(), 1.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(pref::read(s.stored(), pref::calidad), s.hud->calidad->value());
+    EXPECT_EQ(s.dibujo->calidad.discerca2, 60);
+    EXPECT_EQ(s.dibujo->calidad.discercamax, 20);
+    EXPECT_FLOAT_EQ(s.dibujo->calidad.discerca, 15.0f);
+}
+
 // Opening the panel sets its switches and slider to the settings without calling their
 // handlers; afterwards a tap on a switch changes the setting.
 TEST(HudSettings, ThePanelShowsTheSettingsQuietlyAndItsSwitchesChangeThem) {

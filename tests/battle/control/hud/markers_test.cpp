@@ -122,9 +122,14 @@ struct arrow_case {
 // A selected division's move arrow runs from its leader to 3 units short of the point, its
 // head to 1 unit short, 0.27 over the ground; 6 units or less show none.
 TEST_F(marker_scene, MoveArrowsAppearBeyondSixUnits) {
-    const arrow_case cases[] = {{"far", 20.0f, true}, {"just over", 6.01f, true}, {"just under", 5.99f, false}, {"near", 2.0f, false}};
+    const arrow_case cases[] = {{"far", 20.0f, true},
+                                {"just over", 6.01f, true},
+                                {"exactly 6", 6.0f, false},
+                                {"just under", 5.99f, false},
+                                {"near", 2.0f, false}};
     const int lider = b().divisioneslista[1].soldado;
-    stand_at(lider, {100.0f, 0.0f, 100.0f});
+    // At the height the frame step gives a soldier on flat ground, as the destination's.
+    stand_at(lider, {100.0f, 0.07f, 100.0f});
     f().amigosseleccionados = {1};
     for (const arrow_case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -30,13 +30,15 @@ constexpr vec3 en_segunda{200, 0, 520};
 constexpr vec3 en_primera{400, 0, 520};
 constexpr vec3 en_escolta{300, 0, 540};
 
-std::unique_ptr<soldados> guarded_king(vec3 en_amenaza) {
+// The threat is slot `de`'s, in a battle of four slots when that is above 1.
+std::unique_ptr<soldados> guarded_king(vec3 en_amenaza, int de = 0) {
     auto b = battle_of({{0, 4, {50, 0, 50}, 1, true},
-                        {0, 1, en_amenaza},
+                        {de, 1, en_amenaza},
                         {1, 4, en_rey, 1, true},
                         {1, 1, en_segunda},
                         {1, 1, en_primera},
-                        {1, 1, en_escolta}});
+                        {1, 1, en_escolta}},
+                       de > 1 ? 4 : 2);
     for (const int d : {segunda, primera, escolta}) b->divisioneslista[d].divisione = 0;
     return b;
 }
@@ -53,6 +55,7 @@ struct caso {
     bool jugar;
     std::vector<paso> ordenes;
     int divreypro_despues;
+    int de = 0;  // the slot of the division near the king
 };
 
 TEST(OpponentKing, FollowsItsEscortAndWithdrawsFromAThreatBehindTheFartherGuard) {
@@ -72,15 +75,21 @@ TEST(OpponentKing, FollowsItsEscortAndWithdrawsFromAThreatBehindTheFartherGuard)
           {order_kind::attack, escolta, en_primera}},
          primera},
         {"online a threat brings no answer", {420, 0, 450}, false, {}, escolta},
+        {"another slot's division threatens as the player's does", {420, 0, 450}, true,
+         {{order_kind::move, rey, en_segunda},
+          {order_kind::attack, segunda, en_segunda},
+          {order_kind::attack, escolta, en_segunda}},
+         segunda, 3},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        auto b = guarded_king(c.en_amenaza);
+        auto b = guarded_king(c.en_amenaza, c.de);
         recording_sink sink;
         scripted_draws azar;
         azar.enteros = {acts};
         auto cam = control_test::machine_for(*b, sink, &azar);
         cam->sesion.jugar = c.jugar;
+        cam->sesion.Playerss = b->Playerss;
         cam->o->ordenador();
         ASSERT_EQ(sink.enviadas.size(), c.ordenes.size());
         for (std::size_t k = 0; k < c.ordenes.size(); ++k) {

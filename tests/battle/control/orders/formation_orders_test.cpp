@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "battle/control/camera/camara.h"
@@ -50,7 +51,6 @@ TEST(FormationOrders, AFormationButtonReformsEverySelectedDivisionByTheStampingR
 
 TEST(FormationOrders, OrdersTheQueueRefusesAreNotConfirmed) {
     auto p = control_test::parts_of({{0, 1, {250, 0, 150}}, {1, 1, {300, 0, 450}}});
-    soldados& b = p->b;
     control_test::recording_sink sink;
     sink.rechazar_desde = 0;
     auto c = control_test::camera_for(*p, sink);
@@ -173,6 +173,21 @@ TEST(ArrangementRows, NothingSelectedSendsNothing) {
     EXPECT_FALSE(c->accionhecha);
     const std::vector<int> ajenas = {-1, 99};
     EXPECT_TRUE(control::arrangement_row(b, ajenas, row_axis::x, true, 600).empty());
+}
+
+// Points that are not numbers compare with nothing: the row still takes every division
+// once, and what it asks of them is not finite, which the order road refuses.
+TEST(ArrangementRows, PointsThatAreNotNumbersAreTakenInSelectionOrder) {
+    auto p = row_battle(0);
+    soldados& b = p->b;
+    for (int d = 0; d < 3; ++d) b.divisioneslista[d].punto = vec3{std::nanf(""), 0.0f, std::nanf("")};
+    const std::vector<int> seleccion = {0, 1, 2};
+    const std::vector<sim::typed_order> orders = control::arrangement_row(b, seleccion, row_axis::x, true, 600);
+    ASSERT_EQ(orders.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(orders[k].tocado, b.divisioneslista[k].soldado) << k;
+        EXPECT_FALSE(std::isfinite(orders[k].punto.x)) << k;
+    }
 }
 
 }  // namespace

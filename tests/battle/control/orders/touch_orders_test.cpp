@@ -40,6 +40,15 @@ TEST(TouchOrders, ADraggedDestinationIsPushedAheadOfAndBesideTheFinger) {
         const plat::vec3 esperado = s.punto + t.right() * (u * empuje) + t.forward() * (v * empuje);
         EXPECT_NEAR(r.c->mouseOrigin2aux.x, esperado.x, 1e-3f);
         EXPECT_NEAR(r.c->mouseOrigin2aux.z, esperado.z, 1e-3f);
+        // Screen y counts up from the bottom and forward is where the camera looks, so the
+        // push carries the destination beyond the finger's ground point, as seen from the
+        // camera, and the farther the higher the finger.
+        const plat::ray centro = r.cam->screen_point_to_ray({640.0f, 360.0f, 0.0f});
+        EXPECT_GT(glm::dot(centro.direction, t.forward()), 0.999f);
+        const auto llano = [&](plat::vec3 p) {
+            return glm::length(plat::vec2(p.x, p.z) - plat::vec2(t.position().x, t.position().z));
+        };
+        EXPECT_GT(llano(r.c->mouseOrigin2aux) - llano(s.punto), 0.5f * v * empuje);
     }
 }
 
@@ -77,7 +86,6 @@ TEST(TouchOrders, TheDestinationKeepsTheSelectionInsideThePlayableSquare) {
 TEST(TouchOrders, TheDragPreviewShowsWhereEachSoldierWillStand) {
     gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
-    control::battle_flow& f = *r.flujo;
     r.tap(r.screen_of_soldier(leader(b, 0)));
     r.tap(r.screen_of_soldier(leader(b, 1)));
     const vec2 dedo = r.screen_of({290, 0, 162});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/control/gesture_rig.h"
@@ -46,7 +47,6 @@ TEST(TouchPick, ALowCameraTriesTheNearSoldiersModelsAHighOneTheSpecialTroops) {
         SCOPED_TRACE(c.nombre);
         gesture_rig r = pick_battle();
         soldados& b = *r.b;
-        control::battle_flow& f = *r.flujo;
         const int s = first_of(b, c.division);
         if (c.en_cerca) r.manager->dibujo.soldadoscerca = {first_of(b, 2), s};
         r.c->posyc = c.posyc;
@@ -70,22 +70,25 @@ TEST(TouchPick, AModelTestSkipsEnemiesWithoutASelectionAndSoldiersNotDrawnNear) 
 }
 
 // The ground pick: the ring around the touched point grows with its distance from the
-// camera (2 cells closer than 18 units, a cell per 9 units beyond), and a soldier within
+// camera (2 cells closer than 18 units, a cell per whole 9 units beyond), and a soldier within
 // 0.8 units per ring of the point is found.
 TEST(TouchPick, TheGroundSearchReachesFurtherTheFartherTheTouchedPoint) {
     struct caso {
         float distancia;
+        float apartado;  // how far the nearest soldier, in the front row, stands from the point
         bool hallado;
     };
-    // The nearest soldier, in the front row, stands 1.7 units from the touched point:
-    // 2 rings reach 1.6, 3 rings 2.4.
-    for (const caso c : {caso{17.9f, false}, caso{27.0f, true}}) {
-        SCOPED_TRACE(c.distancia);
+    // 2 rings reach 1.6, 3 rings 2.4: at 18 units and nearer the ring has 2 cells, from
+    // 27 on 3.
+    const caso casos[] = {{8.9f, 1.2f, true},   {17.9f, 1.2f, true},  {18.0f, 1.2f, true},
+                          {17.9f, 1.7f, false}, {26.9f, 1.7f, false}, {27.0f, 1.7f, true}};
+    for (const caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.distancia) + " " + std::to_string(c.apartado));
         gesture_rig r = pick_battle();
         soldados& b = *r.b;
         control::battle_flow& f = *r.flujo;
         const int frente = first_of(b, 0) + 1;
-        const vec3 suelo = r.manager->dibujo.soldiers[frente].posicionesimp + vec3{0, 0, 1.7f};
+        const vec3 suelo = r.manager->dibujo.soldiers[frente].posicionesimp + vec3{0, 0, c.apartado};
         r.manager->dibujo.poscamara = suelo + vec3{0, c.distancia, 0};
         EXPECT_EQ(f.quedivision(f.tocar(suelo, {0, 0, 0}, 0)), c.hallado ? 0 : -1);
     }
@@ -127,7 +130,6 @@ TEST(TouchPick, OnlyACellsFirstOccupantIsLookedAt) {
 TEST(TouchPick, ARingReachingPastTheGridsEdgeStaysInsideIt) {
     // A camera level, turned 45 degrees and far away: the rings reach past x = 0.
     gesture_rig r = pick_battle();
-    soldados& b = *r.b;
     control::battle_flow& f = *r.flujo;
     r.cam->transform().set_rotation(plat::euler_degrees({0.0f, 45.0f, 0.0f}));
     const vec3 suelo{182, 0, 300};

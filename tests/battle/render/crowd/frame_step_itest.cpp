@@ -75,7 +75,7 @@ void watch_ticks(control::battle_manager& m, tick_hashes& out) {
             for (const auto& [propia, rival] : attacks(b)) {
                 const soldados::tipo_division& d = b.divisioneslista[propia];
                 sim::typed_order o{.kind = sim::order_kind::attack, .tocado = first_live(b, propia),
-                                   .punto = d.punto, .objetivo = first_live(b, rival)};
+                                   .punto = d.punto, .origen = {}, .objetivo = first_live(b, rival)};
                 sim::queue_order(b, o, static_cast<float>(tick_ataque), d.player);
             }
         }
@@ -95,7 +95,7 @@ tick_hashes harness_hashes(const listasoldados& catalogo, int ticks) {
     sim::battle_harness h(config);
     for (const auto& [propia, rival] : attacks(h.batalla())) {
         h.give(sim::scripted_order{.tick = tick_ataque, .kind = sim::order_kind::attack,
-                                   .division = propia, .objetivo = rival});
+                                   .division = propia, .punto = {}, .objetivo = rival});
     }
     tick_hashes out;
     h.run(ticks, [&out](int tick, std::uint64_t hash) {
@@ -127,15 +127,6 @@ plat::vec3 centre_of_slot(battle_loading_fixture& f, int player) {
     return n > 0 ? suma / static_cast<float>(n) : suma;
 }
 
-void look_from_above(battle_loading_fixture& f, plat::vec3 hacia, float altura) {
-    plat::scene_object* camara = f.e().find_object("Main Camera");
-    ASSERT_NE(camara, nullptr);
-    const plat::vec3 desde = hacia + plat::vec3(0.0f, altura, -1.5f * altura - 2.0f);
-    camara->transform().set_position(desde);
-    camara->transform().set_rotation(plat::look_rotation(hacia - desde));
-    f.flow().playero->posyc = altura;
-}
-
 tick_hashes fought_hashes(const vista& v, int ticks) {
     battle_loading_fixture f;
     f.e().content().provide<plat::object_template>(content::terrain_key(1), [] { return flat_field(); });
@@ -143,7 +134,7 @@ tick_hashes fought_hashes(const vista& v, int ticks) {
     EXPECT_TRUE(f.load(ejercito_a, ejercito_b, 1));
     pref::write(f.prefs, pref::calidad, v.calidad);
     f.d().configurarcalidad();
-    look_from_above(f, centre_of_slot(f, 0), v.altura);
+    f.look_from_above(centre_of_slot(f, 0), v.altura);
     // Without a camera to draw for the frame step draws nothing.
     if (!v.dibuja) {
         f.flow().playero->camera->is_main = false;
@@ -284,7 +275,7 @@ TEST(FrameStep, ListsBandsAndNearObjectsHoldThroughAFoughtBattleSeenFromAMovingC
         const float altura = 2.0f + 38.0f * (0.5f - 0.5f * std::cos(6.2831853f * t * 2.0f));
         plat::vec3 hacia = a + (c - a) * ida;
         if (r.range(0, 60) == 0) hacia += plat::vec3(r.range(-80.0f, 80.0f), 0, r.range(-80.0f, 80.0f));
-        look_from_above(f, hacia, altura);
+        f.look_from_above(hacia, altura);
         f.flow().playero->startMoving = (frame / 40) % 3 != 0;
         f.runner.run_frames(1, r.range(0, 4) == 0 ? 0.1 : 1.0 / 30.0);
     }

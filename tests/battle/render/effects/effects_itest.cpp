@@ -4,6 +4,7 @@
 
 #include "battle/render/effects/arrow_flight.h"
 #include "support/render/battle_loading_fixture.h"
+#include "platform/audio/audio_output.h"
 #include "platform/core/object_template.h"
 #include "platform/render/graphics.h"
 #include "platform/render/recording_backend.h"
@@ -117,6 +118,60 @@ TEST_F(Effects, ADeathRoutinePlaysSinksAndRemovesTheBody) {
         EXPECT_NEAR(hondo, -0.5f, 0.021f);
         // 1 s of death clip, 1 s lying, 25 frames of sinking, the wait, a frame to destroy.
         EXPECT_NEAR(frames * 0.02, 2.0 + 0.5 + espera, 0.07);
+    }
+}
+
+// A soldier cut down on the move falls at once; a standing one 0.3 seconds after the
+// blow, also when a giant struck it.
+TEST_F(Effects, TheFallWaitsForTheBlowOnlyForAStandingSoldier) {
+    struct caso {
+        const char* nombre;
+        int tiempos;
+        int asesino;  // troop type of the killer
+        double espera;
+    };
+    const caso casos[] = {{"on the move", 3, 1, 0.0}, {"standing", 0, 1, 0.3}, {"standing, struck by a giant", 0, 9, 0.3}};
+    f.b().empezada = true;
+    int k = 0;
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const int soy = soldier_of(0) + 2 * k++;
+        soldados::soldado& s = f.b().soldiers[static_cast<std::size_t>(soy)];
+        sim::vista_soldado& v = f.d().vistas[static_cast<std::size_t>(soy)];
+        v.visibles = v.cerca = true;
+        f.b().matar(s, c.asesino, 1);
+        s.variable.tiempos = c.tiempos;
+        int frames = 0;
+        while (s.estados != soldados::death && s.estados != soldados::death2 && frames < 100) {
+            f.runner.run_frames(1, 0.02);
+            ++frames;
+        }
+        EXPECT_NEAR(frames * 0.02, c.espera + 0.02, 0.03);
+    }
+}
+
+// A soldier that falls in view, near the camera, cries a second after its death begins,
+// though the view forgot it the frame it died; one that falls out of view goes silently.
+TEST_F(Effects, ASoldierSeenFallingCries) {
+    plat::audio_output salida(plat::audio_mode::none);
+    salida.set_recording(true);
+    f.d().sonidos = true;
+    f.b().empezada = true;
+    for (const bool visto : {true, false}) {
+        SCOPED_TRACE(visto);
+        const int soy = soldier_of(visto ? 0 : 1);
+        sim::vista_soldado& v = f.d().vistas[static_cast<std::size_t>(soy)];
+        v.visibles = visto;
+        v.cerca = visto;
+        v.distan = 5.0f;
+        salida.clear_requests();
+        f.b().matar(f.b().soldiers[static_cast<std::size_t>(soy)], 1, 1);
+        f.runner.run_frames(100, 0.02);
+        int gritos = 0;
+        for (const plat::sound_request& r : salida.requests()) {
+            gritos += r.what == plat::sound_request::kind::one_shot && r.clip.find("deadSound") != std::string::npos;
+        }
+        EXPECT_EQ(gritos, visto ? 1 : 0);
     }
 }
 
