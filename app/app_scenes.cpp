@@ -1,0 +1,14 @@
+#include "app/app_scenes.h"
+
+#include "app/shell/scene_keys.h"
+#include "app/shell/start_scene.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene.h"
+
+void register_app_scenes(plat::engine& e, const app_context& contexto) {
+    e.register_scene(app_scenes::start_scene, "start", [contexto](plat::scene& escena) {
+        build_start_scene(escena, *contexto.prefs, *contexto.consentimiento);
+    });
+    e.register_scene(app_scenes::transition_scene, "transition",
+                     [](plat::scene& escena) { build_transition_scene(escena); });
+}
