@@ -1,5 +1,6 @@
 #include "app/app_scenes.h"
 
+#include "app/menu/main_menu_scene.h"
 #include "app/shell/scene_keys.h"
 #include "app/shell/start_scene.h"
 #include "platform/core/engine.h"
@@ -11,4 +12,6 @@ void register_app_scenes(plat::engine& e, const app_context& contexto) {
     });
     e.register_scene(app_scenes::transition_scene, "transition",
                      [](plat::scene& escena) { build_transition_scene(escena); });
+    const main_menu_setup menu{contexto.prefs, contexto.desbloqueos, contexto.toques, contexto.store_link};
+    e.register_scene(std::string(app_scenes::main_menu), [menu](plat::scene& escena) { build_main_menu(escena, menu); });
 }

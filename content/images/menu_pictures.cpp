@@ -109,7 +109,7 @@ image maker_logo() {
     const shape shield = mirrored({{0.5f, 0.20f}, {0.28f, 0.26f}, {0.28f, 0.52f}, {0.34f, 0.68f}, {0.5f, 0.82f}});
     fill_shape(img, shield, colour(0.55f, 0.10f, 0.10f));
     stroke(img, shield, 0.02f, gold);
-    draw_troop_emblem(img, 0, gold);
+    fill_shape(img, shape{{0.5f, 0.32f}, {0.58f, 0.50f}, {0.5f, 0.68f}, {0.42f, 0.50f}}, gold);
     return img;
 }
 
@@ -132,7 +132,7 @@ image soldier_picture(const image& portrait, rgba glow) {
         fill_circle(img, {0.5f, 0.55f}, 0.05f * static_cast<float>(r),
                     {glow.r, glow.g, glow.b, static_cast<std::uint8_t>(12)});
     }
-    lay_over(img, portrait, {0.0f, 0.0f}, 1.0f);
+    lay_over(img, portrait, {0.0f, 0.0f}, static_cast<float>(img.width()) / static_cast<float>(portrait.width()));
     return img;
 }
 
@@ -199,10 +199,11 @@ image menu_background() {
 
 image king_picture(int fraccion) {
     image img(128, 128);
-    lay_over(img, clan_icon(fraccion), {0.1f, 0.25f}, 0.8f);
+    const image escudo = clan_icon(fraccion);
+    lay_over(img, escudo, {0.14f, 0.26f}, 0.72f * static_cast<float>(img.width()) / static_cast<float>(escudo.width()));
     image corona(128, 128);
     draw_troop_emblem(corona, 0, colour(0.95f, 0.77f, 0.06f));
-    lay_over(img, corona, {0.25f, -0.05f}, 0.5f);
+    lay_over(img, corona, {0.2f, -0.06f}, 0.6f);
     return img;
 }
 
