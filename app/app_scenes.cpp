@@ -1,5 +1,6 @@
 #include "app/app_scenes.h"
 
+#include "app/battle_menus/battle_menu_scenes.h"
 #include "app/menu/main_menu_scene.h"
 #include "app/shell/scene_keys.h"
 #include "app/shell/start_scene.h"
@@ -14,4 +15,9 @@ void register_app_scenes(plat::engine& e, const app_context& contexto) {
                      [](plat::scene& escena) { build_transition_scene(escena); });
     const main_menu_setup menu{contexto.prefs, contexto.desbloqueos, contexto.toques, contexto.store_link};
     e.register_scene(std::string(app_scenes::main_menu), [menu](plat::scene& escena) { build_main_menu(escena, menu); });
+    e.register_scene(std::string(app_scenes::offline_menu), [contexto](plat::scene& escena) {
+        build_offline_menu(escena, *contexto.prefs, *contexto.catalogo);
+    });
+    e.register_scene(std::string(app_scenes::online_menu),
+                     [contexto](plat::scene& escena) { build_online_menu(escena, *contexto.prefs); });
 }

@@ -59,9 +59,9 @@ plat::input_field& text_input(plat::scene_object& parent, const std::string& nam
 }
 
 plat::dropdown& choice(plat::scene_object& parent, const std::string& name, const placement& p,
-                       std::vector<std::string> options) {
+                       std::vector<std::string> options, int font_size) {
     plat::image& fondo = hud::box(parent, name, p, hud::button_colour);
-    hud::label(fondo.object(), "Label", "", 24);
+    hud::label(fondo.object(), "Label", "", font_size);
     plat::dropdown& d = fondo.object().add_component<plat::dropdown>();
     d.set_options(std::move(options));
     return d;

@@ -44,7 +44,7 @@ plat::input_field& text_input(plat::scene_object& parent, const std::string& nam
                               const std::string& placeholder, int limit, plat::input_content content);
 // A choice of `options`, the chosen one in its caption ("Label").
 plat::dropdown& choice(plat::scene_object& parent, const std::string& name, const placement& p,
-                       std::vector<std::string> options);
+                       std::vector<std::string> options, int font_size = 24);
 // A panel's dark background that takes the touches landing on it.
 plat::image& panel(plat::scene_object& parent, const std::string& name, const placement& p);
 

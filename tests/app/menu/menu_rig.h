@@ -8,6 +8,7 @@
 #include "app/app_scenes.h"
 #include "app/menu/entrada.h"
 #include "app/shell/advert_consent.h"
+#include "app/shell/tienda.h"
 #include "app/troop_unlocks.h"
 #include "battle/sim/listasoldados.h"
 #include "content/register_content.h"
@@ -49,6 +50,18 @@ struct menu_rig {
         frames(1);
     }
     entrada& menu() { return *e().find_object("Canvas")->get_component<entrada>(); }
+    template <class C>
+    C& controller() {
+        return *e().find_object("Canvas")->get_component<C>();
+    }
+    // An app manager kept across loads, as the start scene makes it, without its start-up.
+    tienda& app_manager() {
+        plat::scene_object& o = e().create_object("tienda");
+        tienda& t = o.add_component<tienda>();
+        t.prefs = &prefs;
+        frames(1);
+        return t;
+    }
     // Whether the object at the path is there and shown.
     bool shown(std::string_view path) {
         const plat::scene_object* o = plat::find_by_path(e(), path);
