@@ -4,6 +4,9 @@
 #include "app/menu/main_menu_scene.h"
 #include "app/shell/scene_keys.h"
 #include "app/shell/start_scene.h"
+#include "app/shell/tienda.h"
+#include "app/troop_unlocks.h"
+#include "battle/control/flow/battle_scene.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 
@@ -20,4 +23,10 @@ void register_app_scenes(plat::engine& e, const app_context& contexto) {
     });
     e.register_scene(std::string(app_scenes::online_menu),
                      [contexto](plat::scene& escena) { build_online_menu(escena, *contexto.prefs); });
+    // The battle asks the app manager of the running app, which the start scene made.
+    e.register_scene(std::string(app_scenes::battle), [contexto, &e](plat::scene& escena) {
+        control::battle_scene_setup setup{contexto.prefs, contexto.catalogo, contexto.toques, tienda_of(e),
+                                          contexto.desbloqueos};
+        control::build_battle_scene(escena, setup);
+    });
 }

@@ -2,7 +2,7 @@
 #include <string>
 #include <variant>
 
-#include "app/battle_job.h"
+#include "app/app_job.h"
 #include "app/launch_options.h"
 #include "app/online_settings.h"
 #include "app/tool_command.h"
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     }
     plat::prefs_store prefs(plat::preferences_file(*player_dir));
 
-    const int status = run_battle_job(options, std::get<online_settings>(online), prefs, std::cout, std::cerr);
+    const int status = run_app(options, std::get<online_settings>(online), prefs, std::cout, std::cerr);
 
     // An orderly quit saves the preferences.
     const bool saved = prefs.save();

@@ -54,8 +54,11 @@ void intro(plat::scene_object& canvas, tienda& t, plat::prefs_store& prefs) {
     e.prefs = &prefs;
     e.imagencarga = menu_widgets::picture(canvas, "imagencarga", {centre, {0.0f, 0.0f}, {1024.0f, 438.0f}},
                                           content::intro_background_name).object();
-    e.soldado1 = hidden_picture(canvas, "soldado1", {centre, {0.0f, 0.0f}, {230.0f, 230.0f}}, content::intro_soldier_names[0]);
-    e.soldado2 = hidden_picture(canvas, "soldado2", {centre, {0.0f, 0.0f}, {230.0f, 230.0f}}, content::intro_soldier_names[1]);
+    // The soldiers hang from their place, their heads high on the screen.
+    e.soldado1 = hidden_picture(canvas, "soldado1", {centre, {0.0f, 0.0f}, {210.0f, 210.0f}, {0.5f, 1.0f}},
+                                content::intro_soldier_names[0]);
+    e.soldado2 = hidden_picture(canvas, "soldado2", {centre, {0.0f, 0.0f}, {210.0f, 210.0f}, {0.5f, 1.0f}},
+                                content::intro_soldier_names[1]);
     e.fondonegro = hud::filler(canvas, "fondonegro").object().add_component<plat::image>();
     e.fondonegro->set_color(menu_widgets::black);
     e.fondonegro->set_raycast_target(false);
@@ -63,7 +66,7 @@ void intro(plat::scene_object& canvas, tienda& t, plat::prefs_store& prefs) {
     plat::scene_object& nombre = hud::node(logo.object(), "nombre", {{0.5f, 0.0f}, {0.0f, -40.0f}, {700.0f, 80.0f}}).object();
     hud::label(nombre, "texto", "ORMGARD ONLINE", 64).set_color(hud::highlight_colour);
     e.logo = logo;
-    plat::scene_object& toca = hud::node(canvas, "objetotxt", {{0.5f, 0.0f}, {0.0f, 150.0f}, {900.0f, 120.0f}}).object();
+    plat::scene_object& toca = hud::node(canvas, "objetotxt", {{0.5f, 0.0f}, {0.0f, 150.0f}, {1600.0f, 120.0f}}).object();
     hud::label(toca, "texto", "TOUCH THE SCREEN TO START", 60);
     toca.set_active(false);
     e.objetotxt = toca;
@@ -106,7 +109,7 @@ void build_transition_scene(plat::scene& escena) {
     e.fondo = fondo;
     for (int n = 0; n < escenatransicion::pares; ++n) {
         const std::string i = std::to_string(n);
-        plat::image& foto = menu_widgets::picture(canvas, "loading" + i, {centre, {0.0f, 40.0f}, {720.0f, 405.0f}},
+        plat::image& foto = menu_widgets::picture(canvas, "loading" + i, {centre, {0.0f, 55.0f}, {640.0f, 360.0f}},
                                                   content::transition_picture_name(n), {1.0f, 1.0f, 1.0f, 0.0f});
         foto.object().set_active(false);
         e.loadings[static_cast<std::size_t>(n)] = foto;

@@ -32,12 +32,14 @@ struct menu_rig {
     troop_unlocks desbloqueos{catalogo, prefs};
     no_advert_consent consent;
 
-    menu_rig() {
+    // Without `battle_touches` nobody touches a battle: the machine plays both sides.
+    explicit menu_rig(bool battle_touches = true) {
         plat::screen::set_size(1280, 720);
         content::register_content(runner.engine().content());
         runner.engine().on_input([this] { input.sample(); });
         ui.attach(input);
-        register_app_scenes(runner.engine(), {&prefs, &catalogo, &desbloqueos, &consent, &input, "https://example.test/ormgard"});
+        register_app_scenes(runner.engine(), {&prefs, &catalogo, &desbloqueos, &consent, battle_touches ? &input : nullptr,
+                                             "https://example.test/ormgard"});
     }
 
     plat::engine& e() { return runner.engine(); }
