@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/app_scenes.h"
@@ -151,14 +152,15 @@ int run_app(const launch_options& options, const online_settings& online, plat::
 
     frame_pacer pacer(runner, player);
     battle_report report(out, err);
-    app_tour tour(e, ui, std::move(plan), out);
+    std::optional<app_tour> tour;
+    if (!player) tour.emplace(e, ui, std::move(plan), out);
     const int picture_frames = options.frames.value_or(shown.mode() == display_mode::offscreen ? 1 : 0);
     bool pictured = true;
     for (long long frame = 0;; ++frame) {
-        if (closed(shown) || (!player && tour.done())) break;
+        if (closed(shown) || (tour && tour->done())) break;
         if (player && picture_frames > 0 && frame == picture_frames) break;
-        if (!player && frame == tour_frame_limit) {
-            err << "The tour did not end: it stopped at " << tour.where() << "\n";
+        if (tour && frame == tour_frame_limit) {
+            err << "The tour did not end: it stopped at " << tour->where() << "\n";
             return 2;
         }
         pacer.run_one();
@@ -166,7 +168,7 @@ int run_app(const launch_options& options, const online_settings& online, plat::
             if (!player) return 2;
             if (tienda* t = tienda_of(e)) t->cargarescena1();
         }
-        if (!player) tour.step();
+        if (tour) tour->step();
         if (shown.mode() == display_mode::offscreen && frame + 1 == picture_frames) {
             if (options.screenshot) pictured = write_screenshot(*options.screenshot, shown, out, err);
             // The picture is over: the tour goes on undrawn.

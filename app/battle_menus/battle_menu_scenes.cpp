@@ -22,11 +22,10 @@ namespace {
 using menu_widgets::placement;
 namespace hud = control::hud_widgets;
 using plat::vec2;
-
-constexpr vec2 centre{0.5f, 0.5f};
-constexpr vec2 top_left{0.0f, 1.0f};
-constexpr vec2 top_middle{0.5f, 1.0f};
-constexpr vec2 bottom_middle{0.5f, 0.0f};
+using menu_widgets::centre;
+using menu_widgets::top_left;
+using menu_widgets::top_middle;
+using menu_widgets::bottom_middle;
 
 // The battlefields in map order, as the battle loads them.
 const std::vector<std::string> battlefield_names = {"Autumn Woods", "Green Meadows", "Farmland", "Desert",
@@ -35,15 +34,10 @@ const std::vector<std::string> battlefield_names = {"Autumn Woods", "Green Meado
 template <class C>
 plat::button& bound(plat::scene_object& parent, C& menu, const std::string& name, const placement& p,
                     const std::string& caption, std::function<void(C&)> what, int font_size = 44) {
-    return hud::button(parent, name, p, caption, {}, [h = plat::handle<C>(menu), what = std::move(what)] {
-        if (C* m = h.get()) what(*m);
-    }, font_size);
+    return menu_widgets::bound_button(parent, menu, name, p, caption, std::move(what), font_size);
 }
 
-plat::text& text_in(plat::scene_object& parent, const std::string& name, const placement& p, const std::string& s,
-                    int size, plat::text_alignment a = plat::text_alignment::middle_center) {
-    return hud::label(hud::node(parent, name + "zona", p).object(), name, s, size, a);
-}
+using menu_widgets::framed_text;
 
 // A tab of the column: a button whose child toggle shows, by its bar, the tab chosen.
 template <class C>
@@ -79,7 +73,7 @@ frame_parts build_frame(plat::scene& escena, const std::string& titulo, plat::pr
     hud::filler(canvas, "sombra").object().add_component<plat::image>().set_color({0.0f, 0.0f, 0.0f, 0.45f});
     plat::rect_transform& columna = hud::node(canvas, "menu", {top_left, {40.0f, -40.0f}, {520.0f, 1000.0f}, {0.0f, 1.0f}});
     columna.object().add_component<plat::image>().set_color(hud::panel_colour);
-    text_in(columna.object(), "cabecera", {top_middle, {0.0f, -90.0f}, {480.0f, 100.0f}}, titulo, 52)
+    framed_text(columna.object(), "cabecera", {top_middle, {0.0f, -90.0f}, {480.0f, 100.0f}}, titulo, 52)
         .set_color(hud::highlight_colour);
     m.menu = columna;
     f.columna = &columna.object();
@@ -106,17 +100,17 @@ void cover(plat::scene_object& canvas, C& menu) {
 }
 
 void story_tab(plat::scene_object& escala, battlesoffline& m) {
-    m.stage = text_in(escala, "stage", {top_middle, {0.0f, -120.0f}, {1400.0f, 120.0f}}, "", 80);
+    m.stage = framed_text(escala, "stage", {top_middle, {0.0f, -120.0f}, {1400.0f, 120.0f}}, "", 80);
     m.stage->set_color(hud::highlight_colour);
     plat::button& ventana = bound<battlesoffline>(escala, m, "window", {centre, {0.0f, -40.0f}, {1300.0f, 640.0f}}, "",
                                                   [](battlesoffline& c) { c.mostrar_window(0); });
     ventana.object().get_component<plat::image>()->set_color(hud::panel_colour);
     plat::scene_object& w = ventana.object();
-    m.window_titulo = text_in(w, "window_titulo", {top_middle, {-150.0f, -70.0f}, {900.0f, 80.0f}}, "", 54,
+    m.window_titulo = framed_text(w, "window_titulo", {top_middle, {-150.0f, -70.0f}, {900.0f, 80.0f}}, "", 54,
                               plat::text_alignment::middle_left);
-    m.window_oro = text_in(w, "window_oro", {{1.0f, 1.0f}, {-180.0f, -70.0f}, {300.0f, 80.0f}}, "", 60);
+    m.window_oro = framed_text(w, "window_oro", {{1.0f, 1.0f}, {-180.0f, -70.0f}, {300.0f, 80.0f}}, "", 60);
     m.window_oro->set_color(hud::highlight_colour);
-    m.window_contenido = text_in(w, "window_contenido", {centre, {0.0f, -30.0f}, {1200.0f, 360.0f}}, "", 34,
+    m.window_contenido = framed_text(w, "window_contenido", {centre, {0.0f, -30.0f}, {1200.0f, 360.0f}}, "", 34,
                                  plat::text_alignment::upper_left);
     bound<battlesoffline>(w, m, "start", {bottom_middle, {0.0f, 90.0f}, {520.0f, 120.0f}}, "START BATTLE",
                           [](battlesoffline& c) { c.start_battle(); }, 48);
@@ -125,7 +119,7 @@ void story_tab(plat::scene_object& escala, battlesoffline& m) {
 void kind_row(plat::scene_object& escala, battlesoffline& m, const char* name, const char* caption, int kind, float y) {
     plat::image& fila = hud::box(escala, name, {top_middle, {-220.0f, y}, {900.0f, 92.0f}}, {1.0f, 1.0f, 1.0f, 0.06f}, false);
     plat::scene_object& f = fila.object();
-    text_in(f, "nombre", {{0.0f, 0.5f}, {30.0f, 0.0f}, {460.0f, 92.0f}, {0.0f, 0.5f}}, caption, 40,
+    framed_text(f, "nombre", {{0.0f, 0.5f}, {30.0f, 0.0f}, {460.0f, 92.0f}, {0.0f, 0.5f}}, caption, 40,
             plat::text_alignment::middle_left);
     bound<battlesoffline>(f, m, "menos", {{1.0f, 0.5f}, {-320.0f, 0.0f}, {100.0f, 80.0f}}, "-",
                           [kind](battlesoffline& c) { c.cquitar(kind); }, 56);
@@ -136,7 +130,7 @@ void kind_row(plat::scene_object& escala, battlesoffline& m, const char* name, c
 }
 
 void custom_tab(plat::scene_object& escala, battlesoffline& m, const listasoldados& catalogo) {
-    text_in(escala, "cabecera", {top_middle, {0.0f, -80.0f}, {1400.0f, 90.0f}}, "YOUR ENEMY: UP TO 14 DIVISIONS AND ITS KING",
+    framed_text(escala, "cabecera", {top_middle, {0.0f, -80.0f}, {1400.0f, 90.0f}}, "YOUR ENEMY: UP TO 14 DIVISIONS AND ITS KING",
             44)
         .set_color(hud::highlight_colour);
     struct fila {
@@ -150,7 +144,7 @@ void custom_tab(plat::scene_object& escala, battlesoffline& m, const listasoldad
     for (std::size_t i = 0; i < filas.size(); ++i) {
         kind_row(escala, m, filas[i].name, filas[i].caption, filas[i].kind, -190.0f - 105.0f * static_cast<float>(i));
     }
-    text_in(escala, "textomapa", {top_middle, {480.0f, -190.0f}, {420.0f, 70.0f}}, "Battlefield", 40);
+    framed_text(escala, "textomapa", {top_middle, {480.0f, -190.0f}, {420.0f, 70.0f}}, "Battlefield", 40);
     menu_widgets::choice(escala, "mapal", {top_middle, {480.0f, -270.0f}, {420.0f, 90.0f}}, battlefield_names, 40);
     std::vector<std::string> facciones;
     // In faction id order: the choice's index is the faction id minus 1.
@@ -159,7 +153,7 @@ void custom_tab(plat::scene_object& escala, battlesoffline& m, const listasoldad
             if (f.id == id) facciones.push_back(f.nombre);
         }
     }
-    text_in(escala, "textofraccion", {top_middle, {480.0f, -400.0f}, {420.0f, 70.0f}}, "Enemy faction", 40);
+    framed_text(escala, "textofraccion", {top_middle, {480.0f, -400.0f}, {420.0f, 70.0f}}, "Enemy faction", 40);
     menu_widgets::choice(escala, "fraccionl", {top_middle, {480.0f, -480.0f}, {420.0f, 90.0f}}, std::move(facciones), 40);
     bound<battlesoffline>(escala, m, "startcb", {bottom_middle, {0.0f, 110.0f}, {520.0f, 120.0f}}, "START BATTLE",
                           [](battlesoffline& c) { c.cargarbatalla(); }, 48);
@@ -202,7 +196,7 @@ plat::scene_object& scrolled(plat::scene_object& escala, int i) {
 
 void online_tab(plat::scene_object& rt, battlesonline& m, int i) {
     const auto texto = [&](const char* s) {
-        text_in(rt, "texto", {top_middle, {0.0f, -420.0f}, {1300.0f, 300.0f}}, s, 36, plat::text_alignment::upper_left);
+        framed_text(rt, "texto", {top_middle, {0.0f, -420.0f}, {1300.0f, 300.0f}}, s, 36, plat::text_alignment::upper_left);
     };
     switch (i) {
         case 0:
@@ -243,7 +237,7 @@ void private_window(plat::scene_object& canvas, battlesonline& m) {
     fondo.object().set_active(false);
     plat::scene_object& w = menu_widgets::panel(canvas, "window_private", {centre, {0.0f, 0.0f}, {1100.0f, 700.0f}}).object();
     m.window_private = w;
-    m.private_titulo = text_in(w, "private_titulo", {top_middle, {0.0f, -70.0f}, {900.0f, 90.0f}}, "", 56);
+    m.private_titulo = framed_text(w, "private_titulo", {top_middle, {0.0f, -70.0f}, {900.0f, 90.0f}}, "", 56);
     m.private_titulo->set_color(hud::highlight_colour);
     bound<battlesonline>(w, m, "bcerrar", {{1.0f, 1.0f}, {-60.0f, -60.0f}, {80.0f, 80.0f}}, "X",
                          [](battlesonline& c) { c.private_window_cerrar(); }, 40);
@@ -255,15 +249,15 @@ void private_window(plat::scene_object& canvas, battlesonline& m) {
                          [](battlesonline& c) { c.private_window_unirse(); }, 48);
     plat::scene_object& dos = hud::filler(w, "private_content2").object();
     m.private_content2 = dos;
-    text_in(dos, "guia", {centre, {0.0f, 150.0f}, {1000.0f, 60.0f}}, "Pass this code on to the players you fight:", 36);
-    m.codigo = text_in(dos, "codigo", {centre, {0.0f, 40.0f}, {800.0f, 120.0f}}, "", 96);
+    framed_text(dos, "guia", {centre, {0.0f, 150.0f}, {1000.0f, 60.0f}}, "Pass this code on to the players you fight:", 36);
+    m.codigo = framed_text(dos, "codigo", {centre, {0.0f, 40.0f}, {800.0f, 120.0f}}, "", 96);
     bound<battlesonline>(dos, m, "bcopiar", {centre, {-260.0f, -170.0f}, {440.0f, 120.0f}}, "COPY",
                          [](battlesonline& c) { c.copiar_codigo(); }, 44);
     bound<battlesonline>(dos, m, "bempezar", {centre, {260.0f, -170.0f}, {440.0f, 120.0f}}, "START",
                          [](battlesonline& c) { c.private_window_battle_crear(); }, 44);
     plat::scene_object& tres = hud::filler(w, "private_content3").object();
     m.private_content3 = tres;
-    text_in(tres, "guia", {centre, {0.0f, 150.0f}, {1000.0f, 60.0f}}, "Type the code you were given:", 36);
+    framed_text(tres, "guia", {centre, {0.0f, 150.0f}, {1000.0f, 60.0f}}, "Type the code you were given:", 36);
     plat::input_field& typed = menu_widgets::text_input(tres, "codigo1", {centre, {0.0f, 40.0f}, {600.0f, 110.0f}},
                                                         "00000000", static_cast<int>(private_code::digits),
                                                         plat::input_content::digits);

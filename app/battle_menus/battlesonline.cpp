@@ -26,8 +26,6 @@ void battlesonline::start() {
     float c = 1.0f;
     const float k = marco.lay_out(c);
     const plat::rect_transform* principal = marco.contenido.get();
-    contenidos[0] = marco.contenido;
-    objescalares[0] = marco.objescalar1;
     for (int i = 1; i < tabs; ++i) {
         plat::rect_transform* r = contenidos[static_cast<std::size_t>(i)].get();
         if (r == nullptr || principal == nullptr) continue;

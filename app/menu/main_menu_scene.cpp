@@ -17,12 +17,11 @@ namespace {
 using menu_widgets::placement;
 namespace hud = control::hud_widgets;
 using plat::vec2;
-
-constexpr vec2 centre{0.5f, 0.5f};
-constexpr vec2 top_left{0.0f, 1.0f};
-constexpr vec2 top_right{1.0f, 1.0f};
-constexpr vec2 bottom_middle{0.5f, 0.0f};
-constexpr vec2 bottom_right{1.0f, 0.0f};
+using menu_widgets::centre;
+using menu_widgets::top_left;
+using menu_widgets::top_right;
+using menu_widgets::bottom_middle;
+using menu_widgets::bottom_right;
 
 constexpr const char* news_text =
     "Battles now run from the main menu: a story battle of the campaign, or a custom battle against an enemy "
@@ -30,18 +29,12 @@ constexpr const char* news_text =
 
 using action = std::function<void(entrada&)>;
 
-// A button of the menu that calls `what` on the controller.
 plat::button& menu_button(plat::scene_object& parent, entrada& e, const std::string& name, const placement& p,
                           const std::string& caption, action what, int font_size) {
-    return hud::button(parent, name, p, caption, {}, [h = plat::handle<entrada>(e), what = std::move(what)] {
-        if (entrada* c = h.get()) what(*c);
-    }, font_size);
+    return menu_widgets::bound_button(parent, e, name, p, caption, std::move(what), font_size);
 }
 
-plat::text& text_in(plat::scene_object& parent, const std::string& name, const placement& p, const std::string& s,
-                    int size, plat::text_alignment a = plat::text_alignment::middle_center) {
-    return hud::label(hud::node(parent, name + "zona", p).object(), name, s, size, a);
-}
+using menu_widgets::framed_text;
 
 void backdrop(plat::scene_object& canvas) {
     menu_widgets::picture(canvas, "imageninicio", {centre, {0.0f, 0.0f}, {1024.0f, 438.0f}}, content::menu_background_name);
@@ -76,11 +69,11 @@ plat::scene_object& status_row(plat::scene_object& panel, entrada& e, const std:
     plat::button& fila = menu_button(panel, e, name, {{0.5f, 1.0f}, {0.0f, y}, {560.0f, 56.0f}}, "",
                                      [mensaje](entrada& c) { c.ayuda_info(mensaje); }, 24);
     fila.object().get_component<plat::image>()->set_color({1.0f, 1.0f, 1.0f, 0.08f});
-    text_in(fila.object(), "cabecera", {{0.0f, 0.5f}, {20.0f, 0.0f}, {300.0f, 56.0f}, {0.0f, 0.5f}}, caption, 26,
+    framed_text(fila.object(), "cabecera", {{0.0f, 0.5f}, {20.0f, 0.0f}, {300.0f, 56.0f}, {0.0f, 0.5f}}, caption, 26,
             plat::text_alignment::middle_left);
-    valor = text_in(fila.object(), "valor", {{1.0f, 0.5f}, {-70.0f, 0.0f}, {220.0f, 56.0f}, {1.0f, 0.5f}}, "", 30,
+    valor = framed_text(fila.object(), "valor", {{1.0f, 0.5f}, {-70.0f, 0.0f}, {220.0f, 56.0f}, {1.0f, 0.5f}}, "", 30,
                     plat::text_alignment::middle_right);
-    text_in(fila.object(), "ayuda", {{1.0f, 0.5f}, {-28.0f, 0.0f}, {40.0f, 56.0f}}, "?", 30).set_color(hud::highlight_colour);
+    framed_text(fila.object(), "ayuda", {{1.0f, 0.5f}, {-28.0f, 0.0f}, {40.0f, 56.0f}}, "?", 30).set_color(hud::highlight_colour);
     return fila.object();
 }
 
@@ -106,7 +99,7 @@ void status_panel(plat::scene_object& canvas, entrada& e) {
                                     [](entrada& c) { c.ayuda_info(6); }, 20);
     rey.object().get_component<plat::image>()->set_color(menu_widgets::white);
     e.infoestado_rey = rey.object().get_component<plat::image>();
-    e.infoestadonombre_text = text_in(p, "nombre", {{0.0f, 1.0f}, {160.0f, -50.0f}, {420.0f, 50.0f}, {0.0f, 0.5f}}, "",
+    e.infoestadonombre_text = framed_text(p, "nombre", {{0.0f, 1.0f}, {160.0f, -50.0f}, {420.0f, 50.0f}, {0.0f, 0.5f}}, "",
                                       34, plat::text_alignment::middle_left);
     plat::handle<plat::text> nivel;
     status_row(p, e, "nivel", -140.0f, "RANK", 4, nivel);
@@ -118,9 +111,9 @@ void status_panel(plat::scene_object& canvas, entrada& e) {
     e.efectoquitarblo = sparkle(bloqueo, "efectoquitarblo", {-110.0f, 0.0f});
     plat::image& compra = hud::box(p, "infoestadocompraoro", {{0.5f, 1.0f}, {0.0f, -380.0f}, {560.0f, 56.0f}},
                                    {0.95f, 0.77f, 0.06f, 0.25f}, false);
-    text_in(compra.object(), "cabecera", {{0.0f, 0.5f}, {20.0f, 0.0f}, {380.0f, 56.0f}, {0.0f, 0.5f}}, "TROOPS YOU CAN UNLOCK",
+    framed_text(compra.object(), "cabecera", {{0.0f, 0.5f}, {20.0f, 0.0f}, {380.0f, 56.0f}, {0.0f, 0.5f}}, "TROOPS YOU CAN UNLOCK",
             24, plat::text_alignment::middle_left);
-    e.infoestadocompraoro_text = text_in(compra.object(), "valor", {{1.0f, 0.5f}, {-70.0f, 0.0f}, {200.0f, 56.0f}, {1.0f, 0.5f}},
+    e.infoestadocompraoro_text = framed_text(compra.object(), "valor", {{1.0f, 0.5f}, {-70.0f, 0.0f}, {200.0f, 56.0f}, {1.0f, 0.5f}},
                                          "", 30, plat::text_alignment::middle_right);
     e.infoestadocompraoro = compra.object();
     compra.object().set_active(false);
@@ -132,9 +125,9 @@ plat::scene_object& message_panel(plat::scene_object& canvas, entrada& e, const 
                                   const std::string& titulo, plat::handle<plat::text>& texto, const std::string& boton,
                                   action cerrar) {
     plat::scene_object& panel = menu_widgets::panel(canvas, name, p).object();
-    text_in(panel, "cabecera", {{0.5f, 1.0f}, {0.0f, -50.0f}, {p.size.x - 60.0f, 60.0f}}, titulo, 40)
+    framed_text(panel, "cabecera", {{0.5f, 1.0f}, {0.0f, -50.0f}, {p.size.x - 60.0f, 60.0f}}, titulo, 40)
         .set_color(hud::highlight_colour);
-    texto = text_in(panel, "texto", {centre, {0.0f, 0.0f}, {p.size.x - 80.0f, p.size.y - 200.0f}}, "", 28);
+    texto = framed_text(panel, "texto", {centre, {0.0f, 0.0f}, {p.size.x - 80.0f, p.size.y - 200.0f}}, "", 28);
     menu_button(panel, e, "cerrar", {{0.5f, 0.0f}, {0.0f, 60.0f}, {260.0f, 72.0f}}, boton, std::move(cerrar), 28);
     panel.set_active(false);
     return panel;
@@ -166,16 +159,16 @@ void panels(plat::scene_object& canvas, entrada& e) {
 void settings(plat::scene_object& canvas, entrada& e) {
     plat::scene_object& p = menu_widgets::panel(canvas, "configuracion", {centre, {0.0f, 0.0f}, {1300.0f, 1060.0f}}).object();
     e.configuracion = p;
-    text_in(p, "cabecera", {{0.5f, 1.0f}, {0.0f, -80.0f}, {1200.0f, 90.0f}}, "SETTINGS", 64).set_color(hud::highlight_colour);
+    framed_text(p, "cabecera", {{0.5f, 1.0f}, {0.0f, -80.0f}, {1200.0f, 90.0f}}, "SETTINGS", 64).set_color(hud::highlight_colour);
     e.sonidoconf = menu_widgets::switch_row(p, "sonidoconf", {centre, {0.0f, 300.0f}, {1100.0f, 110.0f}}, "Sound");
     e.vibracionconf = menu_widgets::switch_row(p, "vibracionconf", {centre, {0.0f, 170.0f}, {1100.0f, 110.0f}}, "Vibration");
     for (const auto& fila : {e.sonidoconf, e.vibracionconf}) {
         fila->object().find_child("caption/label")->get_component<plat::text>()->set_font_size(44);
     }
-    text_in(p, "textocalidad", {centre, {0.0f, 60.0f}, {1100.0f, 70.0f}}, "Quality: more detail near the camera", 40,
+    framed_text(p, "textocalidad", {centre, {0.0f, 60.0f}, {1100.0f, 70.0f}}, "Quality: more detail near the camera", 40,
             plat::text_alignment::middle_left);
     e.calidad = menu_widgets::slider_bar(p, "calidad", {centre, {0.0f, -20.0f}, {1100.0f, 50.0f}});
-    text_in(p, "textonombre", {centre, {0.0f, -120.0f}, {1100.0f, 70.0f}}, "Your name in the rankings", 40,
+    framed_text(p, "textonombre", {centre, {0.0f, -120.0f}, {1100.0f, 70.0f}}, "Your name in the rankings", 40,
             plat::text_alignment::middle_left);
     e.nombreusuario = menu_widgets::text_input(p, "nombreusuario", {centre, {0.0f, -200.0f}, {1100.0f, 90.0f}}, "Name", 20,
                                               plat::input_content::standard);
@@ -202,10 +195,10 @@ void corner_buttons(plat::scene_object& canvas, entrada& e) {
 void tutorial(plat::scene_object& canvas, entrada& e) {
     plat::scene_object& p = menu_widgets::panel(canvas, "tutorial", {centre, {0.0f, 0.0f}, {1200.0f, 680.0f}}).object();
     e.tutorial = p;
-    text_in(p, "cabecera", {{0.5f, 1.0f}, {0.0f, -36.0f}, {1100.0f, 50.0f}}, "HOW TO PLAY", 36).set_color(hud::highlight_colour);
+    framed_text(p, "cabecera", {{0.5f, 1.0f}, {0.0f, -36.0f}, {1100.0f, 50.0f}}, "HOW TO PLAY", 36).set_color(hud::highlight_colour);
     plat::image& imagen = hud::box(p, "imagentutorial", {centre, {0.0f, 34.0f}, {512.0f, 288.0f}}, menu_widgets::white, false);
     e.video = imagen;
-    text_in(p, "texto", {{0.5f, 0.0f}, {-120.0f, 60.0f}, {860.0f, 90.0f}},
+    framed_text(p, "texto", {{0.5f, 0.0f}, {-120.0f, 60.0f}, {860.0f, 90.0f}},
             "Drag to move the camera. Touch your soldiers to select a division, then touch the field to move it.", 22,
             plat::text_alignment::middle_left);
     menu_button(p, e, "battle2", {{1.0f, 0.0f}, {-150.0f, 60.0f}, {240.0f, 80.0f}}, "CONTINUE",
@@ -241,7 +234,7 @@ void build_main_menu(plat::scene& escena, const main_menu_setup& setup) {
     }
     backdrop(canvas);
     battle_buttons(canvas, e);
-    e.titulo4 = text_in(canvas, "titulo4", {{0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, 40.0f}}, "", 26);
+    e.titulo4 = framed_text(canvas, "titulo4", {{0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, 40.0f}}, "", 26);
     status_panel(canvas, e);
     corner_buttons(canvas, e);
     // The cover and the logo over the menu, the panels over them.

@@ -18,7 +18,7 @@ namespace {
 using menu_widgets::placement;
 namespace hud = control::hud_widgets;
 
-constexpr plat::vec2 centre{0.5f, 0.5f};
+using menu_widgets::centre;
 
 // The transition scene's pictures tell the player something of the game while it loads.
 constexpr std::array<const char*, escenatransicion::pares> transition_texts = {

@@ -73,4 +73,9 @@ plat::image& panel(plat::scene_object& parent, const std::string& name, const pl
     return fondo;
 }
 
+plat::text& framed_text(plat::scene_object& parent, const std::string& name, const placement& p, const std::string& s,
+                        int font_size, plat::text_alignment a) {
+    return hud::label(hud::node(parent, name + "zona", p).object(), name, s, font_size, a);
+}
+
 }  // namespace menu_widgets

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/control/hud/hud_widgets.h"
+#include "platform/core/handle.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -24,6 +25,14 @@ namespace menu_widgets {
 
 using control::hud_widgets::placement;
 namespace hud = control::hud_widgets;
+
+// Anchors: where in its parent a piece hangs.
+inline constexpr plat::vec2 centre{0.5f, 0.5f};
+inline constexpr plat::vec2 top_left{0.0f, 1.0f};
+inline constexpr plat::vec2 top_middle{0.5f, 1.0f};
+inline constexpr plat::vec2 top_right{1.0f, 1.0f};
+inline constexpr plat::vec2 bottom_middle{0.5f, 0.0f};
+inline constexpr plat::vec2 bottom_right{1.0f, 0.0f};
 
 inline constexpr plat::vec4 white{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr plat::vec4 black{0.0f, 0.0f, 0.0f, 1.0f};
@@ -47,5 +56,17 @@ plat::dropdown& choice(plat::scene_object& parent, const std::string& name, cons
                        std::vector<std::string> options, int font_size = 24);
 // A panel's dark background that takes the touches landing on it.
 plat::image& panel(plat::scene_object& parent, const std::string& name, const placement& p);
+// A text named `name` in a frame of its own, `name` + "zona", placed as `p`.
+plat::text& framed_text(plat::scene_object& parent, const std::string& name, const placement& p, const std::string& s,
+                        int font_size, plat::text_alignment a = plat::text_alignment::middle_center);
+
+// A button that calls `what` on the screen's controller while the controller lives.
+template <class C>
+plat::button& bound_button(plat::scene_object& parent, C& controller, const std::string& name, const placement& p,
+                           const std::string& caption, std::function<void(C&)> what, int font_size) {
+    return hud::button(parent, name, p, caption, {}, [h = plat::handle<C>(controller), what = std::move(what)] {
+        if (C* c = h.get()) what(*c);
+    }, font_size);
+}
 
 }  // namespace menu_widgets

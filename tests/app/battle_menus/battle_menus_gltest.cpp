@@ -1,15 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
-#include <string>
-
 #include "../menu/menu_rig.h"
-#include "platform/render/gl_backend.h"
-#include "platform/render/graphics.h"
-#include "platform/render/offscreen_context.h"
-#include "platform/render/png.h"
-#include "platform/render/texture.h"
 
 namespace {
 
@@ -17,23 +8,12 @@ namespace {
 // to the working folder: the story and custom tabs, the online menu and its private
 // window.
 TEST(BattleMenuPictures, EachMenuIsDrawn) {
-    std::string why_not;
-    auto context = plat::offscreen_context::create(1280, 720, why_not);
-    if (!context) {
-        if (std::getenv("CI")) FAIL() << why_not;
-        GTEST_SKIP() << why_not;
-    }
-    menu_test::menu_rig r;
-    auto backend = std::make_unique<plat::gl_backend>(*context);
-    plat::gl_backend* gl = backend.get();
-    gl->set_capture(true);
-    plat::graphics graphics(r.e(), std::move(backend));
+    DRAWN_MENU_RIG(r);
     const auto picture = [&](const char* file) {
         r.frames(2);
-        EXPECT_TRUE(plat::write_png(file, *gl->last_capture()));
-        const plat::texture& t = *gl->last_capture();
-        // The cover is gone: the left column and the content are not black.
-        const plat::rgba8 p = t.pixel(640, 360);
+        EXPECT_TRUE(r.write(file));
+        // The cover is gone: the middle of the screen is not black.
+        const plat::rgba8 p = r.picture().pixel(640, 360);
         EXPECT_GT(int(p[0]) + int(p[1]) + int(p[2]), 30) << file;
     };
     r.load("battlesoffline");

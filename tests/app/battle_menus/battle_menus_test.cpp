@@ -17,11 +17,6 @@ namespace {
 
 using menu_test::menu_rig;
 
-std::string text_at(menu_rig& r, std::string_view path) {
-    const plat::scene_object* o = plat::find_by_path(r.e(), path);
-    const plat::text* t = o != nullptr ? o->get_component_in_children<plat::text>(true) : nullptr;
-    return t != nullptr ? t->content() : "<none>";
-}
 
 TEST(PrivateCode, ACodeIsEightDigitsDrawnInItsRangeAndOnlyEightDigitsAreRead) {
     plat::random rng(7);
@@ -48,10 +43,10 @@ TEST(OfflineMenu, TheStoryTabShowsTheNextStageAndItsGold) {
         menu_rig r;
         pref::write(r.prefs, pref::stage, c.stage);
         r.load("battlesoffline");
-        EXPECT_EQ(text_at(r, "stagezona"), c.linea);
-        EXPECT_EQ(text_at(r, "window/window_orozona"), c.oro);
-        EXPECT_EQ(text_at(r, "window/window_titulozona"), std::string("2VS Battle Stage ") + (c.linea + 13));
-        EXPECT_EQ(text_at(r, "window/window_contenidozona").substr(0, 11), "Story mode.");
+        EXPECT_EQ(r.text_at("stagezona"), c.linea);
+        EXPECT_EQ(r.text_at("window/window_orozona"), c.oro);
+        EXPECT_EQ(r.text_at("window/window_titulozona"), std::string("2VS Battle Stage ") + (c.linea + 13));
+        EXPECT_EQ(r.text_at("window/window_contenidozona").substr(0, 11), "Story mode.");
     }
 }
 
@@ -76,13 +71,13 @@ TEST(OfflineMenu, TheCustomComposerAndItsHandOver) {
     EXPECT_EQ(m.composicion.cbtotal, 14) << "the fifteenth plus is refused";
     EXPECT_EQ(m.composicion.cbarcher, 10);
     EXPECT_EQ(m.composicion.cblancero, 0);
-    EXPECT_EQ(text_at(r, "archers/valor"), "10");
+    EXPECT_EQ(r.text_at("archers/valor"), "10");
     ASSERT_TRUE(r.ui.tap("lanceros/menos"));
     EXPECT_EQ(m.composicion.cbtotal, 14) << "a minus on a kind at 0";
     for (const char* fila : {"infantry", "hinfantry", "cavalry", "magos"}) ASSERT_TRUE(r.ui.tap(std::string(fila) + "/menos"));
     ASSERT_TRUE(r.ui.tap("archers/menos"));
     EXPECT_EQ(m.composicion.cbtotal, 9);
-    EXPECT_EQ(text_at(r, "archers/valor"), "9");
+    EXPECT_EQ(r.text_at("archers/valor"), "9");
     ASSERT_TRUE(r.ui.tap("mapal"));
     ASSERT_TRUE(r.e().find_object("mapal")->get_component<plat::dropdown>()->is_open());
     r.e().find_object("mapal")->get_component<plat::dropdown>()->set_value(5);
@@ -177,14 +172,14 @@ TEST(OnlineMenu, ThePrivateWindow) {
     ASSERT_TRUE(r.ui.tap("tab3"));
     ASSERT_TRUE(r.ui.tap("bprivate4"));
     EXPECT_EQ(m.tipo_private, 4);
-    EXPECT_EQ(text_at(r, "private_titulozona"), "4vs private battle");
+    EXPECT_EQ(r.text_at("private_titulozona"), "4vs private battle");
     EXPECT_TRUE(r.shown("private_content1"));
     EXPECT_FALSE(r.shown("boton_unirse"));
     ASSERT_TRUE(r.ui.tap("bcerrar"));
     EXPECT_FALSE(r.shown("window_private"));
     ASSERT_TRUE(r.ui.tap("tab1"));
     ASSERT_TRUE(r.ui.tap("bprivate2"));
-    EXPECT_EQ(text_at(r, "private_titulozona"), "2vs private battle");
+    EXPECT_EQ(r.text_at("private_titulozona"), "2vs private battle");
     const std::string codigo = m.codigo->content();
     ASSERT_TRUE(private_code::parse(codigo).has_value()) << codigo;
     ASSERT_TRUE(r.ui.tap("bcrear"));

@@ -16,11 +16,6 @@ namespace {
 
 using menu_test::menu_rig;
 
-std::string text_at(menu_rig& r, std::string_view path) {
-    const plat::scene_object* o = plat::find_by_path(r.e(), path);
-    const plat::text* t = o != nullptr ? o->get_component_in_children<plat::text>(true) : nullptr;
-    return t != nullptr ? t->content() : "<none>";
-}
 
 int hour_stamp_now() { return daily_gold::read_local(std::time(nullptr)).stamp; }
 
@@ -35,7 +30,7 @@ TEST(MainMenu, AFirstStartCreditsItsGoldShowsTheNewsAndThenOpensTheBattles) {
     ASSERT_TRUE(r.run_until([&] { return r.shown("nuevooro"); }));
     EXPECT_EQ(pref::read(r.prefs, pref::gold), 200);
     EXPECT_EQ(pref::read(r.prefs, pref::anadiroro), 0);
-    EXPECT_EQ(text_at(r, "nuevooro/textozona"), "+200");
+    EXPECT_EQ(r.text_at("nuevooro/textozona"), "+200");
     r.menu().cargarpartida(0);
     EXPECT_FALSE(r.shown("tutorial")) << "nothing before the start-up has ended";
     r.frames(100);
@@ -46,10 +41,10 @@ TEST(MainMenu, AFirstStartCreditsItsGoldShowsTheNewsAndThenOpensTheBattles) {
     EXPECT_FALSE(r.menu().finintro);
     ASSERT_TRUE(r.ui.tap("novedades/cerrar"));
     EXPECT_TRUE(r.menu().finintro);
-    EXPECT_EQ(text_at(r, "infoestado/oro/valorzona"), "200");
-    EXPECT_EQ(text_at(r, "infoestado/nombrezona"), "Waiting id");
-    EXPECT_EQ(text_at(r, "infoestado/nivel/valorzona"), "CHIEF");
-    EXPECT_EQ(text_at(r, "infoestado/ejercito/valorzona"), "14/15");
+    EXPECT_EQ(r.text_at("infoestado/oro/valorzona"), "200");
+    EXPECT_EQ(r.text_at("infoestado/nombrezona"), "Waiting id");
+    EXPECT_EQ(r.text_at("infoestado/nivel/valorzona"), "CHIEF");
+    EXPECT_EQ(r.text_at("infoestado/ejercito/valorzona"), "14/15");
     ASSERT_TRUE(r.ui.tap("battle"));
     EXPECT_TRUE(r.shown("tutorial"));
     EXPECT_FALSE(r.menu().multiplayer);
@@ -57,6 +52,23 @@ TEST(MainMenu, AFirstStartCreditsItsGoldShowsTheNewsAndThenOpensTheBattles) {
     EXPECT_FALSE(r.shown("titulo"));
     ASSERT_TRUE(r.ui.tap("tutorial/battle2"));
     EXPECT_FALSE(r.shown("tutorial/battle2")) << "the continue button takes one tap";
+}
+
+// The online button leads through the tutorial's continue to the online menu, the
+// offline button to the offline one.
+TEST(MainMenu, EachBattleButtonLeadsToItsMenu) {
+    for (const bool online : {true, false}) {
+        menu_rig r;
+        tienda& t = r.app_manager();
+        r.load("tessavar");
+        ASSERT_TRUE(r.through_start_up());
+        ASSERT_TRUE(r.ui.tap(online ? "multiplayer" : "battle"));
+        EXPECT_EQ(r.menu().multiplayer, online);
+        ASSERT_TRUE(r.ui.tap("tutorial/battle2"));
+        ASSERT_TRUE(r.run_until([&] { return !t.changing_scene(); }));
+        ASSERT_NE(t.sceneHandle.get(), nullptr);
+        EXPECT_EQ(t.sceneHandle->name(), online ? "battlesonline" : "battlesoffline");
+    }
 }
 
 // A store of a player from before the daily gold: 30 wins, no stamp, campaign stage 0
@@ -71,7 +83,7 @@ TEST(MainMenu, AnUpgradedStoreMovesItsCampaignOnAndUnlocksOnce) {
         EXPECT_EQ(pref::read(r.prefs, pref::actualizardatos), 1);
         ASSERT_TRUE(r.run_until([&] { return r.shown("nuevooro"); }));
         EXPECT_EQ(pref::read(r.prefs, pref::actualizardatos), 0) << "the migration ran with the crediting";
-        EXPECT_EQ(text_at(r, "infoestado/nivel/valorzona"), "SIR");
+        EXPECT_EQ(r.text_at("infoestado/nivel/valorzona"), "SIR");
     }
     menu_rig r;
     pref::write(r.prefs, pref::fraccion, 3);
@@ -96,7 +108,7 @@ TEST(MainMenu, GoldIsCappedAtTheNextStartAndCreditedOnce) {
     ASSERT_TRUE(r.run_until([&] { return r.shown("nuevooro"); }));
     r.frames(100);
     EXPECT_EQ(pref::read(r.prefs, pref::gold), 100050) << "credited once, not capped yet";
-    EXPECT_EQ(text_at(r, "infoestado/oro/valorzona"), "100050");
+    EXPECT_EQ(r.text_at("infoestado/oro/valorzona"), "100050");
     r.e().load_scene(std::string("tessavar"));
     r.frames(1);
     EXPECT_EQ(pref::read(r.prefs, pref::gold), 99999);
@@ -119,7 +131,7 @@ TEST(MainMenu, EachHelpButtonShowsItsText) {
         ASSERT_TRUE(r.ui.tap(c.boton)) << c.boton;
         r.frames(30);
         EXPECT_TRUE(r.shown("ayuda1")) << c.boton;
-        EXPECT_EQ(text_at(r, "ayuda1/textozona").rfind(c.empieza, 0), 0u) << text_at(r, "ayuda1/textozona");
+        EXPECT_EQ(r.text_at("ayuda1/textozona").rfind(c.empieza, 0), 0u) << r.text_at("ayuda1/textozona");
     }
     EXPECT_FLOAT_EQ(r.e().find_object("ayuda1")->get_component<plat::rect_transform>()->size().x, 900.0f);
     ASSERT_TRUE(r.ui.tap("ayuda1/cerrar"));

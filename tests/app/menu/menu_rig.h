@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +16,12 @@
 #include "platform/core/headless_runner.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/render/gl_backend.h"
+#include "platform/render/graphics.h"
+#include "platform/render/offscreen_context.h"
+#include "platform/render/png.h"
 #include "platform/render/screen.h"
+#include "platform/render/texture.h"
 #include "platform/ui/ui_system.h"
 
 namespace menu_test {
@@ -69,6 +75,12 @@ struct menu_rig {
         const plat::scene_object* o = plat::find_by_path(e(), path);
         return o != nullptr && o->active_in_hierarchy();
     }
+    // The text shown at the path, or in the first text below it.
+    std::string text_at(std::string_view path) {
+        const plat::scene_object* o = plat::find_by_path(e(), path);
+        const plat::text* t = o != nullptr ? o->get_component_in_children<plat::text>(true) : nullptr;
+        return t != nullptr ? t->content() : "<none>";
+    }
     // Taps through the main menu's start-up panels until its battle buttons work.
     bool through_start_up() {
         return run_until([this] {
@@ -79,4 +91,40 @@ struct menu_rig {
     }
 };
 
+// The rig drawn offscreen at 1280 x 720, each frame's picture kept; where EGL cannot
+// start, `start` says why (and the test skips, or fails under CI).
+struct drawn_menu_rig : menu_rig {
+    std::unique_ptr<plat::offscreen_context> context;
+    plat::gl_backend* gl = nullptr;
+    std::unique_ptr<plat::graphics> graphics;
+
+    bool start(std::string& why_not) {
+        context = plat::offscreen_context::create(1280, 720, why_not);
+        if (!context) return false;
+        auto backend = std::make_unique<plat::gl_backend>(*context);
+        gl = backend.get();
+        gl->set_capture(true);
+        graphics = std::make_unique<plat::graphics>(e(), std::move(backend));
+        return true;
+    }
+    ~drawn_menu_rig() {
+        graphics.reset();
+        context.reset();
+    }
+    const plat::texture& picture() const { return *gl->last_capture(); }
+    // The last frame written to `file` in the working folder.
+    bool write(const char* file) const { return plat::write_png(file, picture()); }
+};
+
 }  // namespace menu_test
+
+// Sets up a drawn rig named `r`, skipping the test where offscreen GL cannot start.
+#define DRAWN_MENU_RIG(r)                                       \
+    menu_test::drawn_menu_rig r;                                \
+    {                                                           \
+        std::string why_not;                                    \
+        if (!r.start(why_not)) {                                \
+            if (std::getenv("CI")) FAIL() << why_not;           \
+            GTEST_SKIP() << why_not;                            \
+        }                                                       \
+    }
