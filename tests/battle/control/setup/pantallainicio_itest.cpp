@@ -99,13 +99,28 @@ TEST(Pantallainicio, ACustomBattleSetsUpTheComposedEnemy) {
     EXPECT_EQ(o.p->cb.cbarcher, 2) << "the copy of the app manager's composition";
 }
 
-// Without a battle type the scene waits: nothing is loaded (a battle type that is not
-// offline is set up by the online lobby).
+// Without an offline battle type the scene waits: nothing is loaded (the online lobby
+// sets its battles up). The operations its own buttons may call: the connecting message
+// with an online battle's gold, and a message shown or hidden.
 TEST(Pantallainicio, WithoutAnOfflineBattleTypeNothingIsLoaded) {
     offline_battle o(control::online_battle);
     o.runner.engine().load_scene(std::string(control::battle_scene_key));
     o.runner.run_frames(200, 0.02);
-    EXPECT_FALSE(control::battle_manager_of(o.runner.engine())->dibujo.hechorungame);
+    control::battle_manager* m = control::battle_manager_of(o.runner.engine());
+    EXPECT_FALSE(m->dibujo.hechorungame);
+    auto* p = o.runner.engine().find_object("Pantalla", true)->get_component<control::Pantallainicio>();
+    const auto texto = [p] { return p->Texto->get_component_in_children<plat::text>(true)->content(); };
+    p->inicio_partida();
+    EXPECT_EQ(texto(), "Connect...");
+    EXPECT_EQ(m->flujo.anadirorowin, 150);
+    EXPECT_EQ(m->flujo.anadirorolost, 20);
+    p->mensaje2("");
+    EXPECT_FALSE(p->Texto->active_self());
+    p->mensaje2("Waiting for the other players");
+    EXPECT_TRUE(p->Texto->active_self());
+    EXPECT_EQ(texto(), "Waiting for the other players");
+    p->inicio_partida3();
+    EXPECT_FALSE(p->salirbuenob->active_self());
 }
 
 }  // namespace
