@@ -84,6 +84,10 @@ std::variant<launch_options, int> parse_launch_options(int argc, const char* con
         ->type_name("FILE")
         ->check(existing_file());
 
+    cli.add_option("--store-link", options.store_link, "The link the main menu's share text gives")
+        ->type_name("URL")
+        ->check(web_address({"https://", "http://"}));
+
     tool_commands tool_line(cli);
     tool_line.tools().excludes(screenshot_option);
 

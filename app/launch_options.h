@@ -19,12 +19,16 @@ struct online_options {
     std::filesystem::path ranking_access_file;     // its access value; else ORMGARD_RANKING_ACCESS
 };
 
+// Where the store offers the game; the share text gives it.
+inline constexpr const char* default_store_link = "https://play.google.com/store/apps/details?id=com.ormgard.online";
+
 // What the command line asks of a run of the game.
 struct launch_options {
     display_mode mode = display_mode::window;
     std::optional<int> frames;                       // frames the picture runs for
     std::optional<std::filesystem::path> screenshot;  // PNG of the picture's last frame
     online_options online;
+    std::string store_link = default_store_link;     // the link the share text gives
     std::optional<tool_request> tool;                 // a development tool instead of the game
 };
 

@@ -1,14 +1,24 @@
 #include <cstdio>
 #include <iostream>
+#include <string>
 #include <variant>
 
-#include "app/battle_job.h"
+#include "app/app_job.h"
 #include "app/launch_options.h"
 #include "app/online_settings.h"
 #include "app/tool_command.h"
+#include "platform/device/message_box.h"
 #include "platform/prefs/data_directory.h"
+#include "platform/prefs/folder_lock.h"
 #include "platform/prefs/profile_directory.h"
 #include "platform/prefs/prefs_store.h"
+
+namespace {
+
+// The exit status of a start refused because another copy uses the data folder.
+constexpr int folder_in_use_status = 3;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Each line of output is written when it happens, also into a pipe or a log file.
@@ -24,9 +34,18 @@ int main(int argc, char** argv) {
         std::cerr << *why << "\n";
         return 2;
     }
+    // Two copies of the game on one folder would each save over the other's preferences.
+    std::string busy;
+    const auto held = plat::folder_lock::take(*player_dir, busy);
+    if (!held) {
+        const std::string line = "Ormgard Online cannot start: " + busy;
+        std::cerr << line << "\n";
+        if (options.mode == display_mode::window) plat::device::show_message("Ormgard Online", line);
+        return folder_in_use_status;
+    }
     plat::prefs_store prefs(plat::preferences_file(*player_dir));
 
-    const int status = run_battle_job(options, std::get<online_settings>(online), prefs, std::cout, std::cerr);
+    const int status = run_app(options, std::get<online_settings>(online), prefs, std::cout, std::cerr);
 
     // An orderly quit saves the preferences.
     const bool saved = prefs.save();

@@ -22,10 +22,8 @@
 #include "battle/control/camera/camara.h"
 #include "battle/control/flow/battle_manager.h"
 #include "battle/control/flow/battle_scene.h"
-#include "battle/control/flow/offline_battle.h"
 #include "battle/render/battle_drawing.h"
 #include "battle/render/crowd/bake_set.h"
-#include "battle/control/opponent/opponent_army.h"
 #include "content/register_content.h"
 #include "platform/core/headless_runner.h"
 #include "platform/prefs/prefs_store.h"
@@ -36,6 +34,7 @@
 #include "platform/render/recording_backend.h"
 #include "profile/preference_keys.h"
 #include "frame_timing.h"
+#include "mirrored_army.h"
 #include "timed_ticks.h"
 
 namespace {
@@ -110,13 +109,15 @@ std::unique_ptr<loaded_battle> load_battle(int soldados_buscados,
     l->runner.run_frames(1, 0.02);
     control::battle_manager& m = *control::battle_manager_of(l->e());
     const std::string propio = small_run() ? small_army() : std::string(sim::default_army);
-    const std::string rival = control::generated_opponent(propio, *l->catalogo);
+    const std::string rival = bench::mirrored_army(propio, *l->catalogo);
     const bool cuatro = soldados_buscados > 4500 && !small_run();
     m.sesion.Playerss = cuatro ? 4 : 2;
     const float factor = static_cast<float>(soldados_buscados) /
                          (cuatro ? four_army_soldiers : two_army_soldiers);
     m.batalla.multcant = m.batalla.multcant2 = small_run() ? 1.0f : factor;
-    control::load_battle_when_ready(m.flujo, {propio, rival, rival, propio}, 1);
+    m.sesion.mapa = 1;
+    l->runner.run_until([&] { return m.dibujo.todolisto; }, 0.02, 100000);
+    m.dibujo.rungame({propio, rival, rival, propio});
     l->runner.run_until([&] { return m.dibujo.loading_over() && m.flujo.cargada; }, 0.02, 100000);
     if (!m.dibujo.todocargado) return nullptr;
     l->m = &m;

@@ -20,8 +20,6 @@
 #include "battle/control/camera/camara.h"
 #include "battle/control/flow/battle_manager.h"
 #include "battle/control/flow/battle_scene.h"
-#include "battle/control/flow/offline_battle.h"
-#include "battle/control/opponent/opponent_army.h"
 #include "content/register_content.h"
 #include "platform/core/headless_runner.h"
 #include "platform/input/input.h"
@@ -32,6 +30,7 @@
 #include "platform/ui/ui_system.h"
 #include "profile/preference_keys.h"
 #include "frame_timing.h"
+#include "mirrored_army.h"
 #include "timed_ticks.h"
 
 namespace {
@@ -89,7 +88,7 @@ std::unique_ptr<hud_battle> battle_in_the_fight() {
     control::ready_offline_camera(*f.playero, f, {nullptr, nullptr, &l->prefs});
     m->sesion.enemigos = {0, 1, 2, 3};
     const std::string propio = small_run() ? small_army : std::string(sim::default_army);
-    const std::string rival = control::generated_opponent(propio, *l->catalogo);
+    const std::string rival = bench::mirrored_army(propio, *l->catalogo);
     std::array<std::string, 4> ejercitos{propio, rival, {}, {}};
     if (!small_run()) {
         m->sesion.Playerss = 4;
@@ -97,7 +96,10 @@ std::unique_ptr<hud_battle> battle_in_the_fight() {
         ejercitos[3] = propio;
         m->batalla.multcant = m->batalla.multcant2 = static_cast<float>(target_soldiers) / four_army_soldiers;
     }
-    control::load_battle_when_ready(f, std::move(ejercitos), 1);
+    m->sesion.mapa = 1;
+    if (!l->runner.run_until([&] { return m->dibujo.todolisto; }, frame_seconds, 100000)) return nullptr;
+    f.FadeImageinicio();
+    m->dibujo.rungame(std::move(ejercitos));
     const bool cargada = l->runner.run_until([&] { return m->dibujo.loading_over() && f.cargada; }, frame_seconds, 100000);
     if (!cargada || !m->dibujo.todocargado) return nullptr;
     m->sesion.cantenemigos = m->sesion.Playerss;

@@ -10,12 +10,11 @@
 
 #include "battle/control/flow/battle_manager.h"
 #include "battle/control/flow/battle_scene.h"
-#include "battle/control/flow/offline_battle.h"
-#include "battle/control/opponent/opponent_army.h"
 #include "content/register_content.h"
 #include "platform/core/headless_runner.h"
 #include "platform/prefs/prefs_store.h"
 #include "profile/preference_keys.h"
+#include "mirrored_army.h"
 
 namespace {
 
@@ -37,7 +36,9 @@ void BM_LoadBattle(benchmark::State& state) {
         runner.run_frames(1, 0.02);
         control::battle_manager& m = *control::battle_manager_of(runner.engine());
         m.sesion.Playerss = jugadores;
-        control::load_battle_when_ready(m.flujo, {army(), control::generated_opponent(army(), catalogo), army(), army()}, 1);
+        m.sesion.mapa = 1;
+        runner.run_until([&] { return m.dibujo.todolisto; }, 0.02, 100000);
+        m.dibujo.rungame({army(), bench::mirrored_army(army(), catalogo), army(), army()});
         frames = 0;
         runner.run_until([&] { return ++frames, m.dibujo.loading_over(); }, 0.02, 100000);
         if (!m.dibujo.todocargado) state.SkipWithError("the battle did not load");

@@ -64,4 +64,8 @@ std::string grass_texture_name(int index) { return "objetos/Grass" + std::to_str
 
 std::string sound_name(std::string_view field) { return "sounds/" + std::string(field); }
 
+std::string transition_picture_name(int n) { return "menus/loading" + std::to_string(n); }
+
+std::string king_picture_name(int fraccion) { return "imagenes/reyes/clan" + std::to_string(fraccion); }
+
 }  // namespace content

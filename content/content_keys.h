@@ -32,4 +32,17 @@ std::string grass_texture_name(int index);
 // A sound clip by the name of the field that holds it, such as "stepSound4".
 std::string sound_name(std::string_view field);
 
+// The pictures of the shell and the menus, built-in sprites.
+inline constexpr std::string_view loading_ring_name = "menus/circulo";
+inline constexpr std::string_view maker_logo_name = "menus/logo";
+inline constexpr std::string_view intro_background_name = "menus/imagencarga";
+inline constexpr std::string_view intro_soldier_names[2] = {"menus/soldado1", "menus/soldado2"};
+inline constexpr std::string_view menu_background_name = "menus/fondo";
+// "menus/loading0" to "menus/loading5".
+std::string transition_picture_name(int n);
+// "imagenes/reyes/clan" + the faction id: the king of the status panel.
+std::string king_picture_name(int fraccion);
+// The tutorial, a still picture loaded by this key where a phone plays a video.
+inline constexpr std::string_view tutorial_video_key = "Assets/imagesfondos/tutorialfinal.mp4";
+
 }  // namespace content

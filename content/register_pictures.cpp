@@ -1,6 +1,7 @@
 #include "content/content_keys.h"
 #include "content/images/flags.h"
 #include "content/images/icons.h"
+#include "content/images/menu_pictures.h"
 #include "content/images/portrait.h"
 #include "content/registration.h"
 #include "content/render_assets.h"
@@ -58,12 +59,42 @@ void register_icons(registration& r) {
     }
 }
 
+using picture_maker = std::function<image()>;
+
+void menu_picture(registration& r, std::string name, picture_maker make) {
+    r.builtin<plat::sprite>(name, [name, make = std::move(make)] { return to_sprite(make(), name); });
+}
+
+// A troop of the catalogue in a team's colours, enlarged for the intro.
+picture_maker intro_soldier(const listasoldados& catalogue, int tipo, int fraccion, int slot, rgba glow) {
+    const troop_recipe recipe = recipe_of(catalogue.devolver_soldado(tipo, fraccion), slot);
+    return [recipe, slot, glow] { return soldier_picture(portrait(recipe, slot), glow); };
+}
+
+void register_menu_pictures(registration& r) {
+    menu_picture(r, std::string(loading_ring_name), loading_ring);
+    menu_picture(r, std::string(maker_logo_name), maker_logo);
+    menu_picture(r, std::string(intro_background_name), intro_background);
+    menu_picture(r, std::string(intro_soldier_names[0]), intro_soldier(r.catalogue(), 2, 1, 0, colour(0.4f, 0.6f, 1.0f)));
+    menu_picture(r, std::string(intro_soldier_names[1]), intro_soldier(r.catalogue(), 2, 6, 1, colour(1.0f, 0.5f, 0.3f)));
+    menu_picture(r, std::string(menu_background_name), menu_background);
+    for (int n = 0; n < transition_picture_count; ++n) {
+        menu_picture(r, transition_picture_name(n), [n] { return transition_picture(n); });
+    }
+    for (int fraccion = 1; fraccion <= faction_count; ++fraccion) {
+        menu_picture(r, king_picture_name(fraccion), [fraccion] { return king_picture(fraccion); });
+    }
+    const std::string tutorial(tutorial_video_key);
+    r.key<plat::sprite>(tutorial, [tutorial] { return to_sprite(tutorial_still(), tutorial); });
+}
+
 }  // namespace
 
 void register_pictures(registration& r) {
     register_flags(r);
     register_portraits(r);
     register_icons(r);
+    register_menu_pictures(r);
 }
 
 }  // namespace content

@@ -42,6 +42,7 @@ inline const int_key stage{"stage", 0};
 inline const int_key veces{"veces", 0};
 inline const int_key ultmapa{"ultmapa", 0};  // written only; nothing reads it
 inline const int_key date{"date", -1};       // hour stamp of the last menu start
+inline const int_key dateyear{"dateyear", -1};  // the local year of "date"
 inline const int_key actualizardatos{"actualizardatos", 0};
 inline const int_key esfracciones{"esfracciones", 1};
 

@@ -120,6 +120,9 @@ struct battle_drawing {
     void scene_start();
     // Loads the battle of these army strings, slot by slot, on the session's map.
     void rungame(std::array<std::string, 4> ejercitos);
+    // Runs as loading is about to build the armies: the battle's set-up shows its
+    // loading message then.
+    std::function<void()> armies_starting;
     plat::routine materialesinicio();
     plat::task<> crearejercitodivision(std::string ejercitotxt, int player);
 

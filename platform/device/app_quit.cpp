@@ -17,4 +17,6 @@ void request_quit() {
 
 bool quit_requested() { return requested; }
 
+void clear_quit_request() { requested = false; }
+
 }  // namespace plat::device

@@ -223,6 +223,12 @@ void graphics::render_camera_into(const camera& c, texture& target) {
 }
 
 void graphics::draw_frame() {
+    if (!drawing_) {
+        submitted_.clear();
+        primitives_.clear();
+        overlay_.clear();
+        return;
+    }
     const auto started = std::chrono::steady_clock::now();
     std::vector<camera*> cameras = active_components<camera>(engine_);
     // Cameras drawing into textures go first, so the screen's cameras can show them.

@@ -65,6 +65,10 @@ public:
     render_backend& backend() { return *backend_; }
     // The render step; the engine calls it at its drawing point.
     void draw_frame();
+    // While off, frames are not drawn and their submissions are dropped: a run whose
+    // picture is over goes on undrawn, whatever scenes and cameras it loads.
+    void set_drawing(bool on) { drawing_ = on; }
+    bool drawing() const { return drawing_; }
 
 private:
     engine& engine_;
@@ -74,6 +78,7 @@ private:
     std::vector<overlay_batch> overlay_;
     vec2 resolution_scale_{1.0f, 1.0f};
     frame_timing timing_;
+    bool drawing_ = true;
     std::shared_ptr<bool> alive_;
 };
 

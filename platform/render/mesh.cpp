@@ -2,12 +2,23 @@
 
 #include "platform/core/log.h"
 
+#include <atomic>
 #include <numeric>
 #include <string>
 
 namespace plat {
 
-mesh::mesh(std::string name) : name_(std::move(name)) {}
+namespace {
+
+std::atomic<std::size_t> live_meshes{0};
+
+}  // namespace
+
+mesh::mesh(std::string name) : name_(std::move(name)) { ++live_meshes; }
+
+mesh::~mesh() { --live_meshes; }
+
+std::size_t mesh::live_count() { return live_meshes.load(); }
 
 mesh::mesh(const mesh& other)
     : std::enable_shared_from_this<mesh>(),
@@ -20,7 +31,9 @@ mesh::mesh(const mesh& other)
       bone_weights_(other.bone_weights_),
       bind_poses_(other.bind_poses_),
       bounds_(other.bounds_),
-      readable_(other.readable_) {}
+      readable_(other.readable_) {
+    ++live_meshes;
+}
 
 mesh& mesh::operator=(const mesh& other) {
     if (this == &other) return *this;

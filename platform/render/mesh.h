@@ -30,6 +30,10 @@ public:
     // A copy has the data but a GPU copy of its own.
     mesh(const mesh& other);
     mesh& operator=(const mesh& other);
+    ~mesh();
+
+    // Meshes alive in the process: what a closed scene frees shows here.
+    static std::size_t live_count();
 
     const std::string& name() const { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }

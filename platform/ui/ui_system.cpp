@@ -65,7 +65,7 @@ void ui_system::handle_input(input& source) {
 
 void ui_system::draw() {
     graphics* g = graphics::of(engine_);
-    if (!g) return;
+    if (!g || !g->drawing()) return;
     for (overlay_batch& b : build_overlay()) g->submit_overlay(std::move(b));
 }
 

@@ -18,9 +18,7 @@
 #include "battle/control/camera/camara.h"
 #include "battle/control/flow/battle_manager.h"
 #include "battle/control/flow/battle_scene.h"
-#include "battle/control/flow/offline_battle.h"
 #include "battle/control/opponent/computer_opponent.h"
-#include "battle/control/opponent/opponent_army.h"
 #include "battle/control/orders/order_stamp.h"
 #include "battle/sim/listasoldados.h"
 #include "content/register_content.h"
@@ -35,6 +33,7 @@ namespace {
 
 // A king and two infantry divisions a side: a short battle.
 constexpr const char* small_army = "101300600113300650113200650";
+constexpr const char* small_enemy = "201300600213300650213200650";
 constexpr int battle_tick_limit = 15000;
 
 // The player's orders, each given from the first frame that sees the battle at its tick:
@@ -113,7 +112,12 @@ battle_end play(const std::function<double()>& frame_seconds, bool drawn) {
             fin.hash = m->batalla.state_hash();
         }
     };
-    control::load_battle_when_ready(f, {small_army, control::generated_opponent(small_army, catalogo), {}, {}}, 1);
+    // As the offline set-up loads a battle: once the shared materials are ready the cover
+    // lifts and the armies load.
+    m->sesion.mapa = 1;
+    while (!m->dibujo.todolisto) runner.run_frames(1, frame_seconds());
+    f.FadeImageinicio();
+    m->dibujo.rungame({small_army, small_enemy, {}, {}});
     for (int frame = 0; !f.partida_acabada && m->batalla.tiempobucle < battle_tick_limit && frame < 2000000; ++frame) {
         runner.run_frames(1, frame_seconds());
     }

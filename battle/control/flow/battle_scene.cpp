@@ -7,6 +7,7 @@
 #include "battle/control/hud/hud_build.h"
 #include "battle/control/flow/battle_manager.h"
 #include "battle/control/opponent/computer_opponent.h"
+#include "battle/control/setup/pantallainicio.h"
 #include "battle/sim/battle_setup.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -57,7 +58,30 @@ void sun(plat::scene& escena) {
     o.add_component<plat::light>().intensity = sun_intensity;
 }
 
-void build(plat::scene& escena, const battle_scene_setup& setup) {
+// The offline set-up on "Pantalla", the HUD's screen, with the HUD's loading pieces.
+void offline_setup(battle_hud& h, battle_flow& flujo) {
+    plat::scene_object* pantalla = h.object().find_child("Pantalla");
+    if (pantalla == nullptr) return;
+    auto& p = pantalla->add_component<Pantallainicio>();
+    p.flujo = &flujo;
+    p.Barra = h.barra;
+    p.salir = h.salirbuenoo;
+    p.imagencarga = h.imagencarga;
+    if (plat::scene_object* barra = h.barra.get()) p.Texto = barra->find_child("Texto");
+    if (plat::scene_object* carga = h.imagencarga.get()) {
+        if (plat::scene_object* o = carga->find_child("nombre/nombre1")) p.nombre1 = o->get_component<plat::text>();
+        if (plat::scene_object* o = carga->find_child("etapa/batallastage")) {
+            p.batallastage = o->get_component<plat::text>();
+        }
+    }
+    flujo.d.armies_starting = [q = plat::handle<Pantallainicio>(p)] {
+        if (Pantallainicio* a = q.get()) a->empezarpartida();
+    };
+}
+
+}  // namespace
+
+void build_battle_scene(plat::scene& escena, const battle_scene_setup& setup) {
     sun(escena);
     plat::scene_object& objeto = escena.create_object("soldados");
     auto& manager = objeto.add_component<battle_manager>();
@@ -66,18 +90,17 @@ void build(plat::scene& escena, const battle_scene_setup& setup) {
     manager.dibujo.prefs = setup.prefs;
     flujo.prefs = setup.prefs;
     flujo.tienda = setup.tienda;
+    flujo.catalogo_dialogo = setup.catalogo_dialogo;
     flujo.playero = &main_camera(escena, flujo, setup);
     flujo.maquina = &add_opponent(objeto, manager, *flujo.playero);
-    if (setup.with_hud) build_battle_hud(escena, flujo, objeto);
+    if (setup.with_hud) offline_setup(build_battle_hud(escena, flujo, objeto), flujo);
     sim::preparar_escena(manager.batalla);
     manager.dibujo.scene_start();
     flujo.scene_start();
 }
 
-}  // namespace
-
 void register_battle_scene(plat::engine& e, battle_scene_setup setup) {
-    e.register_scene(std::string(battle_scene_key), [setup](plat::scene& escena) { build(escena, setup); });
+    e.register_scene(std::string(battle_scene_key), [setup](plat::scene& escena) { build_battle_scene(escena, setup); });
 }
 
 }  // namespace control

@@ -4,6 +4,7 @@
 #include "battle/control/flow/results_tour.h"
 
 #include "battle/control/hud/battle_hud.h"
+#include "battle/control/hud/imagencargaoffline.h"
 #include "battle/control/camera/camara.h"
 #include "battle/control/hud/markers.h"
 #include "battle/control/flow/battle_flow.h"
@@ -60,6 +61,8 @@ void banner_leaves(battle_hud& h) {
     if (banner == nullptr) return;
     if (auto* a = banner->get_component<plat::animator>()) {
         a->play("imagencargaofflineoff");
+    } else if (auto* fin = banner->get_component<control::imagencargaoffline>()) {
+        fin->desactivar();
     } else {
         banner->set_active(false);
     }

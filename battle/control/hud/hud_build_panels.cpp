@@ -1,6 +1,7 @@
 #include <string>
 
 #include "battle/control/hud/battle_hud.h"
+#include "battle/control/hud/imagencargaoffline.h"
 #include "battle/control/flow/dialog_view.h"
 #include "battle/control/hud/hud_build_parts.h"
 #include "battle/control/hud/hud_touch.h"
@@ -114,6 +115,7 @@ void help_box(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f
 plat::scene_object& victory_banner(plat::scene_object& canvas) {
     plat::image& victoria = hud_widgets::box(canvas, "imagencarga2", {{0.5f, 1.0f}, {0.0f, -150.0f}, {640.0f, 150.0f}},
                                              hud_widgets::panel_colour, false);
+    victoria.object().add_component<imagencargaoffline>();
     titled(victoria.object(), "Level Text", {centre, {0.0f, 30.0f}, {600.0f, 60.0f}}, "", 44);
     titled(victoria.object(), "Label Text", {centre, {0.0f, -35.0f}, {600.0f, 40.0f}}, "", 24);
     return victoria.object();

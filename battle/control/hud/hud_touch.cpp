@@ -26,8 +26,22 @@ int touches_down(const control::battle_flow& f) {
     return f.playero->toques->touch_count();
 }
 
+namespace {
+
+// An online battle's lobby lets go of its relay as the player leaves; an offline battle
+// has no lobby.
+void release_lobby_relay(const control::battle_flow& f) {
+    if (f.dueno == nullptr) return;
+    plat::scene_object* lobby = f.engine().find_object("lobby", true);
+    if (lobby == nullptr) return;
+    if (auto* salida = lobby->get_component<lobby_exit>()) salida->eliminarrelay = true;
+}
+
+}  // namespace
+
 void leave_battle(control::battle_flow& f) {
     f.controltoque();
+    release_lobby_relay(f);
     battle_hud* h = f.hud.get();
     if (h == nullptr || h->apretesalir) return;
     h->apretesalir = true;

@@ -129,6 +129,7 @@ plat::task<> load_steps(battle_drawing& d, std::array<std::string, 4> ejercitos)
     lay_out_hud(d);
     auto limites = draw_limits_line(d);
     co_await limites;
+    if (d.armies_starting) d.armies_starting();
     for (int p = 0; p < d.session.Playerss && p < 4; ++p) {
         auto decode = d.crearejercitodivision(ejercitos[static_cast<std::size_t>(p)], p);
         co_await decode;

@@ -119,6 +119,28 @@ TEST_F(RecordedFrames, AFrameRecordsItsRenderersSubmissionsLineStripsAndOverlay)
     EXPECT_TRUE(next.overlay.empty());
 }
 
+// A picture that is over stops drawing: nothing reaches the backend, and what was
+// submitted meanwhile is dropped rather than drawn once drawing is back.
+TEST_F(RecordedFrames, WhileDrawingIsOffNoFrameIsDrawnAndSubmissionsAreDropped) {
+    add_camera("eye", 0.0f);
+    auto crowd = square_mesh(0.5f);
+    plat::render_params params{flat_material({0, 0, 1, 1}), 9};
+    const mat4 at = plat::trs({5, 0, 0}, plat::identity_rotation(), vec3(1));
+    bool submit = true;
+    engine().create_object("crowd").add_component<submitter>([&](plat::graphics& g) {
+        if (submit) g.draw_mesh(*crowd, 0, params, at);
+    });
+    ASSERT_EQ(frame().draws.size(), 1u);
+    const std::size_t drawn = recorder->frame_count();
+    graphics->set_drawing(false);
+    runner.run_frames(3, 0.02);
+    EXPECT_EQ(recorder->frame_count(), drawn);
+    graphics->set_drawing(true);
+    submit = false;
+    EXPECT_TRUE(frame().draws.empty());
+    EXPECT_EQ(recorder->frame_count(), drawn + 1);
+}
+
 TEST_F(RecordedFrames, CamerasDrawInDepthOrderTheLayersOfTheirMask) {
     add_camera("front", 5.0f, 1u << 3);
     add_camera("back", -1.0f, 1u << 0);

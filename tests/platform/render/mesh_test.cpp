@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -80,6 +81,21 @@ TEST(Mesh, AttributesOfAnotherLengthThanThePositionsMakeItInconsistent) {
     m.set_normals({});
     m.set_positions({{0, 0, 0}});
     EXPECT_FALSE(m.is_consistent());
+}
+
+}  // namespace
+
+namespace {
+
+// What a closing scene frees shows in the live count: copies count, freed meshes leave it.
+TEST(MeshCount, LiveMeshesAreCountedUntilFreed) {
+    const std::size_t before = plat::mesh::live_count();
+    {
+        auto a = std::make_shared<plat::mesh>("a");
+        const plat::mesh b(*a);
+        EXPECT_EQ(plat::mesh::live_count(), before + 2);
+    }
+    EXPECT_EQ(plat::mesh::live_count(), before);
 }
 
 }  // namespace

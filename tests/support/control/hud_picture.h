@@ -9,7 +9,6 @@
 #include "battle/control/hud/battle_hud.h"
 #include "battle/control/flow/battle_manager.h"
 #include "battle/control/flow/battle_scene.h"
-#include "battle/control/flow/offline_battle.h"
 #include "battle/sim/soldados.h"
 #include "content/register_content.h"
 #include "platform/input/input.h"
@@ -48,7 +47,10 @@ protected:
     // Loads a battle of the two armies on map 1 into the opened scene, as the offline
     // set-up does; the intro is left to run or not by the caller.
     void load_battle(const std::string& ejercito1, const std::string& ejercito2) {
-        control::load_battle_when_ready(*flujo, {ejercito1, ejercito2, {}, {}}, 1);
+        manager->sesion.mapa = 1;
+        ASSERT_TRUE(runner.run_until([this] { return manager->dibujo.todolisto; }, 0.02, 5000));
+        flujo->FadeImageinicio();
+        manager->dibujo.rungame({ejercito1, ejercito2, {}, {}});
         ASSERT_TRUE(runner.run_until([this] { return manager->dibujo.loading_over() && flujo->cargada; }, 0.02, 5000));
         ASSERT_TRUE(manager->dibujo.todocargado);
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/control/hud/hud_touch.h"
 #include "support/control/hud_fixture.h"
 #include "platform/core/engine.h"
 
@@ -128,6 +129,20 @@ TEST(HudTouch, TheExitLeavesOnce) {
     ASSERT_TRUE(s.ui.tap("Canvas/salirpanel/si"));
     EXPECT_EQ(s.app.cargarescena1s, 1);
     EXPECT_FALSE(control::shown(s.hud->salirbuenoo));
+}
+
+// An online battle's lobby is asked to drop its relay as the player leaves; offline
+// there is no lobby, and the exit goes on all the same.
+TEST(HudTouch, TheExitAsksTheLobbyToDropItsRelayWhenThereIsOne) {
+    struct lobby final : plat::component, control::lobby_exit {};
+    hud_scene s;
+    s.start();
+    plat::scene_object& o = s.engine().create_object("lobby");
+    lobby& l = o.add_component<lobby>();
+    o.set_active(false);
+    control::leave_battle(*s.flujo);
+    EXPECT_TRUE(l.eliminarrelay);
+    EXPECT_EQ(s.app.cargarescena1s, 1);
 }
 
 // Leaving the battle removes what the battle scene holds and nothing of the app's other

@@ -6,7 +6,6 @@
 #include "battle/control/flow/battle_scene.h"
 #include "battle/control/flow/battle_manager.h"
 #include "battle/control/camera/camara.h"
-#include "battle/control/flow/offline_battle.h"
 #include "content/register_content.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
@@ -30,7 +29,9 @@ protected:
         ASSERT_TRUE(runner.run_until([this] { return control::battle_manager_of(engine()) != nullptr; }, 0.02, 10));
         manager = control::battle_manager_of(engine());
         batalla = &manager->batalla;
-        control::load_battle_when_ready(manager->flujo, {ejercito_a, ejercito_b, {}, {}}, 1);
+        manager->sesion.mapa = 1;
+        ASSERT_TRUE(runner.run_until([this] { return manager->dibujo.todolisto; }, 0.02, 5000));
+        manager->dibujo.rungame({ejercito_a, ejercito_b, {}, {}});
         ASSERT_TRUE(runner.run_until([this] { return manager->dibujo.loading_over(); }, 0.02, 5000));
         ASSERT_TRUE(manager->dibujo.todocargado);
     }

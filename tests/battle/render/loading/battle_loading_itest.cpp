@@ -1,4 +1,3 @@
-#include "battle/control/flow/offline_battle.h"
 #include "battle/control/hud/hud_build.h"
 #include "battle/sim/army_divisions.h"
 #include "battle/sim/army_reader.h"
@@ -58,7 +57,9 @@ TEST_F(loading, AFailedLoadOfTheTerrainOrOfATroopModelStopsLoadingAndSaysWhat) {
 }
 
 TEST_F(loading, ClosingTheManagerWhileLoadingCancelsTheLoading) {
-    control::load_battle_when_ready(flow(), {army, army, {}, {}}, 1);
+    session().mapa = 1;
+    ASSERT_TRUE(run_until([this] { return d().todolisto; }));
+    d().rungame({army, army, {}, {}});
     ASSERT_TRUE(run_until([this] { return d().decoded.size() >= 3; }));
     const std::size_t flags = objects_named("banderamarca");
     ASSERT_GE(flags, 3u);

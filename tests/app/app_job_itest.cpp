@@ -1,4 +1,4 @@
-#include "app/battle_job.h"
+#include "app/app_job.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,12 @@
 #include <string>
 
 #include "platform/prefs/prefs_store.h"
-#include "support/platform/temp_directory.h"
 #include "profile/preference_keys.h"
+#include "support/platform/temp_directory.h"
 
 namespace {
 
-// A king and two infantry divisions: the generated opponent is about as large, and the
-// battle short.
+// A king and two infantry divisions against the tour's custom enemy: a short battle.
 constexpr const char* small_army = "101300600113300650113200650";
 
 struct job_run {
@@ -29,19 +28,25 @@ job_run run_headless(const test_support::temp_directory& folder) {
     std::ostringstream out;
     std::ostringstream err;
     job_run r;
-    r.code = run_battle_job(options, online_settings{}, prefs, out, err);
+    r.code = run_app(options, online_settings{}, prefs, out, err);
+    prefs.save();
     r.out = out.str() + err.str();
     return r;
 }
 
-// The machine plays both sides to the end; the results' survivors are those the
-// simulation counts, and the same battle again shows the same figures.
-TEST(BattleJob, AMachineAgainstMachineBattleReachesItsResults) {
+// The tour goes from the intro through the menus to a custom battle the machine fights
+// on both sides, to its results and back to the main menu, and quits; the results'
+// survivors are those the simulation counts, the same run again gives the same figures,
+// and the battle's gold is credited by the main menu it came back to.
+TEST(AppJob, TheTourPlaysACustomBattleToItsResultsAndComesBack) {
     test_support::temp_directory a;
     test_support::temp_directory b;
     const job_run primera = run_headless(a);
     ASSERT_EQ(primera.code, 0) << primera.out;
-    // The last progress line is the tick the battle was decided at.
+    const std::regex recorrido(
+        "tour: the intro\ntour: the main menu\ntour: the offline battle menu\ntour: a custom battle, round 1\n"
+        "(.|\n)*results:(.|\n)*tour: EXIT, back to the main menu\ntour: quit from the main menu\n");
+    EXPECT_TRUE(std::regex_search(primera.out, recorrido)) << primera.out;
     const std::regex fin(R"(tick (\d+): alive (\d+) against (\d+)\nresults:)");
     const std::regex cifras(R"(results: you (won|lost); slot 0 survivors (\d+) dead (\d+) points (\d+); slot 1 survivors (\d+) dead (\d+) points (\d+))");
     std::smatch f;
@@ -56,10 +61,12 @@ TEST(BattleJob, AMachineAgainstMachineBattleReachesItsResults) {
     std::smatch c2;
     ASSERT_TRUE(std::regex_search(segunda.out, c2, cifras)) << segunda.out;
     EXPECT_EQ(c2.str(), c.str());
-    // The rewards were stored: a win's or a loss's gold is pending.
     plat::prefs_store guardadas(a.path() / "preferences");
     guardadas.load();
-    EXPECT_EQ(pref::read(guardadas, pref::anadiroro), c[1] == "won" ? 150 : 20);
+    EXPECT_EQ(pref::read(guardadas, pref::anadiroro), 0);
+    EXPECT_EQ(pref::read(guardadas, pref::gold), 200 + (c[1] == "won" ? 20 : 5))
+        << "the first start's gold and the custom battle's";
+    EXPECT_EQ(pref::read(guardadas, pref::ultmapa), 0);
 }
 
 }  // namespace

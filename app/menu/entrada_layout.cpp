@@ -1,0 +1,70 @@
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "app/menu/entrada.h"
+#include "platform/core/engine.h"
+#include "platform/render/screen.h"
+
+namespace {
+
+struct laid_out {
+    plat::vec3 scale;
+    bool multiplies = false;  // the scale multiplies the object's own
+    std::optional<plat::vec2> at;
+};
+
+void lay(plat::scene_object* o, const laid_out& l) {
+    if (o == nullptr) return;
+    plat::transform& t = o->transform();
+    t.set_local_scale(l.multiplies ? t.local_scale() * l.scale : l.scale);
+    if (!l.at) return;
+    if (auto* r = o->get_component<plat::rect_transform>()) r->set_anchored_position(*l.at);
+}
+
+template <class C>
+plat::scene_object* object_of(const plat::handle<C>& c) {
+    C* p = c.get();
+    return p != nullptr ? &p->object() : nullptr;
+}
+
+plat::scene_object* object_of(const plat::handle<plat::scene_object>& o) { return o.get(); }
+
+}  // namespace
+
+// The menu is made for its sizes at 1280 x 720; each piece is scaled here from the
+// screen's width (`auxpm`), its height (`auypm`) or whichever of the two covers it (s0).
+void entrada::escalar() {
+    const float ancho = static_cast<float>(plat::screen::width());
+    const float alto = static_cast<float>(plat::screen::height());
+    const float s0 = std::max(alto / 438.0f, ancho / 1024.0f);
+    auxpm = ancho / 1500.0f;
+    auypm = alto / 720.0f;
+    widthcuadros = ancho * 0.8f;
+    heightcuadros = alto * 0.8f;
+    const plat::engine& e = engine();
+    const auto uniform = [](float s) { return plat::vec3(s); };
+    const auto named = [&e](const char* n) { return e.find_object(n, true); };
+
+    lay(named("imageninicio"), {plat::vec3(s0), true, {}});
+    lay(named("titulo"), {uniform(auypm), false, plat::vec2(0.0f, 60.0f * auypm)});
+    lay(named("barras"), {uniform(auxpm / 1.4f), false, {}});
+    lay(object_of(logokaldrin), {uniform(auxpm), false, {}});
+    lay(object_of(configuracion), {uniform(auxpm / 1.5f), false, {}});
+    lay(named("barraa"), {{1.0f, auxpm, 1.0f}, false, {}});
+    lay(object_of(titulo4), {{auxpm, 1.0f, 1.0f}, false, {}});
+    constexpr std::array<const char*, 5> botones = {"multiplayer", "battle", "customize", "soldiers", "ranking"};
+    for (std::size_t i = 0; i < botones.size(); ++i) {
+        const float x = (-500.0f + 250.0f * static_cast<float>(i)) * auxpm;
+        lay(named(botones[i]), {uniform(auxpm / 1.62f), false, plat::vec2(x, -alto / 8.0f)});
+    }
+    lay(object_of(ayuda1), {uniform(0.8f * auypm), false, plat::vec2(-600.0f, 230.0f) * 0.8f * auypm});
+    lay(object_of(infoestado), {uniform(0.8f * auxpm), false, plat::vec2(70.0f, -72.0f) * auypm});
+    lay(object_of(finelegi2), {uniform(auxpm), false, plat::vec2(-62.0f, -62.0f) * auxpm});
+    lay(object_of(sharebutton), {uniform(auxpm), false, plat::vec2(-62.0f, -162.0f) * auxpm});
+    lay(named("bconfiguracion"), {uniform(auxpm), false, plat::vec2(-62.0f, -262.0f) * auxpm});
+    lay(object_of(tutorial), {uniform(auypm), false, {}});
+    lay(named("imagentutorial"), {plat::vec3(s0 / auypm), true, {}});
+    lay(object_of(nuevooro), {uniform(0.8f * auypm), false, {}});
+    lay(object_of(novedades), {uniform(auypm), false, {}});
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+class troop_unlocks;
+
+namespace plat {
+class input;
+class prefs_store;
+class scene;
+}  // namespace plat
+
+// The main menu scene, "tessavar": its canvas with `entrada`, the background and title,
+// the battle buttons, the status panel, the help box, the settings, the gold and news
+// panels, the tutorial panel and the covers of its start-up.
+struct main_menu_setup {
+    plat::prefs_store* prefs = nullptr;
+    troop_unlocks* desbloqueos = nullptr;
+    plat::input* toques = nullptr;
+    std::string store_link;
+};
+void build_main_menu(plat::scene& escena, const main_menu_setup& setup);

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "battle/control/flow/app_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/task.h"
+
+class advert_consent;
+class entrada;
+class escenaintro;
+
+namespace plat {
+class engine;
+class prefs_store;
+}  // namespace plat
+
+// The app manager, on the start scene's object "tienda", which it keeps across every
+// scene load: the start-up (loading circle, advert consent or its 15-second time-out, the
+// menu music, the intro), every scene change through the transition scene, the menu
+// music, and what the menus leave for the battle (control::app_manager).
+//
+// One scene change runs at a time; a change asked for while one runs is refused. The
+// change runs on this component, which outlives the scenes it replaces. A failed load or
+// unload is logged and the change falls back to the main menu.
+class tienda final : public plat::component, public control::app_manager {
+public:
+    // Set by the start scene.
+    plat::prefs_store* prefs = nullptr;
+    advert_consent* consentimiento = nullptr;
+    plat::handle<plat::scene_object> loadingini;  // the loading circle
+    plat::handle<plat::scene_object> circulo;
+    plat::handle<escenaintro> escena;
+
+    plat::handle<plat::audio_source> audioData;  // the menu music
+    bool activarsonido = false;  // faded out for a battle; the main menu restarts it
+    bool esperacarga = false;    // the intro has been started
+    bool cargahecha = false;     // the transition scene has shown its picture
+    plat::scene_handle sceneHandle;  // the content scene loaded last
+    entrada* entra = nullptr;    // the main menu's controller while its scene is open
+    bool anuncios = false;       // adverts may be requested
+
+    // Ends the loading circle and starts the intro, once.
+    void empezarintro();
+    // The menu music from its start, or stopped, as the stored setting says; volume 0.2.
+    void sonidof();
+    void quitarsonido() override;
+
+    // Scene changes: the main menu after the intro (nothing to unload) and from anywhere
+    // later, the online and offline battle menus, and the battle of type `tipobatalla`.
+    void cargarescena0();
+    void cargarescena1() override;
+    void cargarescena3();
+    void cargarescena4();
+    void cargarescena5(int tipobatalla);
+    bool changing_scene() const { return cambio_.running(); }
+
+protected:
+    void awake() override;
+    void start() override;
+
+private:
+    struct scene_change {
+        std::string destino;
+        bool descargar = true;  // unload the content scene loaded last first
+        bool musica = false;    // the music comes back if a battle faded it
+    };
+    void change_scene(scene_change cambio);
+    plat::routine run_change(scene_change cambio);
+    plat::task<> fall_back(std::string why);
+    plat::routine grow_circle();
+    plat::routine shrink_circle();
+    plat::routine consent_time_out();
+    plat::routine fade_music();
+    void size_circle(float size);
+
+    plat::routine_handle cambio_;
+    plat::routine_handle arranque_;  // the start-up's circle and time-out
+    plat::routine_handle espera_;
+    plat::routine_handle fundido_;
+};
+
+// The app manager of the running app; null before the start scene has made it.
+tienda* tienda_of(const plat::engine& e);
