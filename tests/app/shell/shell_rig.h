@@ -37,7 +37,9 @@ struct shell_rig {
     std::vector<std::string> built;
     std::string failing;
 
-    explicit shell_rig(plat::device::consent_settings c = quick_consent()) : consent_service(runner.engine(), c) {
+    // `memory` keeps the consent service's answers across rigs, as across runs.
+    explicit shell_rig(plat::device::consent_settings c = quick_consent(), plat::prefs_store* memory = nullptr)
+        : consent_service(runner.engine(), c, memory) {
         plat::engine& e = runner.engine();
         runner.engine().on_input([this] { input.sample(); });
         ui.attach(input);
