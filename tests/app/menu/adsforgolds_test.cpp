@@ -48,7 +48,7 @@ TEST(AdsForGolds, TheRewardGrowsWithTheVictoriesUpTo150) {
 // and loaded once; the stamp saved before the show; the stand-in advert over the black
 // cover, its close only once the reward is earned; the reward credited once and saved;
 // the next advert loaded, but not offered again in this visit. The wait of 120 s lasts
-// across a restart.
+// across a restart, and a stamp ahead of the clock counts from now.
 TEST(AdsForGolds, AnAdvertFromTheMenuPaysItsGoldOnceAndTheNextWaits120Seconds) {
     test_support::temp_directory folder;
     const auto store = folder.path() / "prefs";
@@ -95,6 +95,14 @@ TEST(AdsForGolds, AnAdvertFromTheMenuPaysItsGoldOnceAndTheNextWaits120Seconds) {
         open_menu(r);
         EXPECT_EQ(advert_offered(r, 12), later >= 120);
     }
+    // A clock set back a day waits 120 s from now, not a day.
+    menu_rig r;
+    advert_stand_ins s(r, store);
+    s.now = stamp - 86400;
+    open_menu(r);
+    EXPECT_FALSE(advert_offered(r, 12));
+    s.now += 120;
+    EXPECT_TRUE(advert_offered(r, 1));
 }
 
 // Each way an advert ends: only the close or a failure to show ends it (a click leaves it
