@@ -30,11 +30,17 @@ rect_transform& centred(scene_object& parent, const std::string& name, vec2 at, 
     return r;
 }
 
-text& label(scene_object& parent, const std::string& name, const std::string& content, int font_size) {
+// A child as large as its parent.
+scene_object& filling(scene_object& parent, const std::string& name) {
     scene_object& o = parent.create_child(name);
     auto& r = o.add_component<rect_transform>();
     r.set_anchors({0.0f, 0.0f}, {1.0f, 1.0f});
     r.set_size_delta({0.0f, 0.0f});
+    return o;
+}
+
+text& label(scene_object& parent, const std::string& name, const std::string& content, int font_size) {
+    scene_object& o = filling(parent, name);
     text& t = o.add_component<text>();
     t.set_content(content);
     t.set_font_size(font_size);
@@ -56,11 +62,7 @@ scene_object& page(engine& e, const std::string& name, vec4 colour) {
     auto& c = o.add_component<canvas>();
     c.set_sort_order(over_everything);
     c.set_reference_height(reference_height);
-    scene_object& fondo = o.create_child("backdrop");
-    auto& r = fondo.add_component<rect_transform>();
-    r.set_anchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    r.set_size_delta({0.0f, 0.0f});
-    image& color = fondo.add_component<image>();
+    image& color = filling(o, "backdrop").add_component<image>();
     color.set_color(colour);
     color.set_raycast_target(true);
     return o;
