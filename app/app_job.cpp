@@ -20,7 +20,10 @@
 #include "platform/audio/audio_output.h"
 #include "platform/core/headless_runner.h"
 #include "platform/core/random.h"
+#include "platform/device/advert_service.h"
 #include "platform/device/app_quit.h"
+#include "platform/device/consent_service.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_system.h"
 #include "platform/web/poll_each_frame.h"
@@ -141,7 +144,13 @@ int run_app(const launch_options& options, const online_settings& online, plat::
     content::register_content(e.content());
     listasoldados catalogo;
     troop_unlocks desbloqueos(catalogo, prefs);
-    no_advert_consent consentimiento;
+    // The player's consent is kept beside the preferences, as the service keeps it.
+    std::optional<plat::prefs_store> consent_memory;
+    if (!prefs.file().empty()) consent_memory.emplace(prefs.file().parent_path() / "consent");
+    plat::device::consent_service consent(e, {options.adverts.consent, options.adverts.privacy_options},
+                                          consent_memory ? &*consent_memory : nullptr);
+    plat::device::advert_service adverts(e, {options.adverts.loads_fail, options.adverts.shows_fail});
+    advert_consent consentimiento{&consent, &adverts, options.adverts.rewarded_unit, {}};
     // Without a player nobody touches a battle: the machine commands both sides.
     register_app_scenes(e, {&prefs, &catalogo, &desbloqueos, &consentimiento, player ? &input.touches : nullptr,
                             options.store_link});

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,37 @@ CLI::Validator folder_name() {
             return text.empty() ? std::string("needs a folder's name, not an empty one") : std::string();
         },
         "");
+}
+
+// The advert and consent stand-ins' behaviour, to try each answer a service may give.
+void add_advert_options(CLI::App& cli, advert_options& adverts) {
+    using plat::device::consent_mode;
+    const std::map<std::string, consent_mode> consent_modes{
+        {"ask", consent_mode::ask},   {"not-required", consent_mode::not_required}, {"give", consent_mode::give},
+        {"refuse", consent_mode::refuse}, {"fail", consent_mode::fail},            {"silent", consent_mode::silent}};
+    cli.add_option("--consent", adverts.consent,
+                   "The consent stand-in: ask the player once (ask, the default), not-required, give, refuse, "
+                   "fail or silent (never answers)")
+        ->type_name("MODE")
+        ->transform(CLI::CheckedTransformer(consent_modes, CLI::ignore_case).description(""));
+    cli.add_flag("!--no-privacy-options", adverts.privacy_options,
+                 "The consent stand-in needs no way to the privacy options");
+    enum class advert_mode { fill, no_fill, unshowable };
+    const std::map<std::string, advert_mode> advert_modes{
+        {"fill", advert_mode::fill}, {"no-fill", advert_mode::no_fill}, {"unshowable", advert_mode::unshowable}};
+    cli.add_option_function<advert_mode>(
+           "--adverts",
+           [&adverts](const advert_mode& m) {
+               adverts.loads_fail = m == advert_mode::no_fill;
+               adverts.shows_fail = m == advert_mode::unshowable;
+           },
+           "The advert stand-in: fill (the default), no-fill (no advert loads) or unshowable (none can be shown)")
+        ->type_name("MODE")
+        ->transform(CLI::CheckedTransformer(advert_modes, CLI::ignore_case).description(""));
+    cli.add_option("--advert-unit", adverts.rewarded_unit, "The rewarded advert unit the gold advert loads")
+        ->type_name("ID")
+        ->check(CLI::Validator(
+            [](std::string& text) { return text.empty() ? std::string("needs a unit id") : std::string(); }, ""));
 }
 
 }  // namespace
@@ -87,6 +119,8 @@ std::variant<launch_options, int> parse_launch_options(int argc, const char* con
     cli.add_option("--store-link", options.store_link, "The link the main menu's share text gives")
         ->type_name("URL")
         ->check(web_address({"https://", "http://"}));
+
+    add_advert_options(cli, options.adverts);
 
     tool_commands tool_line(cli);
     tool_line.tools().excludes(screenshot_option);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/tool_options.h"
+#include "platform/device/consent_service.h"
 
 #include <filesystem>
 #include <optional>
@@ -22,6 +23,18 @@ struct online_options {
 // Where the store offers the game; the share text gives it.
 inline constexpr const char* default_store_link = "https://play.google.com/store/apps/details?id=com.ormgard.online";
 
+// The rewarded advert unit the gold advert loads.
+inline constexpr const char* default_rewarded_unit = "ormgard-gold-reward";
+
+// What the advert and consent stand-ins do, and the advert unit the game asks them for.
+struct advert_options {
+    plat::device::consent_mode consent = plat::device::consent_mode::ask;
+    bool privacy_options = true;  // the law here asks for a way to the privacy options
+    bool loads_fail = false;
+    bool shows_fail = false;
+    std::string rewarded_unit = default_rewarded_unit;
+};
+
 // What the command line asks of a run of the game.
 struct launch_options {
     display_mode mode = display_mode::window;
@@ -29,6 +42,7 @@ struct launch_options {
     std::optional<std::filesystem::path> screenshot;  // PNG of the picture's last frame
     online_options online;
     std::string store_link = default_store_link;     // the link the share text gives
+    advert_options adverts;
     std::optional<tool_request> tool;                 // a development tool instead of the game
 };
 

@@ -44,6 +44,8 @@ void app_tour::step() {
     if (t != nullptr && t->changing_scene()) return;
     switch (stage_) {
         case stage::intro: {
+            // A player answers the consent form first; it covers the intro until then.
+            tap_if_shown("consent form/consent");
             const escenaintro* intro = t != nullptr ? t->escena.get() : nullptr;
             if (intro != nullptr && intro->empezada && ui_.tap("toque")) enter(stage::main_menu, "the main menu");
             break;

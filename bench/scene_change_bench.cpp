@@ -55,7 +55,7 @@ struct app_rig {
     plat::ui_system ui{runner.engine()};
     listasoldados catalogo;
     troop_unlocks desbloqueos{catalogo, prefs};
-    no_advert_consent consent;
+    advert_consent consent;
     std::unique_ptr<plat::offscreen_context> context;
     std::unique_ptr<plat::graphics> graphics;
     bool drawn_by_gl = false;

@@ -78,7 +78,9 @@ ormgard_library(ormgard_physics DIRS platform/physics DEPS ormgard_terrain)
 ormgard_library(ormgard_input DIRS platform/input DEPS ormgard_core SDL2::SDL2)
 ormgard_library(ormgard_audio DIRS platform/audio DEPS ormgard_core SDL2::SDL2 PkgConfig::sdl2_mixer)
 ormgard_library(ormgard_ui DIRS platform/ui DEPS ormgard_render ormgard_input ormgard_stb)
-ormgard_library(ormgard_device DIRS platform/device DEPS ormgard_core SDL2::SDL2)
+# The device's stand-ins draw their own pages (a consent form, an advert) and keep the
+# player's consent in a store of their own.
+ormgard_library(ormgard_device DIRS platform/device DEPS ormgard_core ormgard_prefs ormgard_ui SDL2::SDL2)
 ormgard_library(ormgard_web DIRS platform/web DEPS ormgard_core CURL::libcurl)
 # What the online clients and the servers both speak: lobby types and their JSON, relay
 # frames, failure reasons, join codes and secrets.

@@ -60,6 +60,7 @@ void entrada::escalar() {
     }
     lay(object_of(ayuda1), {uniform(0.8f * auypm), false, plat::vec2(-600.0f, 230.0f) * 0.8f * auypm});
     lay(object_of(infoestado), {uniform(0.8f * auxpm), false, plat::vec2(70.0f, -72.0f) * auypm});
+    lay(named("botonadsforgold"), {uniform(auxpm), false, plat::vec2(-100.0f * auxpm, 0.0f)});
     lay(object_of(finelegi2), {uniform(auxpm), false, plat::vec2(-62.0f, -62.0f) * auxpm});
     lay(object_of(sharebutton), {uniform(auxpm), false, plat::vec2(-62.0f, -162.0f) * auxpm});
     lay(named("bconfiguracion"), {uniform(auxpm), false, plat::vec2(-62.0f, -262.0f) * auxpm});

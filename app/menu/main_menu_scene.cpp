@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/menu/adsforgolds.h"
 #include "app/menu/entrada.h"
 #include "app/ui/menu_widgets.h"
 #include "content/content_keys.h"
@@ -234,6 +235,7 @@ void build_main_menu(plat::scene& escena, const main_menu_setup& setup) {
     }
     backdrop(canvas);
     battle_buttons(canvas, e);
+    build_advert_buttons(escena, canvas, setup.prefs);
     e.titulo4 = framed_text(canvas, "titulo4", {{0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, 40.0f}}, "", 26);
     status_panel(canvas, e);
     corner_buttons(canvas, e);

@@ -1,20 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
-// The adverts' consent step of the start-up. The adverts bring the real one; until then
-// there is nothing to ask and the step is done at once.
-class advert_consent {
-public:
-    virtual ~advert_consent() = default;
-    // Whether adverts may be requested with the consent given so far.
-    virtual bool can_request_ads() const = 0;
-    // Asks for consent where it is needed; `done` runs once the step is over.
-    virtual void gather(std::function<void()> done) = 0;
-};
+namespace plat::device {
+class advert_service;
+class consent_service;
+}  // namespace plat::device
 
-class no_advert_consent final : public advert_consent {
-public:
-    bool can_request_ads() const override { return false; }
-    void gather(std::function<void()> done) override { done(); }
+// What the app manager's gold adverts reach: the consent service, asked during the
+// start-up and for the privacy options; the advertising service with the rewarded advert
+// unit it loads; the clock of the wait between two adverts. Without a consent service the
+// start-up asks nothing; without an advertising service no advert is ever offered.
+struct advert_consent {
+    plat::device::consent_service* consentimiento = nullptr;
+    plat::device::advert_service* servicio = nullptr;
+    std::string unidad_recompensa;  // the rewarded advert unit id
+    // Whole seconds since 1970-01-01 00:00 UTC; the system clock's when empty.
+    std::function<std::int64_t()> reloj_unix;
 };

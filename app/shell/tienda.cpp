@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/shell/advert_consent.h"
+#include "platform/device/consent_service.h"
 #include "app/shell/escenaintro.h"
 #include "platform/core/engine.h"
 #include "platform/core/waits.h"
@@ -28,7 +29,9 @@ void tienda::start() {
     if (plat::scene_object* l = loadingini.get()) {
         l->transform().set_local_scale(plat::vec3(static_cast<float>(plat::screen::height()) / 1000.0f));
     }
-    anuncios = consentimiento != nullptr && consentimiento->can_request_ads();
+    // A consent given in an earlier run holds until this run's consent step has answered.
+    anuncios = consentimiento != nullptr && consentimiento->consentimiento != nullptr &&
+               consentimiento->consentimiento->can_request_ads();
     arranque_ = start_routine(grow_circle());
 }
 
@@ -46,14 +49,7 @@ plat::routine tienda::grow_circle() {
         co_await plat::next_frame{};
     }
     espera_ = start_routine(consent_time_out());
-    const plat::handle<tienda> yo(*this);
-    if (consentimiento == nullptr) {
-        empezarintro();
-    } else {
-        consentimiento->gather([yo] {
-            if (tienda* t = yo.get()) t->empezarintro();
-        });
-    }
+    GatherConsent();
 }
 
 plat::routine tienda::consent_time_out() {

@@ -58,13 +58,47 @@ TEST(LaunchOptions, TheOnlineOptionsGiveTheAddressesAndFiles) {
     EXPECT_TRUE(none.ranking_ca.empty() && none.ranking_access_file.empty());
 }
 
+// The advert and consent stand-ins answer as the command line says; by default the player
+// is asked and adverts fill.
+TEST(LaunchOptions, TheAdvertOptionsSetTheStandIns) {
+    using plat::device::consent_mode;
+    const auto bare = parse({});
+    const advert_options& d = std::get<launch_options>(bare).adverts;
+    EXPECT_EQ(d.consent, consent_mode::ask);
+    EXPECT_TRUE(d.privacy_options);
+    EXPECT_FALSE(d.loads_fail || d.shows_fail);
+    EXPECT_EQ(d.rewarded_unit, default_rewarded_unit);
+
+    const struct {
+        std::vector<const char*> args;
+        consent_mode consent;
+        bool privacy_options, loads_fail, shows_fail;
+    } rows[] = {
+        {{"--consent", "refuse", "--no-privacy-options"}, consent_mode::refuse, false, false, false},
+        {{"--consent", "NOT-REQUIRED", "--adverts", "no-fill"}, consent_mode::not_required, true, true, false},
+        {{"--consent", "silent", "--adverts", "unshowable"}, consent_mode::silent, true, false, true},
+    };
+    for (const auto& c : rows) {
+        const auto parsed = parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<launch_options>(parsed)) << c.args[1];
+        const advert_options& o = std::get<launch_options>(parsed).adverts;
+        EXPECT_EQ(o.consent, c.consent) << c.args[1];
+        EXPECT_EQ(o.privacy_options, c.privacy_options) << c.args[1];
+        EXPECT_EQ(o.loads_fail, c.loads_fail) << c.args[1];
+        EXPECT_EQ(o.shows_fail, c.shows_fail) << c.args[1];
+    }
+    const auto unit = parse({"--advert-unit", "unit-7"});
+    EXPECT_EQ(std::get<launch_options>(unit).adverts.rewarded_unit, "unit-7");
+}
+
 TEST(LaunchOptions, HelpListsTheOptionsAndStopsWithSuccess) {
     std::string printed;
     const auto parsed = parse({"--help"}, &printed);
     ASSERT_TRUE(std::holds_alternative<int>(parsed));
     EXPECT_EQ(std::get<int>(parsed), 0);
     for (const char* option : {"--offscreen", "--headless", "--frames", "--screenshot", "--data-dir", "--profile",
-                               "--services", "--ranking-url", "--ranking-ca", "--ranking-access-file", "tools"}) {
+                               "--services", "--ranking-url", "--ranking-ca", "--ranking-access-file", "--consent",
+                               "--adverts", "--advert-unit", "tools"}) {
         EXPECT_NE(printed.find(option), std::string::npos) << option;
     }
 }
@@ -84,6 +118,9 @@ TEST(LaunchOptions, ContradictionsAndBadValuesStopWithAnError) {
         {"--ranking-access-file", "/no/such/access"},
         {"--data-dir", ""},
         {"--data-dir="},
+        {"--consent", "maybe"},
+        {"--adverts", "some"},
+        {"--advert-unit", ""},
         {"tools"},
         {"tools", "paint"},
         {"tools", "grass", "--map", "9"},

@@ -36,7 +36,7 @@ struct menu_rig {
     plat::ui_system ui{runner.engine()};
     listasoldados catalogo;
     troop_unlocks desbloqueos{catalogo, prefs};
-    no_advert_consent consent;
+    advert_consent consent;  // no adverts unless a test gives it services
 
     // Without `battle_touches` nobody touches a battle: the machine plays both sides.
     explicit menu_rig(bool battle_touches = true) {

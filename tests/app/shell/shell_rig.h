@@ -9,6 +9,7 @@
 #include "app/shell/scene_keys.h"
 #include "app/shell/start_scene.h"
 #include "app/shell/tienda.h"
+#include "platform/device/consent_service.h"
 #include "platform/core/engine.h"
 #include "platform/core/headless_runner.h"
 #include "platform/core/scene.h"
@@ -18,19 +19,10 @@
 
 namespace shell_test {
 
-// A consent step that answers when the test says so.
-struct scripted_consent final : advert_consent {
-    std::function<void()> pending;
-    int asked = 0;
-    bool can_request_ads() const override { return false; }
-    void gather(std::function<void()> done) override {
-        ++asked;
-        pending = std::move(done);
-    }
-    void answer() {
-        if (pending) pending();
-    }
-};
+// A consent service that needs no form, answering after `answer_seconds`.
+inline plat::device::consent_settings quick_consent(double answer_seconds = 0.1) {
+    return {plat::device::consent_mode::not_required, false, answer_seconds};
+}
 
 // The start and transition scenes with stand-ins for the content scenes: each builds an
 // object named after its key and notes that it was built; `failing` names one whose
@@ -40,11 +32,14 @@ struct shell_rig {
     plat::prefs_store prefs;
     plat::input input;
     plat::ui_system ui{runner.engine()};
-    scripted_consent consent;
+    plat::device::consent_service consent_service;
+    advert_consent consent{&consent_service, nullptr, "", {}};
     std::vector<std::string> built;
     std::string failing;
 
-    shell_rig() {
+    // `memory` keeps the consent service's answers across rigs, as across runs.
+    explicit shell_rig(plat::device::consent_settings c = quick_consent(), plat::prefs_store* memory = nullptr)
+        : consent_service(runner.engine(), c, memory) {
         plat::engine& e = runner.engine();
         runner.engine().on_input([this] { input.sample(); });
         ui.attach(input);
@@ -70,12 +65,10 @@ struct shell_rig {
     bool run_until(const std::function<bool()>& condition, int limit = 5000, double dt = 0.02) {
         return runner.run_until(condition, dt, limit);
     }
-    // The start-up done and the intro begun, the consent answered at once.
-    void to_intro() {
-        run_until([this] { return consent.asked > 0; });
-        consent.answer();
-        run_until([this] { return intro().empezada; });
-    }
+    // The consent service has been asked.
+    bool consent_asked() const { return !consent_service.history().empty(); }
+    // The start-up done and the intro begun.
+    void to_intro() { run_until([this] { return intro().empezada; }); }
     // Through the intro's tap to the main menu.
     void to_main_menu() {
         to_intro();

@@ -14,27 +14,30 @@ using shell_test::shell_rig;
 using strings = std::vector<std::string>;
 
 // The consent step and its time-out both start the intro, which starts once; without an
-// answer the time-out starts it 15 seconds after the circle has grown.
+// answer the time-out starts it 15 seconds after the circle has grown, and an answer
+// after it starts nothing more.
 TEST(Tienda, TheIntroStartsOnceWhicheverOfConsentAndTimeOutComesFirst) {
     {
-        shell_rig r;
-        ASSERT_TRUE(r.run_until([&] { return r.consent.asked > 0; }));
-        r.frames(150);  // 3 s later the consent answers
-        r.consent.answer();
+        shell_rig r(shell_test::quick_consent(3.0));
+        ASSERT_TRUE(r.run_until([&] { return r.consent_asked(); }));
+        r.frames(140);
+        EXPECT_FALSE(r.t().esperacarga);
         ASSERT_TRUE(r.run_until([&] { return r.intro().empezada; }));
         EXPECT_FALSE(r.t().loadingini->active_self()) << "the circle has shrunk away";
         r.frames(800);  // past the time-out
         EXPECT_EQ(r.intro().proceso, 1) << "the intro ran on, started once";
     }
     {
-        shell_rig r;
-        ASSERT_TRUE(r.run_until([&] { return r.consent.asked > 0; }));
+        shell_rig r(shell_test::quick_consent(17.0));
+        ASSERT_TRUE(r.run_until([&] { return r.consent_asked(); }));
         r.frames(14 * 50);
         EXPECT_FALSE(r.t().esperacarga);
         r.frames(60);
         EXPECT_TRUE(r.t().esperacarga) << "the 15-second time-out";
-        r.consent.answer();
-        EXPECT_TRUE(r.run_until([&] { return r.intro().empezada; }));
+        ASSERT_TRUE(r.run_until([&] { return r.intro().empezada; }));
+        r.frames(150);  // the late answer
+        EXPECT_TRUE(r.t().anuncios) << "it still counts for the adverts";
+        EXPECT_EQ(r.intro().proceso, 1);
     }
 }
 
