@@ -7,8 +7,10 @@
 #include "app/ranking/database.h"
 #include "app/ranking/ranking_texts.h"
 #include "app/shell/scene_keys.h"
+#include "battle/control/camera/camara.h"
 #include "battle/control/flow/battle_manager.h"
 #include "battle/control/hud/battle_hud.h"
+#include "platform/ui/rect_transform.h"
 #include "profile/preference_keys.h"
 #include "ranking_server.h"
 #include "ranking_views.h"
@@ -33,10 +35,12 @@ protected:
         clients_ = std::make_unique<online_clients>(rig_->e().main_thread(), *settings);
         rig_->e().on_input([this] { clients_->poll(); });
     }
-    // The scenes and their ranking clients go before the web client they send through.
+    // The scenes and their ranking clients go before the web client they send through; a
+    // test's own screen size goes with them.
     void TearDown() override {
         rig_.reset();
         clients_.reset();
+        plat::screen::set_size(1280, 720);
     }
 
     menu_test::menu_rig& r() { return *rig_; }
@@ -67,6 +71,35 @@ protected:
             for (const plat::text* t : o->get_components_in_children<plat::text>(true)) count += t->content() == content;
         }
         return count;
+    }
+
+    // The player's id and secret, as the main menu's first start gets them.
+    void get_player_id() {
+        std::unique_ptr<ranking_client> client = clients_->make_ranking_client(r().prefs);
+        bool done = false;
+        r().e().start_task([](ranking_client& c, bool& over) -> plat::task<> {
+            auto request = c.cearId();
+            co_await request;
+            over = true;
+        }(*client, done));
+        ASSERT_TRUE(wait_for([&] { return done; }));
+    }
+
+    // The battle scene of the app with a small battle loaded, its covers put away.
+    control::battle_manager& open_battle() {
+        r().load(app_scenes::battle);
+        control::battle_manager& m = *control::battle_manager_of(r().e());
+        const control::battle_hud& h = *m.flujo.hud;
+        for (plat::scene_object* o : {&h.fondonegro->object(), &h.negroimg->object(), h.imagencarga.get(),
+                                      &h.imageninicio->object()}) {
+            o->set_active(false);
+        }
+        m.sesion.mapa = 1;
+        EXPECT_TRUE(r().run_until([&] { return m.dibujo.todolisto; }));
+        m.flujo.FadeImageinicio();
+        m.dibujo.rungame({"101300560112200650", "201350560212400650", {}, {}});
+        EXPECT_TRUE(r().run_until([&] { return m.dibujo.loading_over() && m.flujo.cargada; }));
+        return m;
     }
 
     test_support::ranking_server server_;
@@ -166,6 +199,50 @@ TEST_F(RankingScenes, TheMainMenusRankingPanelsAndTheNameInTheSettings) {
         return ask("ormgarddb", "tipo=ranking&offset=10&modo=1&subtipo=victorias&vic=5&seg=2&id=13").find("Kaldrin") !=
                std::string::npos;
     })) << "the server has the new name";
+}
+
+// The texts at `column` of the rows of the battle's hourly list, in their order.
+std::vector<std::string> hourly_column(menu_test::menu_rig& r, const char* column) {
+    std::vector<std::string> out;
+    const plat::scene_object* listado = plat::find_by_path(r.e(), "Canvas/onlinebattle/tabla/contenido/listado");
+    for (std::size_t i = 0; listado != nullptr && i < listado->child_count(); ++i) {
+        const plat::scene_object* c = listado->child(i).find_child(column);
+        if (c != nullptr) out.push_back(c->get_component<plat::text>()->content());
+    }
+    return out;
+}
+
+// An online win in the battle scene on a wide screen: the exit button is laid out for it,
+// the results report the win to the server, and the results' hourly list shows the
+// player's row as "YOU" under a rival with more wins.
+TEST_F(RankingScenes, AnOnlineWinIsReportedAndTheResultsShowTheHourlyList) {
+    seed_players(2);
+    for (int i = 0; i < 2; ++i) ask("ogvictorias", "tipo=creargame&player=1&name=Rival0&key=otherplayersecret0");
+    get_player_id();
+    ASSERT_EQ(pref::read(r().prefs, pref::dbuser), "3");
+    pref::write(r().prefs, pref::nombreusuario, "Kaldrin");
+    plat::screen::set_size(1920, 1080);
+    control::battle_manager& m = open_battle();
+    const plat::scene_object* salir = r().e().find_object("salirbueno", true);
+    ASSERT_NE(salir, nullptr);
+    EXPECT_EQ(salir->get_component<plat::rect_transform>()->anchored_position(), plat::vec2(-93.0f, 93.0f));
+    EXPECT_FLOAT_EQ(salir->transform().local_scale().x, 1.5f);
+
+    m.sesion.partidaonline = true;
+    m.flujo.darpremio = true;
+    m.batalla.playerganador = 0;
+    m.flujo.playero->start = true;
+    m.flujo.salirtiempo(0);
+    EXPECT_TRUE(wait_for([&] { return ask("ogvictorias", "tipo=ranking&player=3").ends_with("_1"); }))
+        << "the server counts the player's win of the last hour";
+
+    ASSERT_TRUE(r().ui.tap("Canvas/branking"));
+    ASSERT_TRUE(r().shown("Canvas/onlinebattle"));
+    ASSERT_TRUE(wait_for([&] {
+        return r().text_at("Canvas/onlinebattle/tabla/contenido/Text") == ranking_text::congratulations(2);
+    })) << r().text_at("Canvas/onlinebattle/tabla/contenido/Text");
+    EXPECT_EQ(hourly_column(r(), "nombre"), (std::vector<std::string>{"Rival0", "YOU"}));
+    EXPECT_EQ(hourly_column(r(), "victorias"), (std::vector<std::string>{"2", "1"}));
 }
 
 }  // namespace
