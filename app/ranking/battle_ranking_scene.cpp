@@ -8,6 +8,10 @@
 
 namespace {
 
+// The results' panel is drawn at two thirds of the HUD's scale, so its units are the
+// menu's, but it must also fit a screen of 4:3: the list a little smaller than the menu's.
+constexpr float hud_table_scale = 0.9f;
+
 plat::scene_object* hourly_panel_of(const plat::scene& escena) {
     for (std::size_t i = 0; i < escena.root_count(); ++i) {
         const plat::scene_object& o = escena.root(i);
@@ -27,6 +31,7 @@ void add_battle_ranking(plat::scene& escena, plat::prefs_store* prefs, const ran
     plat::scene_object* panel = hourly_panel_of(escena);
     if (panel == nullptr) return;
     plat::scene_object& tabla = build_hourly_table(*panel);
+    tabla.transform().set_local_scale(plat::vec3(hud_table_scale));
     r.onlinebattle = panel;
     r.listadoranking = build_hourly_row_template(tabla);
 }

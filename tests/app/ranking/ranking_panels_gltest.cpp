@@ -5,6 +5,8 @@
 #include "../menu/menu_rig.h"
 #include "app/ranking/ranking_time.h"
 #include "profile/preference_keys.h"
+#include "online_battle.h"
+#include "ranking_views.h"
 #include "scripted_rankings.h"
 
 namespace {
@@ -57,12 +59,29 @@ TEST(RankingPictures, ThePageAroundThePlayerAndTheHourlyList) {
     ASSERT_TRUE(r.ui.tap("ranking"));
     r.frames(3);
     EXPECT_TRUE(r.write("ranking_panel.png"));
-    const plat::rgba8 propia = r.picture().pixel(470, 360);
     ASSERT_TRUE(r.ui.tap("panelranking/bonline"));
     r.frames(3);
     EXPECT_TRUE(r.write("ranking_hourly.png"));
     EXPECT_EQ(rankings.web.urls.size(), 2u);
-    (void)propia;
+}
+
+// The results of an online win with the battle's hourly list over the field, the
+// player's row reading "YOU".
+TEST(RankingPictures, TheHourlyListInTheResultsOfAnOnlineWin) {
+    test_support::late_rankings late;
+    DRAWN_MENU_RIG(r, late.factory());
+    test_support::scripted_rankings& rankings = late.on(r.e());
+    pref::write(r.prefs, pref::dbuser, "42");
+    rankings.web.replies = {{"", ""}, {last_hour(), ""}};
+    control::battle_manager* m = test_support::open_small_battle(r);
+    ASSERT_NE(m, nullptr);
+    test_support::win_online(*m);
+    ASSERT_TRUE(r.ui.tap("Canvas/branking"));
+    r.frames(30);
+    ASSERT_TRUE(r.shown("Canvas/onlinebattle"));
+    EXPECT_EQ(r.text_at("Canvas/onlinebattle/tabla/contenido/Text"), "Congratulations you are in the position 4.");
+    EXPECT_TRUE(r.write("ranking_battle_hourly.png"));
+    EXPECT_EQ(test_support::tipos_of(rankings.web.urls), (std::vector<std::string>{"creargame", "ranking"}));
 }
 
 }  // namespace

@@ -7,9 +7,7 @@
 #include "app/ranking/database.h"
 #include "app/ranking/ranking_texts.h"
 #include "app/shell/scene_keys.h"
-#include "battle/control/camera/camara.h"
-#include "battle/control/flow/battle_manager.h"
-#include "battle/control/hud/battle_hud.h"
+#include "online_battle.h"
 #include "platform/ui/rect_transform.h"
 #include "profile/preference_keys.h"
 #include "ranking_server.h"
@@ -83,23 +81,6 @@ protected:
             over = true;
         }(*client, done));
         ASSERT_TRUE(wait_for([&] { return done; }));
-    }
-
-    // The battle scene of the app with a small battle loaded, its covers put away.
-    control::battle_manager& open_battle() {
-        r().load(app_scenes::battle);
-        control::battle_manager& m = *control::battle_manager_of(r().e());
-        const control::battle_hud& h = *m.flujo.hud;
-        for (plat::scene_object* o : {&h.fondonegro->object(), &h.negroimg->object(), h.imagencarga.get(),
-                                      &h.imageninicio->object()}) {
-            o->set_active(false);
-        }
-        m.sesion.mapa = 1;
-        EXPECT_TRUE(r().run_until([&] { return m.dibujo.todolisto; }));
-        m.flujo.FadeImageinicio();
-        m.dibujo.rungame({"101300560112200650", "201350560212400650", {}, {}});
-        EXPECT_TRUE(r().run_until([&] { return m.dibujo.loading_over() && m.flujo.cargada; }));
-        return m;
     }
 
     test_support::ranking_server server_;
@@ -222,17 +203,14 @@ TEST_F(RankingScenes, AnOnlineWinIsReportedAndTheResultsShowTheHourlyList) {
     ASSERT_EQ(pref::read(r().prefs, pref::dbuser), "3");
     pref::write(r().prefs, pref::nombreusuario, "Kaldrin");
     plat::screen::set_size(1920, 1080);
-    control::battle_manager& m = open_battle();
+    control::battle_manager* m = test_support::open_small_battle(r());
+    ASSERT_NE(m, nullptr);
     const plat::scene_object* salir = r().e().find_object("salirbueno", true);
     ASSERT_NE(salir, nullptr);
     EXPECT_EQ(salir->get_component<plat::rect_transform>()->anchored_position(), plat::vec2(-93.0f, 93.0f));
     EXPECT_FLOAT_EQ(salir->transform().local_scale().x, 1.5f);
 
-    m.sesion.partidaonline = true;
-    m.flujo.darpremio = true;
-    m.batalla.playerganador = 0;
-    m.flujo.playero->start = true;
-    m.flujo.salirtiempo(0);
+    test_support::win_online(*m);
     EXPECT_TRUE(wait_for([&] { return ask("ogvictorias", "tipo=ranking&player=3").ends_with("_1"); }))
         << "the server counts the player's win of the last hour";
 
