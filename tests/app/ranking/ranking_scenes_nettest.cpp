@@ -8,6 +8,7 @@
 #include "app/ranking/ranking_texts.h"
 #include "app/shell/scene_keys.h"
 #include "online_battle.h"
+#include "platform/core/scene.h"
 #include "platform/ui/rect_transform.h"
 #include "profile/preference_keys.h"
 #include "ranking_server.h"
@@ -60,13 +61,14 @@ protected:
         }
     }
 
-    // How many texts of the loaded scenes read `content`.
+    // How many texts of the loaded scene read `content`.
     int texts_reading(const std::string& content) {
         int count = 0;
-        for (const char* root : {"Canvas"}) {
-            const plat::scene_object* o = r().e().find_object(root, true);
-            if (o == nullptr) continue;
-            for (const plat::text* t : o->get_components_in_children<plat::text>(true)) count += t->content() == content;
+        const plat::scene& escena = *r().e().active_scene();
+        for (std::size_t i = 0; i < escena.root_count(); ++i) {
+            for (const plat::text* t : escena.root(i).get_components_in_children<plat::text>(true)) {
+                count += t->content() == content;
+            }
         }
         return count;
     }
