@@ -195,9 +195,9 @@ std::vector<std::string> hourly_column(menu_test::menu_rig& r, const char* colum
     return out;
 }
 
-// An online win in the battle scene on a wide screen: the exit button is laid out for it,
-// the results report the win to the server, and the results' hourly list shows the
-// player's row as "YOU" under a rival with more wins.
+// An online win in the battle scene on a wide screen: the exit button is laid out for it
+// and the screen kept awake, the results report the win to the server, and the results'
+// hourly list shows the player's row as "YOU" under a rival with more wins.
 TEST_F(RankingScenes, AnOnlineWinIsReportedAndTheResultsShowTheHourlyList) {
     seed_players(2);
     for (int i = 0; i < 2; ++i) ask("ogvictorias", "tipo=creargame&player=1&name=Rival0&key=otherplayersecret0");
@@ -211,6 +211,7 @@ TEST_F(RankingScenes, AnOnlineWinIsReportedAndTheResultsShowTheHourlyList) {
     ASSERT_NE(salir, nullptr);
     EXPECT_EQ(salir->get_component<plat::rect_transform>()->anchored_position(), plat::vec2(-93.0f, 93.0f));
     EXPECT_FLOAT_EQ(salir->transform().local_scale().x, 1.5f);
+    EXPECT_TRUE(plat::screen::keep_awake()) << "the screen does not sleep during a battle";
 
     test_support::win_online(*m);
     EXPECT_TRUE(wait_for([&] { return ask("ogvictorias", "tipo=ranking&player=3").ends_with("_1"); }))
@@ -223,6 +224,8 @@ TEST_F(RankingScenes, AnOnlineWinIsReportedAndTheResultsShowTheHourlyList) {
     })) << r().text_at("Canvas/onlinebattle/tabla/contenido/Text");
     EXPECT_EQ(hourly_column(r(), "nombre"), (std::vector<std::string>{"Rival0", "YOU"}));
     EXPECT_EQ(hourly_column(r(), "victorias"), (std::vector<std::string>{"2", "1"}));
+    r().load(app_scenes::main_menu);
+    EXPECT_FALSE(plat::screen::keep_awake()) << "nor does it stay awake after it";
 }
 
 }  // namespace
