@@ -152,8 +152,11 @@ int run_app(const launch_options& options, const online_settings& online, plat::
     plat::device::advert_service adverts(e, {options.adverts.loads_fail, options.adverts.shows_fail});
     advert_consent consentimiento{&consent, &adverts, options.adverts.rewarded_unit, {}};
     // Without a player nobody touches a battle: the machine commands both sides.
+    // The scenes end with the engine, after the online clients: their ranking clients send
+    // nothing once the loop has stopped.
+    const ranking_client_factory rankings = [c = clients.get()](plat::prefs_store& p) { return c->make_ranking_client(p); };
     register_app_scenes(e, {&prefs, &catalogo, &desbloqueos, &consentimiento, player ? &input.touches : nullptr,
-                            options.store_link});
+                            options.store_link, rankings});
     e.load_scene(app_scenes::start_scene);
     out << "Ormgard Online: " << (player ? "the intro, then the main menu" : "a tour of the menus and a custom battle, "
                                                                              "the computer commanding both sides")

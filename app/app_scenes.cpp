@@ -2,6 +2,7 @@
 
 #include "app/battle_menus/battle_menu_scenes.h"
 #include "app/menu/main_menu_scene.h"
+#include "app/ranking/battle_ranking_scene.h"
 #include "app/shell/scene_keys.h"
 #include "app/shell/start_scene.h"
 #include "app/shell/tienda.h"
@@ -16,7 +17,8 @@ void register_app_scenes(plat::engine& e, const app_context& contexto) {
     });
     e.register_scene(app_scenes::transition_scene, "transition",
                      [](plat::scene& escena) { build_transition_scene(escena); });
-    const main_menu_setup menu{contexto.prefs, contexto.desbloqueos, contexto.toques, contexto.store_link};
+    const main_menu_setup menu{contexto.prefs, contexto.desbloqueos, contexto.toques, contexto.store_link,
+                               contexto.ranking};
     e.register_scene(std::string(app_scenes::main_menu), [menu](plat::scene& escena) { build_main_menu(escena, menu); });
     e.register_scene(std::string(app_scenes::offline_menu), [contexto](plat::scene& escena) {
         build_offline_menu(escena, *contexto.prefs, *contexto.catalogo);
@@ -28,5 +30,6 @@ void register_app_scenes(plat::engine& e, const app_context& contexto) {
         control::battle_scene_setup setup{contexto.prefs, contexto.catalogo, contexto.toques, tienda_of(e),
                                           contexto.desbloqueos};
         control::build_battle_scene(escena, setup);
+        add_battle_ranking(escena, contexto.prefs, contexto.ranking);
     });
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/ranking/ranking_clients.h"
+
 class advert_consent;
 class listasoldados;
 class troop_unlocks;
@@ -20,8 +22,9 @@ struct app_context {
     advert_consent* consentimiento = nullptr;
     plat::input* toques = nullptr;  // none: nobody touches a battle, the machine plays both sides
     std::string store_link;         // the link the share text gives
+    ranking_client_factory ranking;  // none: the rankings have no server
 };
 
 // Registers the start and transition scenes, the main menu, the battle menus and the
-// battle scene under their indices and keys.
+// battle scene, with the battle's ranking beside it, under their indices and keys.
 void register_app_scenes(plat::engine& e, const app_context& contexto);

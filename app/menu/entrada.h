@@ -61,6 +61,7 @@ public:
     plat::handle<plat::text> infoestadolevel_text;
     plat::handle<plat::image> infoestado_rey;
     plat::handle<plat::text> titulo4;
+    std::string txtvic;  // what the rankings' title line ends with
 
     // Panels.
     object_ref ayuda1;

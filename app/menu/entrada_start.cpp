@@ -7,6 +7,7 @@
 #include "app/menu/entrada.h"
 #include "app/menu/menu_motion.h"
 #include "app/menu/menu_texts.h"
+#include "app/ranking/ranking_texts.h"
 #include "app/shell/tienda.h"
 #include "app/troop_unlocks.h"
 #include "content/content_keys.h"
@@ -122,7 +123,7 @@ void entrada::show_gold() {
     if (prefs != nullptr) set_text(infoestadooro_text, std::to_string(pref::read(*prefs, pref::gold)));
 }
 
-void entrada::cambiar_nombreplayer(const std::string& s) { set_text(infoestadonombre_text, s == "0" ? "Waiting id" : s); }
+void entrada::cambiar_nombreplayer(const std::string& s) { set_text(infoestadonombre_text, ranking_text::player_label(s)); }
 
 void entrada::count_locks() {
     if (desbloqueos == nullptr) return;

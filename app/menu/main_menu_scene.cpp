@@ -5,6 +5,7 @@
 
 #include "app/menu/adsforgolds.h"
 #include "app/menu/entrada.h"
+#include "app/menu/main_menu_ranking.h"
 #include "app/ui/menu_widgets.h"
 #include "content/content_keys.h"
 #include "platform/core/engine.h"
@@ -29,6 +30,9 @@ constexpr const char* news_text =
     "you compose, on any of the eight battlefields.\n\nWin gold in every battle and come back each day for more.";
 
 using action = std::function<void(entrada&)>;
+
+// The battle buttons' size; the layout places them in a row.
+const placement battle_button_place{centre, {0.0f, -90.0f}, {420.0f, 190.0f}};
 
 plat::button& menu_button(plat::scene_object& parent, entrada& e, const std::string& name, const placement& p,
                           const std::string& caption, action what, int font_size) {
@@ -55,12 +59,11 @@ void backdrop(plat::scene_object& canvas) {
 
 void battle_buttons(plat::scene_object& canvas, entrada& e) {
     plat::scene_object& objetos = hud::filler(canvas, "objetos").object();
-    const placement sitio{centre, {0.0f, -90.0f}, {420.0f, 190.0f}};
+    const placement& sitio = battle_button_place;
     menu_button(objetos, e, "multiplayer", sitio, "ONLINE\nBATTLE", [](entrada& c) { c.cargarpartida(1); }, 48);
     menu_button(canvas, e, "battle", sitio, "OFFLINE\nBATTLE", [](entrada& c) { c.cargarpartida(0); }, 48);
-    // The army builder and the rankings bring these to life.
-    for (const auto& [name, caption] : {std::pair{"customize", "ARMY"}, std::pair{"soldiers", "SOLDIERS"},
-                                        std::pair{"ranking", "RANKING"}}) {
+    // The army builder brings these to life.
+    for (const auto& [name, caption] : {std::pair{"customize", "ARMY"}, std::pair{"soldiers", "SOLDIERS"}}) {
         hud::button(objetos, name, sitio, caption, {}, {}, 48).set_interactable(false);
     }
 }
@@ -236,7 +239,9 @@ void build_main_menu(plat::scene& escena, const main_menu_setup& setup) {
     backdrop(canvas);
     battle_buttons(canvas, e);
     build_advert_buttons(escena, canvas, setup.prefs);
-    e.titulo4 = framed_text(canvas, "titulo4", {{0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, 40.0f}}, "", 26);
+    // Lines stack from the top: the rankings' title line may wrap in two above the panels.
+    e.titulo4 = framed_text(canvas, "titulo4", {{0.5f, 1.0f}, {0.0f, -6.0f}, {1100.0f, 66.0f}, {0.5f, 1.0f}}, "", 24,
+                            plat::text_alignment::upper_center);
     status_panel(canvas, e);
     corner_buttons(canvas, e);
     // The cover and the logo over the menu, the panels over them.
@@ -244,4 +249,5 @@ void build_main_menu(plat::scene& escena, const main_menu_setup& setup) {
     panels(canvas, e);
     settings(canvas, e);
     tutorial(canvas, e);
+    build_menu_ranking(canvas, e, setup.ranking, battle_button_place);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/ranking/ranking_clients.h"
+
 class troop_unlocks;
 
 namespace plat {
@@ -12,11 +14,12 @@ class scene;
 
 // The main menu scene, "tessavar": its canvas with `entrada`, the background and title,
 // the battle buttons, the status panel, the help box, the settings, the gold and news
-// panels, the tutorial panel and the covers of its start-up.
+// panels, the tutorial panel, the covers of its start-up and the rankings.
 struct main_menu_setup {
     plat::prefs_store* prefs = nullptr;
     troop_unlocks* desbloqueos = nullptr;
     plat::input* toques = nullptr;
     std::string store_link;
+    ranking_client_factory ranking;  // none: the rankings have no server
 };
 void build_main_menu(plat::scene& escena, const main_menu_setup& setup);

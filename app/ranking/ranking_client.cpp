@@ -11,6 +11,8 @@ namespace {
 
 std::string number(std::int64_t value) { return std::to_string(value); }
 
+constexpr const char* no_address = "no ranking server address is set";
+
 }  // namespace
 
 void log_request_error(const plat::web_response& reply) {
@@ -31,7 +33,7 @@ ranking_client::ranking_client(web_get get, plat::prefs_store& prefs, ranking_cl
 
 plat::task<plat::web_response> ranking_client::send(std::string_view script, std::string_view tipo,
                                                     std::vector<query_param> params) {
-    if (settings_.base_url.empty()) co_return plat::web_response{{}, "no ranking server address is set"};
+    if (settings_.base_url.empty()) co_return plat::web_response{{}, no_address};
     plat::pending<plat::web_response> reply = get_(ranking_url(settings_.base_url, script, settings_.access, tipo, params));
     plat::web_response response = co_await reply;
     co_return response;
@@ -54,6 +56,11 @@ title_counts ranking_client::counts() const {
 
 plat::task<std::optional<std::string>> ranking_client::cearId() {
     if (pref::read(prefs_, pref::dbuser) != pref::dbuser.fallback) co_return std::nullopt;
+    // Without a server no secret is made for an id that cannot come.
+    if (settings_.base_url.empty()) {
+        log_request_error({{}, no_address});
+        co_return std::nullopt;
+    }
     std::optional<std::string> secret = make_player_secret(settings_.secret_file);
     if (!secret) co_return std::nullopt;
     secret_ = secret;

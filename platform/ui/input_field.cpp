@@ -52,8 +52,10 @@ void input_field::change_to(std::string text) {
 }
 
 void input_field::keyboard_focus(bool on) {
+    const bool ended = editing_ && !on;
     editing_ = on;
     show();
+    if (ended) ended_.call(text_);
 }
 
 void input_field::text_typed(std::string_view typed) {

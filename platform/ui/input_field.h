@@ -34,6 +34,9 @@ public:
 
     void add_listener(listeners<const std::string&>::handler h) { changed_.add(std::move(h)); }
     void remove_all_listeners() { changed_.remove_all(); }
+    // When the editing ends (Enter, Escape or a press elsewhere), with the text as it
+    // stands: a whole entry, where the listeners above hear every keystroke.
+    void add_end_edit_listener(listeners<const std::string&>::handler h) { ended_.add(std::move(h)); }
 
     bool takes_keyboard() const override { return interactable(); }
     void keyboard_focus(bool on) override;
@@ -55,6 +58,7 @@ private:
     input_content content_ = input_content::standard;
     bool editing_ = false;
     listeners<const std::string&> changed_;
+    listeners<const std::string&> ended_;
 };
 
 }  // namespace plat

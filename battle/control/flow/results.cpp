@@ -19,6 +19,7 @@
 #include "battle/control/orders/order_sink.h"
 #include "battle/render/loading/battle_loads.h"
 #include "battle/control/flow/battle_flow.h"
+#include "battle/control/flow/online_ranking.h"
 #include "battle/sim/soldados.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -61,6 +62,11 @@ void report_online_victory(control::battle_flow& f) {
     if (f.ganador == -1 || !f.session.partidaonline || !f.darpremio || f.prefs == nullptr) return;
     pref::write(*f.prefs, pref::date_update_ranking, -1);
     f.prefs->save();
+    if (control::online_ranking* ranking = control::online_ranking_of(f.engine())) {
+        ranking->ganargame2(pref::read(*f.prefs, pref::dbuser));
+    } else {
+        plat::log_warning("results: the online win is not reported: the battle has no ranking");
+    }
 }
 
 void deselect_all(control::battle_flow& f) {

@@ -3,7 +3,9 @@
 #include "battle/control/hud/battle_hud.h"
 #include "battle/control/hud/hud_touch.h"
 #include "battle/control/flow/battle_flow.h"
-#include "platform/core/log.h"
+#include "battle/control/flow/online_ranking.h"
+#include "platform/prefs/prefs_store.h"
+#include "profile/preference_keys.h"
 
 void control::battle_flow::estadisticas() {
     dialogoclose();
@@ -25,8 +27,8 @@ void control::battle_flow::inicio_online() {
     estadisticasclose();
     dialogoclose();
     if (control::battle_hud* h = hud.get()) control::set_shown(h->onlinebattle, true);
-    // The hourly ranking itself comes with the online battles' ranking client.
-    plat::log_info("results: the hourly ranking has no ranking client in this build");
+    control::online_ranking* ranking = control::online_ranking_of(engine());
+    if (ranking != nullptr) ranking->rankinghora(prefs != nullptr ? pref::read(*prefs, pref::dbuser) : pref::dbuser.fallback);
 }
 
 void control::battle_flow::closeonline() {

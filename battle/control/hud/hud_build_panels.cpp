@@ -135,7 +135,9 @@ void results(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f)
     hud_widgets::button(dialogo.object(), "dialogoclose", {{0.5f, 0.0f}, {0.0f, 50.0f}, {200.0f, 60.0f}}, "CLOSE", take(f), {}, 20);
     h.dialogo = dialogo.object().get_component<plat::rect_transform>();
 
-    plat::image& ranking = panel(canvas, "onlinebattle", {centre, {0.0f, 75.0f}, {760.0f, 640.0f}}, f);
+    // Wide enough for the hourly list's three columns of five rows, yet within a screen of
+    // 4:3 at the two thirds of the HUD's scale it is drawn at.
+    plat::image& ranking = panel(canvas, "onlinebattle", {centre, {0.0f, 75.0f}, {1400.0f, 700.0f}}, f);
     titled(ranking.object(), "titulo", {{0.5f, 1.0f}, {0.0f, -40.0f}, {600.0f, 50.0f}}, "RANKING", 32);
     hud_widgets::close_button(ranking.object(), "closeonline", take(f), {});
     h.onlinebattle = ranking.object().get_component<plat::rect_transform>();

@@ -39,13 +39,14 @@ struct menu_rig {
     advert_consent consent;  // no adverts unless a test gives it services
 
     // Without `battle_touches` nobody touches a battle: the machine plays both sides.
-    explicit menu_rig(bool battle_touches = true) {
+    // Without `rankings` the rankings have no server.
+    explicit menu_rig(bool battle_touches = true, ranking_client_factory rankings = {}) {
         plat::screen::set_size(1280, 720);
         content::register_content(runner.engine().content());
         runner.engine().on_input([this] { input.sample(); });
         ui.attach(input);
         register_app_scenes(runner.engine(), {&prefs, &catalogo, &desbloqueos, &consent, battle_touches ? &input : nullptr,
-                                             "https://example.test/ormgard"});
+                                             "https://example.test/ormgard", std::move(rankings)});
     }
 
     plat::engine& e() { return runner.engine(); }
@@ -94,6 +95,8 @@ struct menu_rig {
 // The rig drawn offscreen at 1280 x 720, each frame's picture kept; where EGL cannot
 // start, `start` says why (and the test skips, or fails under CI).
 struct drawn_menu_rig : menu_rig {
+    explicit drawn_menu_rig(ranking_client_factory rankings = {}) : menu_rig(true, std::move(rankings)) {}
+
     std::unique_ptr<plat::offscreen_context> context;
     plat::gl_backend* gl = nullptr;
     std::unique_ptr<plat::graphics> graphics;
@@ -118,9 +121,10 @@ struct drawn_menu_rig : menu_rig {
 
 }  // namespace menu_test
 
-// Sets up a drawn rig named `r`, skipping the test where offscreen GL cannot start.
-#define DRAWN_MENU_RIG(r)                                       \
-    menu_test::drawn_menu_rig r;                                \
+// Sets up a drawn rig named `r` (its rankings' factory after it, if any), skipping the
+// test where offscreen GL cannot start.
+#define DRAWN_MENU_RIG(r, ...)                                  \
+    menu_test::drawn_menu_rig r{__VA_ARGS__};                   \
     {                                                           \
         std::string why_not;                                    \
         if (!r.start(why_not)) {                                \

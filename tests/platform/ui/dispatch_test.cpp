@@ -269,6 +269,8 @@ TEST_P(Dispatch, AnInputFieldTakesTheKeyboardOnAClickAndKeepsToItsLimit) {
     auto& shown_text = shown.object().add_component<plat::text>();
     std::vector<std::string> heard;
     code.add_listener([&heard](const std::string& t) { heard.push_back(t); });
+    std::vector<std::string> entered;
+    code.add_end_edit_listener([&entered](const std::string& t) { entered.push_back(t); });
 
     s.input.inject_text("123");
     s.frame();
@@ -290,14 +292,19 @@ TEST_P(Dispatch, AnInputFieldTakesTheKeyboardOnAClickAndKeepsToItsLimit) {
     s.frame();
     EXPECT_EQ(code.text(), "1234567");
     EXPECT_EQ(heard, (std::vector<std::string>{"12345678", "1234567"}));
+    EXPECT_TRUE(entered.empty()) << "still editing";
 
     h.tap({100, 100});
     EXPECT_FALSE(code.editing()) << "a press elsewhere ends the editing";
     EXPECT_EQ(shown_text.content(), "1234567");
     h.tap({640, 360});
+    s.input.inject_text("8");
     s.input.inject_key(plat::key::enter, true);
     s.frame();
     EXPECT_FALSE(code.editing());
+    EXPECT_EQ(entered, (std::vector<std::string>{"1234567", "12345678"})) << "each editing ends once";
+    code.set_text("1");
+    EXPECT_EQ(entered.size(), 2u) << "a text set by the program ends no editing";
 }
 
 TEST_P(Dispatch, ADropdownOpensItsListAndAnOptionChoosesItself) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "battle/control/flow/online_ranking.h"
 #include "battle/control/hud/hud_lookup.h"
 #include "battle/control/flow/results_figures.h"
 #include "battle/control/flow/results_tour.h"
@@ -34,6 +36,18 @@ std::string text_of(plat::scene_object* o) {
 }
 
 plat::scene_object* find(hud_scene& s, const char* nombre) { return s.engine().find_object(nombre, true); }
+
+// The app's ranking on the battle's "NetworkManager", as the calls reach it.
+struct recording_ranking final : plat::component, control::online_ranking {
+    std::vector<std::string> victories;
+    std::vector<std::string> hourly_lists;
+    void ganargame2(const std::string& player) override { victories.push_back(player); }
+    void rankinghora(const std::string& player) override { hourly_lists.push_back(player); }
+};
+
+recording_ranking& add_ranking(hud_scene& s) {
+    return s.engine().create_object(control::online_ranking_object).add_component<recording_ranking>();
+}
 
 void end_with(hud_scene& s, int winner) {
     s.batalla->playerganador = winner;
@@ -164,13 +178,27 @@ TEST(Results, OnlyAFullOnlineWinReportsTheVictory) {
         SCOPED_TRACE(c.nombre);
         hud_scene s;
         s.start();
+        recording_ranking& ranking = add_ranking(s);
         pref::write(s.prefs, pref::date_update_ranking, 417);
+        pref::write(s.prefs, pref::dbuser, "73");
         s.prefs.save();
         s.sesion->partidaonline = c.online;
         s.flujo->darpremio = c.darpremio;
         end_with(s, c.winner);
         EXPECT_EQ(pref::read(s.stored(), pref::date_update_ranking), c.reported ? -1 : 417);
+        EXPECT_EQ(ranking.victories, c.reported ? std::vector<std::string>{"73"} : std::vector<std::string>{});
     }
+}
+
+// A battle scene without the app's ranking still ends and shows its results.
+TEST(Results, AnOnlineWinWithoutARankingStillEnds) {
+    hud_scene s;
+    s.start();
+    s.sesion->partidaonline = true;
+    s.flujo->darpremio = true;
+    end_with(s, 0);
+    EXPECT_TRUE(s.flujo->partida_acabada);
+    EXPECT_EQ(pref::read(s.stored(), pref::date_update_ranking), -1);
 }
 
 TEST(Results, TwoPlayersHideTheThirdAndFourthColumns) {
@@ -275,10 +303,12 @@ TEST(ResultsTour, AnOfflineWinOffersTheUnlockDialogOnce) {
 TEST(ResultsTour, TheRankingPanelClosesFromItsOwnButton) {
     hud_scene s;
     s.start();
+    recording_ranking& ranking = add_ranking(s);
     end_with(s, 0);
     ASSERT_TRUE(s.ui.tap("Canvas/branking"));
     EXPECT_TRUE(control::shown(s.hud->onlinebattle));
     EXPECT_TRUE(s.flujo->seveonline);
+    EXPECT_EQ(ranking.hourly_lists, std::vector<std::string>{"0"}) << "the hourly list as the player without an id sees it";
     ASSERT_TRUE(s.ui.tap("Canvas/onlinebattle/closeonline"));
     EXPECT_FALSE(control::shown(s.hud->onlinebattle));
     EXPECT_FALSE(s.flujo->seveonline);
