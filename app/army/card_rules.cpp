@@ -35,6 +35,8 @@ card_stats stats_of(const listasoldados::tiposoldado& t) {
     s.bars = {static_cast<float>(t.cantdivision) / 250.0f, static_cast<float>(t.vida) / 8000.0f,
               static_cast<float>(t.velocidad) / 120.0f, static_cast<float>(t.dano) / 200.0f,
               static_cast<float>(t.distancia) / 60000.0f};
+    // Kings and giants outlive the life bar's scale: a bar is at most full.
+    for (float& b : s.bars) b = std::clamp(b, 0.0f, 1.0f);
     return s;
 }
 

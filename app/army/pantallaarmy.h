@@ -6,6 +6,9 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/task.h"
+#include "platform/input/touch.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -52,6 +55,12 @@ public:
     std::shared_ptr<plat::mesh> sombramesh;
     std::shared_ptr<plat::material> materialsombra;
     std::shared_ptr<plat::material> materialseleccion;
+
+    // The two-finger gesture of the current frame, shared by the class.
+    static inline float turnAngleDelta = 0.0f;
+    static inline float turnAngle = 0.0f;
+    static inline float pinchDistanceDelta = 0.0f;
+    static inline float pinchDistance = 0.0f;
 
     float factordy = 1.0f;
     float multmovex = 1.0f;
@@ -103,29 +112,41 @@ public:
     // The camera's pitch at a height: height / 2.5 + 20, at most 60.
     static float pitch_at(float altura);
 
+    // The frame's touches that the interface did not take: the map's own.
+    struct press {
+        bool pressed = false;
+        int dedos = 0;
+        plat::vec2 position{0.0f};
+        plat::vec2 delta{0.0f};
+        bool moved = false;
+        const plat::touch* t0 = nullptr;
+        const plat::touch* t1 = nullptr;
+    };
+
 protected:
     void start() override;
     void update() override;
     void late_update() override;
 
 private:
-    void draw_previews();
+    void draw_previews(entrada& e);
     void advance_clock();
     void border_line();
-    void touch_frame();
-    void press_start();
-    void classify(bool pressed, int dedos);
-    void drag_division();
-    void pan_step();
-    void pinch_and_turn();
-    void tap(bool pressed);
-    bool pick_close(const plat::ray& r, int& picked) const;
-    bool pick_far(const plat::ray& r, int& picked) const;
+    plat::task<> line_material();
+    void touch_frame(entrada& e);
+    void drag_division(entrada& e, plat::vec2 screen);
+    void pan_step(plat::vec2 delta);
+    void follow_pan();
+    void pinch_and_turn(const plat::touch& a, const plat::touch& b);
+    void tap(entrada& e, const press& p);
+    bool pick_close(entrada& e, const plat::ray& r, int& picked) const;
+    bool pick_far(entrada& e, const plat::ray& r, int& picked) const;
     bool pick_candidate(int index) const;
-    void move_division_to(plat::vec3 punto);
     std::optional<plat::raycast_hit> scene_hit(plat::vec2 screen) const;
     float ground(float x, float z) const;
-    void place_camera(plat::vec3 p);
     float now() const;
     void click_and_vibrate();
+    void show_soldier_objects(bool shown);
+
+    plat::handle<plat::scene_object> borde_;
 };

@@ -10,6 +10,8 @@
 #include "app/menu/army_layers.h"
 #include "app/menu/entrada.h"
 #include "app/ui/menu_widgets.h"
+#include "content/content_keys.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/engine.h"
 #include "platform/core/object_template.h"
 #include "platform/core/scene.h"
@@ -232,6 +234,8 @@ void templates(plat::engine& motor, entrada& e) {
     e.infodivision = c.builtin<plat::object_template>("infodivision");
     e.mtipo = c.builtin<plat::object_template>("mtipo");
     e.cuadrolistasoldado = c.builtin<plat::object_template>("cuadrolistasoldado");
+    e.sustituto = c.builtin<plat::object_template>("sustituto");
+    e.goldgastar = c.builtin<plat::audio_clip>(content::sound_name("goldgastar"));
 }
 
 }  // namespace

@@ -186,6 +186,8 @@ public:
     std::shared_ptr<plat::object_template> divisionboton;
     std::shared_ptr<plat::object_template> banderamarca;
     std::shared_ptr<plat::object_template> banderamarca2;
+    // Stands in for a troop model that does not load.
+    std::shared_ptr<plat::object_template> sustituto;
     object_ref rey;  // the king's model
     object_ref marcador0;  // the king's division button
     std::shared_ptr<tipo_division_entrada> divisitontipo0;
@@ -243,6 +245,10 @@ public:
     void mensaje(const std::string& texto);
     void vibrar();
     void vibrarduro();
+    // The click, when the sound is on.
+    void click();
+    // The formation panel marks the button of formation `m`.
+    void show_formation(int m);
     void mostrar_add();
     void verinfodivision(int s);
     // The preview of division object `ejer` for catalogue row `divisiontxt`.
@@ -275,7 +281,6 @@ protected:
 private:
     void escalar();
     void escalar_army();
-    void army_start();
     plat::routine crear_divisiones_mapa();
     plat::routine fundido(plat::handle<plat::image> img, bool oscurecer, object_ref objeto);
     plat::routine quitarmensaje(object_ref caja);
@@ -284,7 +289,6 @@ private:
     void reseat(int j);
     void reform(plat::scene_object& o, tipo_division_entrada& r, int m);
     int index_of(const plat::scene_object& objeto) const;
-    void show_formation(int m);
     void refresh_count();
     float ground_at(plat::vec3 p) const;
     void load_settings();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/menu/army_section_scene.h"
 #include "app/menu/entrada.h"
 #include "app/ui/menu_widgets.h"
 #include "content/content_keys.h"
@@ -56,12 +57,12 @@ void battle_buttons(plat::scene_object& canvas, entrada& e) {
     plat::scene_object& objetos = hud::filler(canvas, "objetos").object();
     const placement sitio{centre, {0.0f, -90.0f}, {420.0f, 190.0f}};
     menu_button(objetos, e, "multiplayer", sitio, "ONLINE\nBATTLE", [](entrada& c) { c.cargarpartida(1); }, 48);
-    menu_button(canvas, e, "battle", sitio, "OFFLINE\nBATTLE", [](entrada& c) { c.cargarpartida(0); }, 48);
-    // The army builder and the rankings bring these to life.
-    for (const auto& [name, caption] : {std::pair{"customize", "ARMY"}, std::pair{"soldiers", "SOLDIERS"},
-                                        std::pair{"ranking", "RANKING"}}) {
-        hud::button(objetos, name, sitio, caption, {}, {}, 48).set_interactable(false);
-    }
+    e.boton1 = menu_button(canvas, e, "battle", sitio, "OFFLINE\nBATTLE", [](entrada& c) { c.cargarpartida(0); }, 48).object();
+    menu_button(objetos, e, "customize", sitio, "ARMY", [](entrada& c) { c.customizearmy(); }, 48);
+    menu_button(objetos, e, "soldiers", sitio, "SOLDIERS", [](entrada& c) { c.versoldiers(); }, 48);
+    // The rankings bring this one to life.
+    hud::button(objetos, "ranking", sitio, "RANKING", {}, {}, 48).set_interactable(false);
+    e.objetos = objetos;
 }
 
 plat::scene_object& status_row(plat::scene_object& panel, entrada& e, const std::string& name, float y,
@@ -223,6 +224,7 @@ void build_main_menu(plat::scene& escena, const main_menu_setup& setup) {
     plat::scene_object& canvas = menu_widgets::screen_canvas(escena, "Canvas", 0);
     auto& e = canvas.add_component<entrada>();
     e.prefs = setup.prefs;
+    e.listasoldado = setup.catalogo;
     e.desbloqueos = setup.desbloqueos;
     e.toques = setup.toques;
     e.store_link = setup.store_link;
@@ -233,10 +235,14 @@ void build_main_menu(plat::scene& escena, const main_menu_setup& setup) {
         e.goldnuevo = motor->content().builtin<plat::audio_clip>(content::sound_name("goldnuevo"));
     }
     backdrop(canvas);
+    e.boton2 = canvas.find_child("titulo");
+    e.boton3 = canvas.find_child("barraa");
+    e.boton4 = canvas.find_child("barras");
     battle_buttons(canvas, e);
     e.titulo4 = framed_text(canvas, "titulo4", {{0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, 40.0f}}, "", 26);
     status_panel(canvas, e);
     corner_buttons(canvas, e);
+    build_army_section(canvas, e, setup.toques);
     // The cover and the logo over the menu, the panels over them.
     covers(canvas, e);
     panels(canvas, e);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+class listasoldados;
 class troop_unlocks;
 
 namespace plat {
@@ -11,10 +12,11 @@ class scene;
 }  // namespace plat
 
 // The main menu scene, "tessavar": its canvas with `entrada`, the background and title,
-// the battle buttons, the status panel, the help box, the settings, the gold and news
+// the battle buttons, the ARMY section (the army builder), the status panel, the help box, the settings, the gold and news
 // panels, the tutorial panel and the covers of its start-up.
 struct main_menu_setup {
     plat::prefs_store* prefs = nullptr;
+    listasoldados* catalogo = nullptr;
     troop_unlocks* desbloqueos = nullptr;
     plat::input* toques = nullptr;
     std::string store_link;
