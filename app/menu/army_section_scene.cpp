@@ -163,8 +163,10 @@ void card_list(plat::scene_object& vista, entrada& e) {
     plat::rect_transform& panel = hud::node(vista, "panel", {centre, {0.0f, 0.0f}, {1280.0f, 720.0f}});
     e.panel = panel.object();
     blocking_box(panel.object(), "fondoscroll", {centre, {0.0f, 0.0f}, {4000.0f, 2000.0f}}, backdrop_colour);
-    plat::text& titulo = menu_widgets::framed_text(panel.object(), "titulo_division", {top_middle, {0.0f, -40.0f}, {900.0f, 60.0f}},
-                                                   "", 44);
+    // Over the categories' title while the list is open.
+    blocking_box(panel.object(), "fondotitulo", {top_middle, {0.0f, 0.0f}, {4000.0f, 150.0f}, {0.5f, 1.0f}}, backdrop_colour);
+    plat::text& titulo = menu_widgets::framed_text(panel.object(), "titulo_division", {top_middle, {0.0f, -75.0f}, {900.0f, 70.0f}},
+                                                   "", 52);
     titulo.set_color(hud::highlight_colour);
     e.titulo_division = titulo;
     plat::rect_transform& desliza = hud::filler(panel.object(), "scroll");

@@ -166,7 +166,6 @@ void entrada::meter(plat::scene_object& objeto) {
     std::vector<::controldivision*> cards;
     for (std::size_t i = 0; i < filas.size(); ++i) {
         plat::scene_object& card = engine().instantiate(cuadrolistasoldado->root(), lista);
-        card.set_active(false);
         auto& c = card.add_component<::controldivision>();
         c.contador = static_cast<int>(i);
         c.fullarmy = armyfull;

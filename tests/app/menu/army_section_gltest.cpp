@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "app/army/pantallaarmy.h"
+#include "menu_rig.h"
+
+namespace {
+
+// The ARMY section drawn offscreen: the army map with the default army, a division
+// selected, the soldier categories and a card list; the pictures go to the working folder.
+TEST(ArmySectionPicture, TheMapTheCategoriesAndACardAreDrawn) {
+    DRAWN_MENU_RIG(r);
+    r.load("tessavar");
+    ASSERT_TRUE(r.through_start_up());
+    ASSERT_TRUE(r.ui.tap("customize"));
+    ASSERT_TRUE(r.run_until([&] { return r.menu().inicializado && !r.menu().construyendo; }));
+    ASSERT_TRUE(r.ui.tap("ayuda1/cerrar"));
+    r.frames(60);
+    EXPECT_TRUE(r.write("army_map.png"));
+    ASSERT_TRUE(r.ui.tap("cuadros/marcador3"));
+    r.frames(60);
+    EXPECT_TRUE(r.write("army_map_selected.png"));
+    ASSERT_TRUE(r.ui.tap("cuadros/soldadosholder/botonsoldados"));
+    r.frames(5);
+    EXPECT_TRUE(r.write("army_categories.png"));
+    ASSERT_TRUE(r.ui.tap("cuadrobotones/mtipo1"));
+    r.frames(30);
+    EXPECT_TRUE(r.write("army_cards.png"));
+}
+
+}  // namespace
