@@ -198,13 +198,14 @@ void categories(plat::scene_object& ejercito, entrada& e) {
     plat::rect_transform& botones = hud::node(vista, "cuadrobotones", {bottom_left, {0.0f, 0.0f}, {0.0f, 500.0f}});
     botones.set_anchors({0.0f, 0.0f}, {1.0f, 0.0f});
     e.cuadrobotones = botones.object();
-    section_button(vista, e, "finbotoncategoriasoldados", {top_right, {0.0f, 0.0f}, {96.0f, 84.0f}}, "CLOSE",
+    section_button(vista, e, "finbotoncategoriasoldados", {top_right, {-62.0f, -62.0f}, {96.0f, 84.0f}}, "CLOSE",
                    [](entrada& c) { c.quitarcategoriasoldados(); }, 22);
     section_button(vista, e, "botonmapa", {top_right, {-62.0f, -162.0f}, {96.0f, 84.0f}}, "MAP",
                    [](entrada& c) { c.vermapa(); }, 22);
     card_list(vista, e);
-    e.finelegi = section_button(vista, e, "finelegi", {top_right, {0.0f, 0.0f}, {96.0f, 84.0f}}, "CLOSE",
+    e.finelegi = section_button(vista, e, "finelegi", {top_right, {-62.0f, -62.0f}, {96.0f, 84.0f}}, "CLOSE",
                                 [](entrada& c) { c.quitarelegir(); }, 22).object();
+    e.finelegi->set_active(false);
     vista.set_active(false);
 }
 
@@ -246,13 +247,13 @@ void build_army_section(plat::scene_object& canvas, entrada& e, plat::input* toq
     plat::engine* motor = canvas.engine();
     if (motor == nullptr || canvas.scene() == nullptr) return;
     templates(*motor, e);
-    plat::scene_object& ejercito = hud::filler(canvas, "ejercito").object();
+    plat::scene_object& ejercito = hud::filler(canvas, "ejercitoo").object();
     e.ejercitoo = ejercito;
     plat::image& vista = hud::filler(ejercito, "imagenmapa").object().add_component<plat::image>();
     army_map(*canvas.scene(), e, toques, vista);
     divisions_bar(ejercito, e);
     formation_panel(ejercito, e);
-    section_button(ejercito, e, "fin", {top_right, {0.0f, 0.0f}, {96.0f, 84.0f}}, "EXIT",
+    section_button(ejercito, e, "fin", {top_right, {-62.0f, -62.0f}, {96.0f, 84.0f}}, "EXIT",
                    [](entrada& c) { c.customizearmy3(); }, 22);
     categories(ejercito, e);
     confirmation(ejercito, e);

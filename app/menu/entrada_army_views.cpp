@@ -150,6 +150,7 @@ void entrada::mensaje(const std::string& texto) {
     plat::scene_object* padre = ejercitoo.get();
     if (padre == nullptr || !infodivision) return;
     plat::scene_object& caja = engine().instantiate(infodivision->root(), padre);
+    caja.set_name("infodivision");
     caja.set_active(true);
     if (auto* r = caja.get_component<plat::rect_transform>()) r->set_anchored_position({auxpm * -353.0f, auxpm * -62.0f});
     menu_objects::set_text_below(&caja, texto);

@@ -103,7 +103,10 @@ std::shared_ptr<plat::object_template> message_box() {
     auto made = std::make_shared<plat::object_template>("infodivision");
     plat::scene_object& root = made->root();
     root_rect(root, top_right, {620, 80});
-    root.add_component<plat::image>().set_color({0.1f, 0.13f, 0.17f, 0.92f});
+    plat::image& fondo = root.add_component<plat::image>();
+    fondo.set_color({0.1f, 0.13f, 0.17f, 0.92f});
+    // A message, not a control: touches go on to what lies under it.
+    fondo.set_raycast_target(false);
     words(root, "Text", centre, {0, 0}, {600, 70}, 28).set_color(gold);
     return made;
 }

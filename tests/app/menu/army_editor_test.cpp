@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "army_rig.h"
+#include "battle/sim/game_codes.h"
+#include "platform/core/object_template.h"
+
+namespace {
+
+using menu_test::army_rig;
+using plat::vec3;
+
+// The default army as the editor reads it: 14 divisions, the king in slot 0.
+constexpr const char* wizards_slot3 = "153643280";
+
+int count_of(const std::string& s, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The ARMY button opens the map (with the help below ten wins), EXIT leaves it; the
+// SOLDIERS button opens the categories, whose close leads back to the main menu; from the
+// map the SOLDIERS button and an empty box of the bar open the categories, and MAP and
+// their close lead back; the grouping tabs give four faction buttons a line or the nine
+// troop types; a card list opens and closes.
+TEST(ArmySection, EveryViewOpensAndClosesFromItsButtons) {
+    army_rig r;
+    r.load("tessavar");
+    r.menu().customizearmy();
+    EXPECT_FALSE(r.shown("ejercitoo")) << "nothing before the start-up has ended";
+    ASSERT_TRUE(r.through_start_up());
+    ASSERT_TRUE(r.ui.tap("customize"));
+    EXPECT_TRUE(r.shown("ayuda1")) << "the help of the map for a new player";
+    ASSERT_TRUE(r.run_until([&] { return r.menu().inicializado && !r.menu().construyendo; }));
+    ASSERT_TRUE(r.ui.tap("ayuda1/cerrar"));
+    r.frames(40);
+    EXPECT_TRUE(r.shown("ejercitoo"));
+    EXPECT_TRUE(r.shown("pantallaarmy"));
+    EXPECT_FALSE(r.shown("entrada1")) << "the cover faded out once the map was built";
+    EXPECT_FALSE(r.shown("objetos"));
+    EXPECT_EQ(r.menu().listaobjeto.size(), 14u);
+    EXPECT_EQ(r.menu().divisioneslis.size(), 14u);
+    EXPECT_EQ(r.menu().divisioneslis.front()->tipo, sim::troop::king);
+    EXPECT_EQ(r.menu().fraccionrey, 1);
+
+    ASSERT_TRUE(r.ui.tap("soldadosholder/botonsoldados"));
+    EXPECT_TRUE(r.shown("categoriasoldados"));
+    EXPECT_FALSE(r.shown("pantallaarmy"));
+    EXPECT_TRUE(r.menu().nomover);
+    ASSERT_TRUE(r.ui.tap("botonmapa"));
+    EXPECT_TRUE(r.shown("pantallaarmy"));
+    EXPECT_FALSE(r.menu().nomover);
+    ASSERT_TRUE(r.ui.tap("cuadros/divisionadd15"));
+    EXPECT_TRUE(r.shown("categoriasoldados"));
+    ASSERT_TRUE(r.ui.tap("finbotoncategoriasoldados"));
+    EXPECT_TRUE(r.shown("cuadros"));
+    EXPECT_FALSE(r.shown("categoriasoldados"));
+
+    ASSERT_TRUE(r.ui.tap("soldadosholder/botonsoldados"));
+    ASSERT_TRUE(r.ui.tap("botontipos"));
+    EXPECT_EQ(pref::read(r.prefs, pref::esfracciones), 2);
+    r.frames(1);
+    EXPECT_EQ(r.menu().cuadrobotones->child_count(), 9u);
+    EXPECT_TRUE(r.shown("mtipo9")) << "giants";
+    ASSERT_TRUE(r.ui.tap("botonfracciones"));
+    r.frames(1);
+    EXPECT_EQ(r.menu().cuadrobotones->child_count(), 8u);
+    const auto y_of = [&](const char* b) { return plat::find_by_path(r.e(), b)->get_component<plat::rect_transform>()->anchored_position().y; };
+    EXPECT_EQ(y_of("mtipo1"), y_of("mtipo4")) << "four factions a line";
+    EXPECT_LT(y_of("mtipo5"), y_of("mtipo1"));
+    EXPECT_EQ(r.text_at("mtipo1/contbloqueo"), r.catalogo.lista_fracciones[0].txtbloqueo);
+    ASSERT_TRUE(r.ui.tap("mtipo1"));
+    r.frames(5);
+    EXPECT_TRUE(r.shown("panel"));
+    EXPECT_EQ(r.text_at("titulo_divisionzona"), "HUMANS");
+    EXPECT_EQ(r.menu().contadorcuadors, 9);
+    ASSERT_TRUE(r.ui.tap("finelegi"));
+    EXPECT_FALSE(r.shown("panel"));
+    r.frames(1);
+    EXPECT_EQ(r.menu().viewscroll->child_count(), 0u);
+    ASSERT_TRUE(r.ui.tap("finbotoncategoriasoldados"));
+    ASSERT_TRUE(r.ui.tap("ejercitoo/fin"));
+    EXPECT_FALSE(r.shown("ejercitoo"));
+    EXPECT_TRUE(r.shown("objetos"));
+    EXPECT_TRUE(r.shown("battle"));
+
+    // SOLDIERS: the categories first; their close leaves the section.
+    ASSERT_TRUE(r.ui.tap("soldiers"));
+    EXPECT_TRUE(r.shown("categoriasoldados"));
+    ASSERT_TRUE(r.ui.tap("finbotoncategoriasoldados"));
+    EXPECT_FALSE(r.shown("ejercitoo"));
+    EXPECT_TRUE(r.shown("objetos"));
+    EXPECT_EQ(r.menu().listaobjeto.size(), 14u) << "leaving keeps the map";
+}
+
+// A scripted editing session by touches and buttons, each accepted edit saved at once,
+// the refused ones changing nothing stored; the army then reads back the same after the
+// menu is loaded again, and the battle's reader takes it whole.
+TEST(ArmySection, AnEditingSessionIsSavedAsItGoesAndSurvivesAReload) {
+    army_rig r;
+    ASSERT_TRUE(r.open_army());
+    EXPECT_EQ(r.stored(), std::string(sim::default_army));
+
+    // Formations of the square infantry in slot 7: deep fits, line runs into its
+    // neighbours, column fits.
+    ASSERT_TRUE(r.ui.tap("cuadros/marcador7"));
+    EXPECT_TRUE(r.shown("controldivision"));
+    EXPECT_TRUE(r.shown("eliminardiv"));
+    EXPECT_TRUE(r.shown("controldivision/cuadrado/selec"));
+    ASSERT_TRUE(r.ui.tap("controldivision/alto"));
+    EXPECT_EQ(r.slot(7).modo, 4);
+    EXPECT_EQ(count_of(r.stored(), "114127324"), 1);
+    EXPECT_TRUE(r.shown("controldivision/alto/selec"));
+    EXPECT_FALSE(r.shown("controldivision/cuadrado/selec"));
+    const std::string antes = r.stored();
+    ASSERT_TRUE(r.ui.tap("controldivision/largo"));
+    EXPECT_EQ(r.stored(), antes);
+    EXPECT_FALSE(r.messages().empty());
+    EXPECT_EQ(r.messages().front(), "Insufficient space for this formation");
+    ASSERT_TRUE(r.ui.tap("controldivision/largoancho"));
+    EXPECT_EQ(r.slot(7).modo, 6);
+    ASSERT_TRUE(r.ui.tap("controldivision/ancho"));
+    ASSERT_TRUE(r.ui.tap("controldivision/cuadrado"));
+    EXPECT_EQ(r.slot(7).modo, 2);
+    tipo_division_entrada& siete = *r.menu().divisioneslis[7];
+    EXPECT_EQ(siete.soldados.size(), static_cast<std::size_t>(siete.cantidad));
+
+    // The king has no formation panel nor delete button.
+    ASSERT_TRUE(r.ui.tap("cuadros/marcador0"));
+    EXPECT_FALSE(r.shown("controldivision"));
+    EXPECT_FALSE(r.shown("eliminardiv"));
+    EXPECT_EQ(r.map().seleccionado, 0);
+
+    // Removing the wizards of slot 3 leaves the slot empty; the first add takes it.
+    ASSERT_TRUE(r.ui.tap("cuadros/marcador3"));
+    const plat::handle<plat::scene_object> pose(r.menu().divisioneslis[3]->pose_source);
+    ASSERT_TRUE(r.ui.tap("eliminardiv"));
+    r.frames(1);
+    EXPECT_EQ(r.menu().listadosold[3], -1);
+    EXPECT_EQ(count_of(r.stored(), wizards_slot3), 0);
+    EXPECT_EQ(r.text_at("infoestado/ejercito/valorzona"), "13/15");
+    EXPECT_EQ(r.menu().listaobjeto.size(), 13u);
+    EXPECT_EQ(r.menu().divisioneslis.size(), 13u);
+    EXPECT_FALSE(pose) << "the removed preview's pose source goes with it";
+    EXPECT_FALSE(r.shown("cuadros/marcador3"));
+    EXPECT_EQ(r.map().seleccionado, -1);
+    r.map().eliminar();
+    r.map().cambiar(4);
+    EXPECT_EQ(r.menu().listaobjeto.size(), 13u) << "without a selection the buttons do nothing";
+
+    // Two infantry divisions from the Humans' cards: slot 3, then slot 14, which fills the army.
+    ASSERT_TRUE(r.open_cards(true, 1));
+    ASSERT_TRUE(r.ui.tap(r.card_path(1, 1, "boton_selec")));
+    ASSERT_TRUE(r.run_until([&] { return !r.menu().eligiendo; }));
+    EXPECT_EQ(r.menu().listadosold[3], 113077627) << "the first free spot of the scan";
+    EXPECT_EQ(r.stored().substr(27, 9), "113077627") << "slot order: after slot 2's record";
+    ASSERT_TRUE(r.ui.tap(r.card_path(1, 1, "boton_selec")));
+    ASSERT_TRUE(r.run_until([&] { return !r.menu().eligiendo; }));
+    EXPECT_EQ(r.menu().listadosold[14], 113227627) << "right of the first";
+    EXPECT_TRUE(r.menu().armyfull);
+    EXPECT_EQ(r.text_at("infoestado/ejercito/valorzona"), "15/15");
+    EXPECT_EQ(r.card(1, 1).face().info, "FULL ARMY");
+    EXPECT_FALSE(r.shown(r.card_path(1, 1, "boton_selec")));
+    EXPECT_TRUE(r.shown(r.card_path(0, 1, "") + "info")) << "the current king reads SELECTED";
+    EXPECT_EQ(r.card(0, 1).face().info, "SELECTED");
+    r.menu().elegirboton(plat::find_by_path(r.e(), "mboton" + std::to_string(r.catalogo.devolver_soldado(1, 1).posicion))[0]);
+    ASSERT_TRUE(r.run_until([&] { return !r.menu().eligiendo; }));
+    EXPECT_EQ(r.stored_records().size(), 15u) << "a full army takes no more";
+
+    // The king of the Barbarians from the troop types' Kings, unlocked with gold first.
+    ASSERT_TRUE(r.ui.tap("finelegi"));
+    const listasoldados::tiposoldado& rey4 = r.catalogo.devolver_soldado(0, 4);
+    ASSERT_FALSE(rey4.desbloqueado);
+    pref::write(r.prefs, pref::gold, rey4.precio);
+    ASSERT_TRUE(r.open_cards(false, 0));
+    r.scroll_to(0, 4);
+    ASSERT_TRUE(r.ui.tap(r.card_path(0, 4, "boton_compraroro")));
+    ASSERT_TRUE(r.ui.tap("confirmarcompra/confirmar"));
+    EXPECT_EQ(pref::read(r.prefs, pref::gold), 0);
+    EXPECT_EQ(r.text_at(r.card_path(0, 4, "boton_selec")), "CHANGE KING");
+    ASSERT_TRUE(r.ui.tap(r.card_path(0, 4, "boton_selec")));
+    ASSERT_TRUE(r.run_until([&] { return !r.menu().eligiendo; }));
+    EXPECT_EQ(r.stored().substr(0, 9), "401587199");
+    EXPECT_EQ(r.menu().fraccionrey, 4);
+    EXPECT_EQ(r.menu().divisioneslis.front()->tipo, sim::troop::king);
+    EXPECT_EQ(r.menu().divisioneslis.size(), 15u);
+    EXPECT_EQ(r.card(0, 4).face().info, "SELECTED");
+    EXPECT_EQ(r.card(0, 1).face().info, "") << "the old king no longer reads SELECTED";
+    EXPECT_TRUE(r.shown(r.card_path(0, 1, "boton_selec")));
+    ASSERT_TRUE(r.ui.tap("finelegi"));
+    ASSERT_TRUE(r.ui.tap("botonmapa"));
+
+    // Touches on the map: a tap on the ground sends the selected division there; a tap
+    // onto another division is refused and the division goes back.
+    r.map().inicio({300.0f, 0.0f, 205.0f}, false);
+    ASSERT_TRUE(r.ui.tap("cuadros/marcador7"));
+    r.touch(r.on_screen({300.0f, 0.0f, 160.0f}));
+    const plat::vec3 llegada = r.division(7).transform().local_position();
+    EXPECT_NEAR(llegada.x, 300.0f, 1.0f);
+    EXPECT_NEAR(llegada.z, 160.0f, 1.0f);
+    EXPECT_EQ(r.slot(7).celda_a, x_cell_of(llegada.x));
+    EXPECT_EQ(r.slot(7).celda_b, z_cell_of(llegada.z));
+    EXPECT_EQ(count_of(r.stored(), std::to_string(r.menu().listadosold[7])), 1);
+    const std::string movido = r.stored();
+    r.touch(r.on_screen(r.division(13).transform().local_position()));
+    EXPECT_EQ(r.division(7).transform().local_position(), llegada) << "refused: back to its last valid spot";
+    EXPECT_EQ(r.stored(), movido);
+    EXPECT_EQ(r.messages().back(), "Insufficient space");
+
+    // A press held on a division selects it; moving the finger then drags it.
+    ASSERT_TRUE(r.ui.tap("cuadros/marcador7"));
+    EXPECT_EQ(r.map().seleccionado, -1);
+    plat::vec2 dedo = r.on_screen(r.division(7).transform().local_position());
+    r.input.inject_finger_down(1, dedo);
+    r.frames(15);
+    EXPECT_EQ(r.map().seleccionado, 6) << "slot 7 is the seventh object since slot 3 was added last";
+    for (int i = 0; i < 10; ++i) {
+        dedo += plat::vec2(-12.0f, 0.0f);
+        r.input.inject_finger_move(1, dedo);
+        r.frames(1);
+    }
+    r.input.inject_finger_up(1, dedo);
+    r.frames(3);
+    const plat::vec3 arrastre = r.division(7).transform().local_position();
+    EXPECT_GT(std::abs(arrastre.x - llegada.x), 5.0f);
+    EXPECT_EQ(r.slot(7).celda_a, x_cell_of(arrastre.x));
+
+    // The menu loaded again reads the army back as it was saved; the battle's reader takes it whole.
+    const std::string guardado = r.stored();
+    r.load("tessavar");
+    ASSERT_TRUE(r.through_start_up());
+    ASSERT_TRUE(r.ui.tap("customize"));
+    ASSERT_TRUE(r.run_until([&] { return r.menu().inicializado && !r.menu().construyendo; }));
+    EXPECT_EQ(army_text_of(r.menu().listadosold), guardado);
+    EXPECT_EQ(r.menu().listaobjeto.size(), 15u);
+    EXPECT_EQ(r.stored_records().size(), 15u);
+    EXPECT_EQ(r.stored_records().front().fraccion, 4);
+}
+
+}  // namespace
