@@ -6,6 +6,7 @@
 #include "army_rig.h"
 #include "battle/sim/game_codes.h"
 #include "platform/core/object_template.h"
+#include "platform/ui/scroll_view.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST(ArmySection, AnEditingSessionIsSavedAsItGoesAndSurvivesAReload) {
     EXPECT_EQ(r.text_at("infoestado/ejercito/valorzona"), "15/15");
     EXPECT_EQ(r.card(1, 1).face().info, "FULL ARMY");
     EXPECT_FALSE(r.shown(r.card_path(1, 1, "boton_selec")));
-    EXPECT_TRUE(r.shown(r.card_path(0, 1, "") + "info")) << "the current king reads SELECTED";
+    EXPECT_TRUE(r.shown(r.card_path(0, 1, "info"))) << "the current king reads SELECTED";
     EXPECT_EQ(r.card(0, 1).face().info, "SELECTED");
     r.menu().elegirboton(plat::find_by_path(r.e(), "mboton" + std::to_string(r.catalogo.devolver_soldado(1, 1).posicion))[0]);
     ASSERT_TRUE(r.run_until([&] { return !r.menu().eligiendo; }));
@@ -238,6 +239,154 @@ TEST(ArmySection, AnEditingSessionIsSavedAsItGoesAndSurvivesAReload) {
     EXPECT_EQ(r.menu().listaobjeto.size(), 15u);
     EXPECT_EQ(r.stored_records().size(), 15u);
     EXPECT_EQ(r.stored_records().front().fraccion, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The locked rows of a faction's list, cheapest first.
+std::vector<listasoldados::tiposoldado*> locked_rows(army_rig& r, int fraccion) {
+    std::vector<listasoldados::tiposoldado*> filas;
+    for (listasoldados::tiposoldado* t : r.desbloqueos.devolver_fraccion(fraccion)) {
+        if (!t->desbloqueado) filas.push_back(t);
+    }
+    std::sort(filas.begin(), filas.end(), [](auto* a, auto* b) { return a->precio < b->precio; });
+    return filas;
+}
+
+// With exactly the price in gold a locked card offers its unlock, priced; a dearer one
+// shows its price on its state line. Cancelling pays nothing; confirming pays, unlocks
+// and saves at once, and a repeated confirmation pays nothing more. Gold still pending
+// counts as gold for the cards as for the counters.
+TEST(ArmySection, TheGoldUnlockPaysOnceForWhatThePlayerCanAfford) {
+    army_rig r;
+    ASSERT_TRUE(r.open_army());
+    constexpr int high_humans = 8;
+    const std::vector<listasoldados::tiposoldado*> bloqueadas = locked_rows(r, high_humans);
+    ASSERT_GE(bloqueadas.size(), 2u);
+    listasoldados::tiposoldado& barata = *bloqueadas.front();
+    listasoldados::tiposoldado& cara = *bloqueadas.back();
+    ASSERT_LT(barata.precio, cara.precio);
+    pref::write(r.prefs, pref::gold, barata.precio);
+    ASSERT_TRUE(r.open_cards(true, high_humans));
+    r.scroll_to(barata);
+    const std::string precio = std::to_string(barata.precio) + " GOLD";
+    EXPECT_TRUE(r.shown(r.card_path(barata, "boton_compraroro")));
+    EXPECT_EQ(r.text_at(r.card_path(barata, "boton_compraroro")), precio);
+    EXPECT_TRUE(r.shown(r.card_path(barata, "ibloqueo")));
+    EXPECT_FALSE(r.shown(r.card_path(barata, "boton_selec")));
+    EXPECT_FALSE(r.card(cara).face().unlock);
+    EXPECT_EQ(r.card(cara).face().info, std::to_string(cara.precio) + " GOLD");
+
+    ASSERT_TRUE(r.ui.tap(r.card_path(barata, "boton_compraroro")));
+    EXPECT_TRUE(r.shown("confirmarcompra"));
+    EXPECT_EQ(r.text_at("confirmarcompra/confirmarprecio"), "-" + std::to_string(barata.precio));
+    EXPECT_EQ(r.text_at("confirmarcompra/confirmartitulo"), "Click Confirm to unlock the " + barata.nombre + " soldier.");
+    ASSERT_TRUE(r.ui.tap("confirmarcompra/cancelar"));
+    EXPECT_FALSE(r.shown("confirmarcompra"));
+    EXPECT_EQ(pref::read(r.prefs, pref::gold), barata.precio);
+
+    const int bloqueadas_antes = r.desbloqueos.totalbloqueados;
+    ASSERT_TRUE(r.ui.tap(r.card_path(barata, "boton_compraroro")));
+    ASSERT_TRUE(r.ui.tap("confirmarcompra/confirmar"));
+    EXPECT_EQ(pref::read(r.prefs, pref::gold), 0);
+    EXPECT_EQ(pref::read(r.prefs, pref::unlock_flag(barata.iddesbloqueo)), 1);
+    EXPECT_TRUE(barata.desbloqueado);
+    EXPECT_TRUE(r.shown(r.card_path(barata, "boton_selec")));
+    EXPECT_FALSE(r.shown(r.card_path(barata, "ibloqueo")));
+    EXPECT_EQ(r.text_at("infoestado/oro/valorzona"), "0");
+    EXPECT_EQ(r.desbloqueos.totalbloqueados, bloqueadas_antes - 1);
+    r.menu().confirmardiv = barata.posicion;
+    r.menu().confirmado();
+    EXPECT_EQ(pref::read(r.prefs, pref::gold), 0) << "a repeated confirmation pays nothing";
+
+    // Pending gold pays too.
+    ASSERT_TRUE(r.ui.tap("finelegi"));
+    pref::write(r.prefs, pref::anadiroro, cara.precio);
+    ASSERT_TRUE(r.ui.tap("mtipo8"));
+    r.frames(5);
+    r.scroll_to(cara);
+    EXPECT_TRUE(r.card(cara).face().unlock);
+    ASSERT_TRUE(r.ui.tap(r.card_path(cara, "boton_compraroro")));
+    ASSERT_TRUE(r.ui.tap("confirmarcompra/confirmar"));
+    EXPECT_TRUE(cara.desbloqueado);
+    EXPECT_EQ(pref::read(r.prefs, pref::anadiroro), 0);
+    EXPECT_EQ(pref::read(r.prefs, pref::gold), 0);
+}
+
+// A list of one card stands in the middle and does not scroll; a longer list scrolls
+// between its ends only.
+TEST(ArmySection, TheCardListScrollsBetweenItsEnds) {
+    army_rig r;
+    ASSERT_TRUE(r.open_army());
+    ASSERT_TRUE(r.open_cards(false, sim::troop::dragon));
+    EXPECT_EQ(r.menu().contadorcuadors, 1);
+    EXPECT_FALSE(r.menu().scrollcomp->horizontal);
+    EXPECT_EQ(r.card(sim::troop::dragon, 1).object().get_component<plat::rect_transform>()->anchored_position(),
+              plat::vec2(0.0f, -72.0f));
+    ASSERT_TRUE(r.ui.tap("finelegi"));
+    ASSERT_TRUE(r.ui.tap("botonfracciones"));
+    ASSERT_TRUE(r.ui.tap("mtipo1"));
+    r.frames(5);
+    EXPECT_TRUE(r.menu().scrollcomp->horizontal);
+    const float limite = 9 * 500.0f - 1280.0f;
+    plat::rect_transform& contenido = *r.menu().rtscroll;
+    r.scroll_to(sim::troop::giant, 1);
+    EXPECT_LT(contenido.offset_min().x, -1000.0f) << "dragged towards its far end";
+    // Past either end the list is put back at that end.
+    contenido.set_anchored_position({120.0f, 0.0f});
+    r.menu().controlscroll();
+    EXPECT_EQ(contenido.offset_min().x, 0.0f);
+    EXPECT_EQ(contenido.offset_max().x, 0.0f);
+    contenido.set_anchored_position({-limite - 300.0f, 0.0f});
+    r.menu().controlscroll();
+    EXPECT_FLOAT_EQ(contenido.offset_max().x, -limite);
+    EXPECT_FLOAT_EQ(contenido.offset_min().x, -limite);
+}
+
+// While the map is built nothing is chosen, unlocked or moved; a second card select
+// while one is placing is ignored; a troop model that does not load stands as the
+// stand-in and the lists stay parallel; an added division with no free place is refused.
+TEST(ArmySection, EditsWaitForTheMapAndNothingIsSavedOverAnother) {
+    army_rig r;
+    const listasoldados::tiposoldado& magos = r.catalogo.devolver_soldado(sim::troop::wizards, 1);
+    r.catalogo.lista_soldados[static_cast<std::size_t>(magos.posicion)].modelo = "missing-model";
+    r.load("tessavar");
+    ASSERT_TRUE(r.through_start_up());
+    ASSERT_TRUE(r.ui.tap("soldiers"));
+    ASSERT_TRUE(r.run_until([&] { return r.menu().construyendo; }));
+    plat::scene_object& falsa = r.e().create_object("mboton" + std::to_string(r.catalogo.devolver_soldado(1, 1).posicion));
+    r.menu().elegirboton(falsa);
+    r.menu().elegirbotonoro(falsa);
+    r.menu().mover(1, {300.0f, 0.0f, 200.0f});
+    EXPECT_FALSE(r.menu().eligiendo);
+    EXPECT_EQ(r.menu().confirmardiv, -1);
+    ASSERT_TRUE(r.run_until([&] { return !r.menu().construyendo; }));
+    EXPECT_EQ(r.stored(), std::string(sim::default_army)) << "nothing saved during the build";
+    EXPECT_EQ(r.menu().listaobjeto.size(), 14u);
+    ASSERT_EQ(r.menu().divisioneslis.size(), 14u);
+    EXPECT_EQ(r.menu().divisioneslis[3]->tipo, sim::troop::wizards);
+    EXPECT_EQ(r.menu().divisioneslis[3]->soldados.size(), static_cast<std::size_t>(magos.cantdivision));
+    EXPECT_FALSE(r.menu().divisioneslis[3]->modoinsta) << "the stand-in has no pose to bake";
+
+    plat::scene_object& rey2 = r.e().create_object("mboton" + std::to_string(r.catalogo.devolver_soldado(0, 2).posicion));
+    r.menu().elegirboton(rey2);
+    r.menu().elegirboton(rey2);
+    ASSERT_TRUE(r.run_until([&] { return !r.menu().eligiendo; }));
+    EXPECT_EQ(r.menu().divisioneslis.size(), 14u);
+    EXPECT_EQ(std::count_if(r.menu().divisioneslis.begin(), r.menu().divisioneslis.end(),
+                            [](const auto& d) { return d->tipo == sim::troop::king; }),
+              1);
+    EXPECT_EQ(r.stored().substr(0, 9), "201587199");
+
+    // A division too large for any free place.
+    r.catalogo.lista_soldados[static_cast<std::size_t>(r.catalogo.devolver_soldado(1, 1).posicion)].cantdivision = 20000;
+    r.menu().elegirboton(falsa);
+    ASSERT_TRUE(r.run_until([&] { return !r.menu().eligiendo; }));
+    EXPECT_EQ(r.messages().back(), "Insufficient space");
+    EXPECT_EQ(r.stored_records().size(), 14u);
+    EXPECT_FALSE(r.menu().armyfull);
 }
 
 }  // namespace

@@ -55,10 +55,11 @@ struct army_rig : menu_rig {
     }
     // Drags the card list sideways by `dx` pixels, slowly enough that it stops there,
     // bringing card `tipo` of `fraccion` to the middle of the screen.
-    void scroll_to(int tipo, int fraccion) {
-        const controldivision& c = card(tipo, fraccion);
+    void scroll_to(int tipo, int fraccion) { scroll_to(catalogo.devolver_soldado(tipo, fraccion)); }
+    void scroll_to(const listasoldados::tiposoldado& fila) {
+        const controldivision& c = card(fila);
         const float dx = 390.0f - static_cast<float>(c.contador) * controldivision::anchura;
-        plat::vec2 dedo{900.0f, 200.0f};
+        plat::vec2 dedo{dx > 0.0f ? 300.0f : 1000.0f, 200.0f};
         input.inject_finger_down(2, dedo);
         frames(1);
         const int pasos = static_cast<int>(std::abs(dx) / 10.0f);
@@ -71,13 +72,17 @@ struct army_rig : menu_rig {
         input.inject_finger_up(2, dedo);
         frames(30);
     }
+    // The card of a row, and a part of it.
+    std::string card_path(const listasoldados::tiposoldado& fila, const std::string& part) {
+        return "mboton" + std::to_string(fila.posicion) + (part.empty() ? "" : "/" + part);
+    }
     std::string card_path(int tipo, int fraccion, const std::string& part) {
-        return "mboton" + std::to_string(catalogo.devolver_soldado(tipo, fraccion).posicion) + "/" + part;
+        return card_path(catalogo.devolver_soldado(tipo, fraccion), part);
     }
-    controldivision& card(int tipo, int fraccion) {
-        return *plat::find_by_path(e(), card_path(tipo, fraccion, "").substr(0, card_path(tipo, fraccion, "").size() - 1))
-                    ->get_component<controldivision>();
+    controldivision& card(const listasoldados::tiposoldado& fila) {
+        return *plat::find_by_path(e(), card_path(fila, ""))->get_component<controldivision>();
     }
+    controldivision& card(int tipo, int fraccion) { return card(catalogo.devolver_soldado(tipo, fraccion)); }
     // The editor's message boxes on screen.
     std::vector<std::string> messages() {
         std::vector<std::string> out;
