@@ -158,6 +158,35 @@ TEST(ScrollView, CoastsAfterAQuickReleaseUntilStoppedAndHearsContentSetDirectly)
     EXPECT_EQ(moves, before + 1);
 }
 
+// An owner that holds the content at an end while the finger rests, stopping it each
+// time, sees no glide away from that end once the finger lifts.
+TEST(ScrollView, ContentHeldByItsOwnerDoesNotGlideAwayOnRelease) {
+    ui_scene s;
+    plat::rect_transform& frame = add_box(*s.canvas_object, "viewscroll", {0, 0}, {1000, 300});
+    auto& view = frame.object().add_component<plat::scroll_view>();
+    view.viewport_path = "Content";
+    view.content_path = "Content";
+    view.movement = plat::scroll_movement::unrestricted;
+    plat::rect_transform& content = test_support::add_rect(frame.object(), "Content", {0, 0}, {5000, 300});
+    view.add_listener([&] {
+        if (content.anchored_position().x > 0.0f) {
+            content.set_anchored_position({0, 0});
+            view.stop_movement();
+        }
+    });
+    s.frame();
+    s.input.inject_finger_down(1, {300, 360});
+    s.frame();
+    for (int i = 1; i <= 10; ++i) {
+        s.input.inject_finger_move(1, {300.0f + 30.0f * static_cast<float>(i), 360});
+        s.frame();
+    }
+    for (int i = 0; i < 10; ++i) s.frame();
+    s.input.inject_finger_up(1, {600, 360});
+    for (int i = 0; i < 20; ++i) s.frame();
+    EXPECT_EQ(content.anchored_position().x, 0.0f);
+}
+
 TEST(HeadlessDrawing, RecordsAButtonWithItsTextAsOverlayBatches) {
     ui_scene s;
     plat::graphics g(s.engine(), std::make_unique<plat::recording_backend>());
