@@ -390,3 +390,85 @@ TEST(ArmySection, EditsWaitForTheMapAndNothingIsSavedOverAnother) {
 }
 
 }  // namespace
+
+namespace {
+
+// One finger pans the map camera, but never further out than its limits; two fingers
+// pinch its height between 3 and 40 and turn it; while the category list covers the map
+// nothing is drawn, the clock stands still and touches do nothing.
+TEST(ArmyMapView, GesturesMoveTheCameraWithinItsLimits) {
+    army_rig r;
+    ASSERT_TRUE(r.open_army());
+    pantallaarmy& m = r.map();
+    m.inicio({300.0f, 0.0f, 205.0f}, false);
+    const plat::vec3 antes = m.transform().position();
+    const auto swipe = [&](plat::vec2 from, plat::vec2 step) {
+        r.input.inject_finger_down(1, from);
+        r.frames(1);
+        for (int i = 1; i <= 20; ++i) {
+            r.input.inject_finger_move(1, from + step * static_cast<float>(i));
+            r.frames(1);
+        }
+        r.input.inject_finger_up(1, from + step * 20.0f);
+        r.frames(10);
+    };
+    swipe({300.0f, 360.0f}, {20.0f, 0.0f});
+    const plat::vec3 despues = m.transform().position();
+    // Looking down the map's -z, screen right is world -x: the ground follows the finger.
+    EXPECT_GT(despues.x, antes.x + 5.0f);
+    EXPECT_EQ(m.seleccionado, -1) << "a pan selects nothing";
+    for (int i = 0; i < 30; ++i) swipe({300.0f, 360.0f}, {20.0f, 0.0f});
+    EXPECT_LE(m.transform().position().x, pantallaarmy::tamanomapaxmax + 10.0f);
+    EXPECT_GE(m.transform().position().x, pantallaarmy::tamanomapaxmax - 10.0f) << "it stops at its limit";
+    swipe({900.0f, 360.0f}, {-20.0f, 0.0f});
+    EXPECT_LT(m.transform().position().x, pantallaarmy::tamanomapaxmax - 5.0f) << "and always comes back";
+
+    // Fingers apart zoom in down to the lowest height; together, out to the highest.
+    const auto pinch = [&](float from, float to, float turn) {
+        plat::vec2 a{640.0f - from, 360.0f}, b{640.0f + from, 360.0f};
+        r.input.inject_finger_down(1, a);
+        r.input.inject_finger_down(2, b);
+        r.frames(1);
+        for (int i = 1; i <= 30; ++i) {
+            const float d = from + (to - from) * static_cast<float>(i) / 30.0f;
+            const float g = glm::radians(turn * static_cast<float>(i) / 30.0f);
+            a = {640.0f - d * std::cos(g), 360.0f - d * std::sin(g)};
+            b = {640.0f + d * std::cos(g), 360.0f + d * std::sin(g)};
+            r.input.inject_finger_move(1, a);
+            r.input.inject_finger_move(2, b);
+            r.frames(1);
+        }
+        r.frames(20);
+        r.input.inject_finger_up(1, a);
+        r.input.inject_finger_up(2, b);
+        r.frames(2);
+    };
+    pinch(50.0f, 600.0f, 0.0f);
+    EXPECT_NEAR(m.altura2, pantallaarmy::alturaminima, 0.01f);
+    EXPECT_NEAR(m.altura, pantallaarmy::alturaminima, 0.5f);
+    EXPECT_FLOAT_EQ(m.posrxc, pantallaarmy::pitch_at(m.altura));
+    pinch(600.0f, 20.0f, 0.0f);
+    EXPECT_NEAR(m.altura2, pantallaarmy::alturamaxima, 0.01f);
+    EXPECT_LE(m.altura, pantallaarmy::alturamaxima);
+    const float yaw = m.posrc2;
+    pinch(200.0f, 200.0f, 40.0f);
+    EXPECT_NE(m.posrc2, yaw) << "two fingers turning turn the camera";
+
+    // Covered by the categories: nothing is drawn and the clock stands.
+    ASSERT_TRUE(r.ui.tap("soldadosholder/botonsoldados"));
+    const int reloj = m.contframe;
+    const plat::vec3 quieta = m.transform().position();
+    r.input.inject_finger_down(1, {400, 300});
+    r.frames(5);
+    r.input.inject_finger_move(1, {700, 300});
+    r.frames(5);
+    r.input.inject_finger_up(1, {700, 300});
+    r.frames(5);
+    EXPECT_EQ(m.contframe, reloj);
+    EXPECT_EQ(m.transform().position(), quieta);
+    ASSERT_TRUE(r.ui.tap("botonmapa"));
+    r.frames(30);
+    EXPECT_GT(m.contframe, reloj) << "about 15 frames a second once the map shows again";
+}
+
+}  // namespace
