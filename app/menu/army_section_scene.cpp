@@ -118,7 +118,7 @@ void divisions_bar(plat::scene_object& ejercito, entrada& e) {
 }
 
 void formation_panel(plat::scene_object& ejercito, entrada& e) {
-    plat::image& panel = blocking_box(ejercito, "controldivision", {middle_right, {0.0f, 0.0f}, {170.0f, 560.0f}, {1.0f, 0.5f}},
+    plat::image& panel = blocking_box(ejercito, "controldivision", {middle_right, {0.0f, -10.0f}, {170.0f, 540.0f}, {1.0f, 0.5f}},
                                       bar_colour);
     e.controldivision = panel.object();
     constexpr std::array<std::pair<const char*, const char*>, 5> botones = {
@@ -127,19 +127,19 @@ void formation_panel(plat::scene_object& ejercito, entrada& e) {
     for (std::size_t i = 0; i < botones.size(); ++i) {
         const int codigo = static_cast<int>(i) + 2;
         plat::button& b = hud::button(panel.object(), botones[i].first,
-                                      {top_middle, {0.0f, -64.0f - 108.0f * static_cast<float>(i)}, {150.0f, 96.0f}},
+                                      {top_middle, {0.0f, -60.0f - 104.0f * static_cast<float>(i)}, {150.0f, 92.0f}},
                                       botones[i].second, {}, [h = plat::handle<entrada>(e), codigo] {
                                           entrada* c = h.get();
                                           if (c == nullptr) return;
                                           if (::pantallaarmy* p = c->pantallaarmyscript.get()) p->cambiar(codigo);
                                       }, 26);
-        hud::box(b.object(), "selec", {centre, {0.0f, 0.0f}, {150.0f, 96.0f}}, {0.95f, 0.77f, 0.06f, 0.35f}, false)
+        hud::box(b.object(), "selec", {centre, {0.0f, 0.0f}, {150.0f, 92.0f}}, {0.95f, 0.77f, 0.06f, 0.35f}, false)
             .object().set_active(false);
         hud::box(b.object(), "img", {{0.5f, 0.0f}, {0.0f, 8.0f}, {110.0f, 6.0f}}, hud::highlight_colour, false)
             .object().set_active(false);
     }
     panel.object().set_active(false);
-    plat::button& borrar = hud::button(ejercito, "eliminardiv", {bottom_right, {0.0f, 0.0f}, {110.0f, 110.0f}}, "DELETE", {},
+    plat::button& borrar = hud::button(ejercito, "eliminardiv", {bottom_right, {-66.0f, 56.0f}, {120.0f, 96.0f}}, "DELETE", {},
                                        [h = plat::handle<entrada>(e)] {
                                            entrada* c = h.get();
                                            if (c == nullptr) return;

@@ -177,7 +177,9 @@ std::shared_ptr<plat::object_template> army_map_division() {
     auto made = std::make_shared<plat::object_template>("tipo2");
     mesh_builder box;
     box.box({role::team}, {0, 0, 0}, {1, 1, 1});
-    drawn_child(made->root(), "plataforma", to_render_mesh(box.take(), "plataforma"), team_material(1, 0, "plataforma"));
+    // A pale blue slab the soldiers stand in: their feet still show through.
+    drawn_child(made->root(), "plataforma", to_render_mesh(box.take(), "plataforma"),
+                flat_material(colour(0.16f, 0.5f, 0.73f, 0.45f), "plataforma", plat::shading::transparent));
     return made;
 }
 

@@ -19,6 +19,11 @@ TEST(ArmySectionPicture, TheMapTheCategoriesAndACardAreDrawn) {
     ASSERT_TRUE(r.ui.tap("cuadros/marcador3"));
     r.frames(60);
     EXPECT_TRUE(r.write("army_map_selected.png"));
+    // Close to the ground, where the soldiers stand animated.
+    pantallaarmy& mapa = *r.menu().pantallaarmyscript;
+    mapa.inicio(r.menu().listaobjeto[3]->transform().position(), true);
+    r.frames(30);
+    EXPECT_TRUE(r.write("army_map_close.png"));
     ASSERT_TRUE(r.ui.tap("cuadros/soldadosholder/botonsoldados"));
     r.frames(5);
     EXPECT_TRUE(r.write("army_categories.png"));
