@@ -39,10 +39,10 @@ int formation_of(std::int32_t slot_value) { return slot_value / 1000000 % 10; }
 
 // A stopped copy of the pose source with the mesh of a lower detail level, posed once
 // at the start of the idle loop and baked; the copy goes again.
-plat::task<std::shared_ptr<plat::mesh>> bake_far_pose(plat::engine& e, plat::scene_object& fuente, int nivel, int tipo,
-                                                      int fraccion) {
+plat::task<std::shared_ptr<plat::mesh>> bake_far_pose(plat::engine& e, plat::scene_object& fuente,
+                                                      plat::pending<plat::asset_handle<plat::mesh>> carga) {
     const plat::handle<plat::scene_object> origen(fuente);
-    auto load = load_or_none<plat::mesh>(e, content::lod_mesh_key(nivel, tipo, fraccion));
+    auto load = asset_or_none<plat::mesh>(carga);
     std::shared_ptr<plat::mesh> malla = co_await load;
     if (!origen) co_return nullptr;
     plat::scene_object& copia = e.instantiate(fuente);
@@ -79,7 +79,33 @@ float entrada::ground_at(plat::vec3 p) const {
 plat::task<> entrada::meter_division(object_ref ejer, int divisiontxt) {
     plat::engine& e = engine();
     const listasoldados::tiposoldado& fila = listasoldado->lista_soldados.at(static_cast<std::size_t>(divisiontxt));
-    auto load = load_or_none<plat::object_template>(e, content::model_key(fila.modelo));
+    plat::scene_object* casilla = ejer.get();
+    if (casilla == nullptr) co_return;
+    const int slot = std::stoi(casilla->name().substr(std::string("casilla").size()));
+    const int tipo = fila.tipo;
+    const bool rey_o_propio = fila.sintexturas || slot == 0;
+    const bool es_rey = tipo == sim::troop::king;
+    const preview_look look = army_map::look_of(tipo, {1.0f, 1.0f});
+    using plat::asset_handle;
+    using plat::pending;
+    // Every load of the preview at once: they arrive together, a frame or so later.
+    auto carga_modelo = start_load<plat::object_template>(e, content::model_key(fila.modelo));
+    auto carga_retrato = start_load<plat::sprite>(e, content::portrait_key(0, tipo, fila.fraccion));
+    pending<asset_handle<plat::material>> carga_mat, carga_mat2;
+    pending<asset_handle<plat::mesh>> carga_medio, carga_lejano;
+    if (!rey_o_propio) {
+        carga_mat = start_load<plat::material>(e, content::material_key(fila.materialazul));
+        if (fila.materialauxiliar) carga_mat2 = start_load<plat::material>(e, content::material_key(fila.material2));
+        carga_medio = start_load<plat::mesh>(e, content::lod_mesh_key(2, tipo, fila.fraccion));
+        carga_lejano = start_load<plat::mesh>(e, content::lod_mesh_key(3, tipo, fila.fraccion));
+    }
+    auto carga_tela1 = start_load<plat::texture>(e, es_rey ? content::king_flag_key("a") : content::flag_key(tipo, "a"));
+    auto carga_tela2 = start_load<plat::texture>(e, es_rey ? content::king_flag_key("s") : content::flag_key(tipo, "s"));
+    const int dibujo = tipo == sim::troop::infantry || tipo == sim::troop::heavy_infantry ? 1 : 2;
+    pending<asset_handle<plat::texture>> carga_banderola;
+    if (look.second_flag) carga_banderola = start_load<plat::texture>(e, content::pennant_key(0, dibujo));
+
+    auto load = asset_or_none<plat::object_template>(carga_modelo);
     std::shared_ptr<plat::object_template> plantilla = co_await load;
     // A model that does not load gets the stand-in, so every later step still runs and
     // the previews stay parallel to the division objects.
@@ -90,10 +116,7 @@ plat::task<> entrada::meter_division(object_ref ejer, int divisiontxt) {
     modelo.set_active(false);
     plat::set_layer(modelo, army_layers::previews);
     division->transform().set_local_scale(plat::vec3(1.0f));
-    const int slot = std::stoi(division->name().substr(std::string("casilla").size()));
     const int formacion = formation_of(listadosold.at(static_cast<std::size_t>(slot)));
-    const int tipo = fila.tipo;
-    const bool rey_o_propio = fila.sintexturas || slot == 0;
     auto* anim = modelo.get_component_in_children<plat::animator>(true);
     auto* skin = modelo.get_component_in_children<plat::skinned_mesh_renderer>(true);
     // Instanced previews need a posable model; without one the soldiers stand as objects.
@@ -106,10 +129,10 @@ plat::task<> entrada::meter_division(object_ref ejer, int divisiontxt) {
         modelo.set_parent(division, false);
         modelo.transform().set_local_position({0.0f, suelo + above_ground, 0.0f});
     }
-    const preview_look look = army_map::look_of(tipo, army_map::posbase(formacion, tipo, fila.cantdivision));
+    const preview_look forma = army_map::look_of(tipo, army_map::posbase(formacion, tipo, fila.cantdivision));
     if (plat::scene_object* plataforma = division->find_child("plataforma")) {
-        plataforma->transform().set_local_scale(look.platform_scale);
-        plataforma->transform().set_local_position({0.0f, look.platform_scale.y / 2.0f + suelo, 0.0f});
+        plataforma->transform().set_local_scale(forma.platform_scale);
+        plataforma->transform().set_local_position({0.0f, forma.platform_scale.y / 2.0f + suelo, 0.0f});
     }
     if (tipo == sim::troop::king) rey = modelo;
     modelo.set_active(true);
@@ -127,7 +150,7 @@ plat::task<> entrada::meter_division(object_ref ejer, int divisiontxt) {
             }
         }
         const plat::handle<plat::scene_object> hboton(boton);
-        auto retrato = load_or_none<plat::sprite>(e, content::portrait_key(0, tipo, fila.fraccion));
+        auto retrato = asset_or_none<plat::sprite>(carga_retrato);
         std::shared_ptr<plat::sprite> imagen = co_await retrato;
         if (!hboton || !ejer) co_return;
         if (plat::scene_object* captura = boton.find_child("captura"); captura != nullptr && imagen) {
@@ -162,10 +185,10 @@ plat::task<> entrada::meter_division(object_ref ejer, int divisiontxt) {
     r->materialauxiliar = fila.materialauxiliar;
 
     if (instanced) {
-        auto mat = load_or_none<plat::material>(e, content::material_key(fila.materialazul));
+        auto mat = asset_or_none<plat::material>(carga_mat);
         r->material = co_await mat;
         if (fila.materialauxiliar) {
-            auto mat2 = load_or_none<plat::material>(e, content::material_key(fila.material2));
+            auto mat2 = asset_or_none<plat::material>(carga_mat2);
             r->material2 = co_await mat2;
             if (r->material2) r->rp2 = params_of(r->material2);
         }
@@ -175,9 +198,9 @@ plat::task<> entrada::meter_division(object_ref ejer, int divisiontxt) {
         for (plat::renderer* parte : modelo.get_components_in_children<plat::renderer>(true)) parte->clear_materials();
         anim->set_speed(0.0f);
         anim->set_culling(plat::animator_culling::always_animate);
-        auto medio = bake_far_pose(e, modelo, 2, tipo, fila.fraccion);
+        auto medio = bake_far_pose(e, modelo, carga_medio);
         r->lejos = co_await medio;
-        auto lejano = bake_far_pose(e, modelo, 3, tipo, fila.fraccion);
+        auto lejano = bake_far_pose(e, modelo, carga_lejano);
         r->muylejos = co_await lejano;
         if (!ejer) co_return;
         r->animacion = battle_drawing::anadir_animacion(*anim, idle, *skin, idle_frames_a_second, fila.materialauxiliar, nullptr);
@@ -216,10 +239,9 @@ plat::task<> entrada::meter_division(object_ref ejer, int divisiontxt) {
         plat::scene_object& bandera = e.instantiate(banderamarca->root());
         bandera.set_active(false);
         bandera.transform().set_local_scale(bandera.transform().local_scale() * 0.5f);
-        const bool es_rey = tipo == sim::troop::king;
-        auto tex1 = load_or_none<plat::texture>(e, es_rey ? content::king_flag_key("a") : content::flag_key(tipo, "a"));
+        auto tex1 = asset_or_none<plat::texture>(carga_tela1);
         r->matbandera1 = co_await tex1;
-        auto tex2 = load_or_none<plat::texture>(e, es_rey ? content::king_flag_key("s") : content::flag_key(tipo, "s"));
+        auto tex2 = asset_or_none<plat::texture>(carga_tela2);
         r->matbandera2 = co_await tex2;
         if (!ejer) {
             e.destroy(bandera);
@@ -241,8 +263,7 @@ plat::task<> entrada::meter_division(object_ref ejer, int divisiontxt) {
     }
     if (look.second_flag && banderamarca2) {
         plat::scene_object& segunda = e.instantiate(banderamarca2->root());
-        const int dibujo = tipo == sim::troop::infantry || tipo == sim::troop::heavy_infantry ? 1 : 2;
-        auto tex = load_or_none<plat::texture>(e, content::pennant_key(0, dibujo));
+        auto tex = asset_or_none<plat::texture>(carga_banderola);
         std::shared_ptr<plat::texture> tela_tex = co_await tex;
         if (!ejer) {
             e.destroy(segunda);
