@@ -264,11 +264,10 @@ void entrada::mover(int contobjeto, plat::vec3 punto) {
         posicionoriginal = o->transform().local_position();
         std::int32_t& valor = listadosold[static_cast<std::size_t>(slot)];
         valor = with_cells(valor, x_cell_of(p.x), z_cell_of(p.y));
-        soldados = army_text_of(listadosold);
-        if (prefs != nullptr) pref::write(*prefs, pref::soldados, soldados);
+        // Every valid spot is saved, also in the middle of a drag: a save costs about half
+        // a millisecond (bench/army_map_bench.cpp).
+        guardar();
     }
-    // A drag writes each valid spot it reaches; the store saves once the finger lifts.
-    if (recolocar && prefs != nullptr) prefs->save();
     recolocar = false;
     reseat(contobjeto);
 }
