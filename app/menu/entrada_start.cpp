@@ -85,11 +85,7 @@ void entrada::load_settings() {
 void entrada::validar() {
     if (prefs == nullptr) return;
     army_status_hooks hooks;
-    hooks.cambiar_rey = [this](int fraccion) {
-        if (plat::image* rey = infoestado_rey.get()) {
-            rey->set_sprite(engine().content().builtin<plat::sprite>(content::king_picture_name(fraccion)));
-        }
-    };
+    hooks.cambiar_rey = [this](int fraccion) { cambiar_rey(fraccion); };
     hooks.show_count = [this](std::string_view texto) { set_text(infoestado_text, std::string(texto)); };
     contsoldaux = normalise_stored_army(*prefs, plat::random::app(), hooks).contsoldaux;
     show_gold();

@@ -343,6 +343,14 @@ TEST(ArmySection, TheCardListScrollsBetweenItsEnds) {
     r.menu().controlscroll();
     EXPECT_FLOAT_EQ(contenido.offset_max().x, -limite);
     EXPECT_FLOAT_EQ(contenido.offset_min().x, -limite);
+
+    // A list closed while its cards still load their models: the loads end with the cards.
+    ASSERT_TRUE(r.ui.tap("finelegi"));
+    ASSERT_TRUE(r.ui.tap("mtipo2"));
+    ASSERT_TRUE(r.ui.tap("finelegi"));
+    r.frames(10);
+    EXPECT_EQ(r.menu().viewscroll->child_count(), 0u);
+    EXPECT_TRUE(r.shown("categoriasoldados"));
 }
 
 // While the map is built nothing is chosen, unlocked or moved; a second card select
