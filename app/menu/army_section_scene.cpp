@@ -58,16 +58,7 @@ plat::image& blocking_box(plat::scene_object& parent, const std::string& name, c
 }
 
 plat::scene_object& sparkle(plat::scene_object& parent, const std::string& name, vec2 at) {
-    plat::image& estrella = hud::box(parent, name, {bottom_left, at, {60.0f, 60.0f}}, hud::highlight_colour, false);
-    estrella.object().add_component<plat::canvas_group>();
-    auto& efecto = estrella.object().add_component<plat::ui_effect>();
-    efecto.duration = 0.8f;
-    efecto.from_scale = plat::vec3(2.5f);
-    efecto.to_scale = plat::vec3(0.5f);
-    efecto.from_alpha = 1.0f;
-    efecto.to_alpha = 0.0f;
-    estrella.object().set_active(false);
-    return estrella.object();
+    return menu_widgets::sparkle(parent, name, {bottom_left, at, {60.0f, 60.0f}}, 2.5f);
 }
 
 // The army map's own objects: the map object the divisions stand on, its camera with the

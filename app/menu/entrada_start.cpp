@@ -6,6 +6,7 @@
 #include "app/menu/daily_gold.h"
 #include "app/menu/entrada.h"
 #include "app/menu/menu_motion.h"
+#include "app/menu/menu_objects.h"
 #include "app/menu/menu_texts.h"
 #include "app/shell/tienda.h"
 #include "app/troop_unlocks.h"
@@ -28,19 +29,9 @@ constexpr float frame_time_limit = 0.1f;
 constexpr float logo_step = 0.1f;  // a frame, however long
 constexpr float panel_divisor = 10.0f;
 
-void set_text(const plat::handle<plat::text>& t, const std::string& s) {
-    if (plat::text* p = t.get()) p->set_content(s);
-}
-
-void show(const plat::handle<plat::scene_object>& o, bool shown) {
-    if (plat::scene_object* p = o.get()) p->set_active(shown);
-}
-
-// An effect plays again when its object is hidden and shown.
-void restart(const plat::handle<plat::scene_object>& o) {
-    show(o, false);
-    show(o, true);
-}
+using menu_objects::restart;
+using menu_objects::set_text;
+using menu_objects::show;
 
 }  // namespace
 

@@ -78,20 +78,6 @@ plat::scene_object& status_row(plat::scene_object& panel, entrada& e, const std:
     return fila.object();
 }
 
-// A star that flares and fades each time it is shown again.
-plat::scene_object& sparkle(plat::scene_object& parent, const std::string& name, vec2 at) {
-    plat::image& estrella = hud::box(parent, name, {{1.0f, 0.5f}, at, {46.0f, 46.0f}}, hud::highlight_colour, false);
-    estrella.object().add_component<plat::canvas_group>();
-    auto& efecto = estrella.object().add_component<plat::ui_effect>();
-    efecto.duration = 0.8f;
-    efecto.from_scale = plat::vec3(2.0f);
-    efecto.to_scale = plat::vec3(0.5f);
-    efecto.from_alpha = 1.0f;
-    efecto.to_alpha = 0.0f;
-    estrella.object().set_active(false);
-    return estrella.object();
-}
-
 void status_panel(plat::scene_object& canvas, entrada& e) {
     plat::image& fondo = menu_widgets::panel(canvas, "infoestado", {top_left, {70.0f, -72.0f}, {600.0f, 470.0f}, {0.0f, 1.0f}});
     plat::scene_object& p = fondo.object();
@@ -107,9 +93,9 @@ void status_panel(plat::scene_object& canvas, entrada& e) {
     e.infoestadolevel_text = nivel;
     status_row(p, e, "ejercito", -200.0f, "ARMY", 1, e.infoestado_text);
     plat::scene_object& oro = status_row(p, e, "oro", -260.0f, "GOLD", 2, e.infoestadooro_text);
-    e.efectoponeroro = sparkle(oro, "efectoponeroro", {-110.0f, 0.0f});
+    e.efectoponeroro = menu_widgets::sparkle(oro, "efectoponeroro", {{1.0f, 0.5f}, {-110.0f, 0.0f}, {46.0f, 46.0f}}, 2.0f);
     plat::scene_object& bloqueo = status_row(p, e, "bloqueadas", -320.0f, "LOCKED TROOPS", 3, e.infoestadoblo_text);
-    e.efectoquitarblo = sparkle(bloqueo, "efectoquitarblo", {-110.0f, 0.0f});
+    e.efectoquitarblo = menu_widgets::sparkle(bloqueo, "efectoquitarblo", {{1.0f, 0.5f}, {-110.0f, 0.0f}, {46.0f, 46.0f}}, 2.0f);
     plat::image& compra = hud::box(p, "infoestadocompraoro", {{0.5f, 1.0f}, {0.0f, -380.0f}, {560.0f, 56.0f}},
                                    {0.95f, 0.77f, 0.06f, 0.25f}, false);
     framed_text(compra.object(), "cabecera", {{0.0f, 0.5f}, {20.0f, 0.0f}, {380.0f, 56.0f}, {0.0f, 0.5f}}, "TROOPS YOU CAN UNLOCK",
