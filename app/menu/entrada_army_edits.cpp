@@ -51,6 +51,14 @@ army_map::division_box box_of(const plat::scene_object& o) {
 
 std::int32_t with_cells(std::int32_t valor, int x, int z) { return valor / 1000000 * 1000000 + x * 1000 + z; }
 
+// A card's choice is under way for as long as this lives, however its routine ends.
+struct choosing {
+    plat::handle<entrada> menu;
+    ~choosing() {
+        if (entrada* e = menu.get()) e->eligiendo = false;
+    }
+};
+
 }  // namespace
 
 void entrada::guardar() {
@@ -135,15 +143,13 @@ void entrada::elegirboton(plat::scene_object& objeto) {
 }
 
 plat::task<> entrada::elegir_division(int fila) {
+    const choosing eleccion{*this};
     vibrarduro();
     click();
     const listasoldados::tiposoldado& row = listasoldado->lista_soldados[static_cast<std::size_t>(fila)];
     const int j = static_cast<int>(std::count_if(listadosold.begin(), listadosold.end(), [](std::int32_t v) { return v != empty_slot; }));
     plat::scene_object* mapa = pantallaarmy.get();
-    if (j >= cantidaddivisiones || mapa == nullptr || !tipo2) {
-        eligiendo = false;
-        co_return;
-    }
+    if (j >= cantidaddivisiones || mapa == nullptr || !tipo2) co_return;
     const auto libre = std::find(listadosold.begin(), listadosold.end(), empty_slot);
     const int k = static_cast<int>(libre - listadosold.begin());
     std::vector<army_map::division_box> otras;
@@ -154,7 +160,6 @@ plat::task<> entrada::elegir_division(int fila) {
     // A full map refuses the division instead of saving it over another.
     if (!sitio.free) {
         mensaje(no_space);
-        eligiendo = false;
         co_return;
     }
     if (j == cantidaddivisiones - 1) ocultar_add();
@@ -177,17 +182,14 @@ plat::task<> entrada::elegir_division(int fila) {
     refresh_count();
     restart(efectoponer);
     guardar();
-    eligiendo = false;
 }
 
 plat::task<> entrada::cambiar_rey_division(int fila) {
+    const choosing eleccion{*this};
     vibrarduro();
     click();
     const listasoldados::tiposoldado& row = listasoldado->lista_soldados[static_cast<std::size_t>(fila)];
-    if (listaobjeto.empty() || !listaobjeto.front()) {
-        eligiendo = false;
-        co_return;
-    }
+    if (listaobjeto.empty() || !listaobjeto.front()) co_return;
     if (plat::scene_object* b = marcador0.get()) engine().destroy(*b);
     if (divisitontipo0) {
         if (plat::scene_object* f = divisitontipo0->bandera.get()) engine().destroy(*f);
@@ -204,7 +206,6 @@ plat::task<> entrada::cambiar_rey_division(int fila) {
     guardar();
     actualizar_reyes();
     if (::pantallaarmy* p = pantallaarmyscript.get(); p != nullptr && casilla0) p->inicio(casilla0->transform().position(), true);
-    eligiendo = false;
 }
 
 void entrada::quitar(plat::scene_object& objeto, tipo_division_entrada& divlista) {
