@@ -6,7 +6,8 @@
 namespace {
 
 // The ARMY section drawn offscreen: the army map with the default army, a division
-// selected, the soldier categories and a card list; the pictures go to the working folder.
+// selected, close to the ground, the soldier categories and two card lists; the pictures
+// go to the working folder.
 TEST(ArmySectionPicture, TheMapTheCategoriesAndACardAreDrawn) {
     DRAWN_MENU_RIG(r);
     r.load("tessavar");
@@ -30,6 +31,11 @@ TEST(ArmySectionPicture, TheMapTheCategoriesAndACardAreDrawn) {
     ASSERT_TRUE(r.ui.tap("cuadrobotones/mtipo1"));
     r.frames(30);
     EXPECT_TRUE(r.write("army_cards.png"));
+    // Locked troops: their price, and the unlock for what the gold covers.
+    ASSERT_TRUE(r.ui.tap("finelegi"));
+    ASSERT_TRUE(r.ui.tap("cuadrobotones/mtipo8"));
+    r.frames(30);
+    EXPECT_TRUE(r.write("army_cards_locked.png"));
 }
 
 }  // namespace
