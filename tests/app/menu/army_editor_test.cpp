@@ -6,6 +6,8 @@
 #include "army_rig.h"
 #include "battle/sim/game_codes.h"
 #include "platform/core/object_template.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/line_strip.h"
 #include "platform/ui/scroll_view.h"
 
 namespace {
@@ -430,6 +432,31 @@ TEST(ArmyMapView, GesturesMoveTheCameraWithinItsLimits) {
     EXPECT_GE(m.transform().position().x, pantallaarmy::tamanomapaxmax - 10.0f) << "it stops at its limit";
     swipe({900.0f, 360.0f}, {-20.0f, 0.0f});
     EXPECT_LT(m.transform().position().x, pantallaarmy::tamanomapaxmax - 5.0f) << "and always comes back";
+
+    // Close to the ground a tap picks a division through a collider its platform has for
+    // that one ray; its button lights up.
+    plat::scene_object& nueve = *r.menu().listaobjeto[9];
+    m.inicio(nueve.transform().position(), true);
+    r.frames(2);
+    ASSERT_LE(m.altura, 20.0f);
+    r.touch(r.on_screen(nueve.transform().position()));
+    EXPECT_EQ(m.seleccionado, 9);
+    EXPECT_EQ(plat::find_by_path(r.e(), "cuadros/marcador9/activar")->transform().local_scale(), plat::vec3(1.0f));
+    const plat::box_collider* caja = nueve.find_child("plataforma")->get_component<plat::box_collider>();
+    EXPECT_TRUE(caja == nullptr || !caja->enabled()) << "the collider lasted one ray";
+    r.touch(r.on_screen(nueve.transform().position()));
+    EXPECT_EQ(m.seleccionado, -1) << "a tap on the selected division drops it";
+    EXPECT_EQ(plat::find_by_path(r.e(), "cuadros/marcador9/activar")->transform().local_scale(), plat::vec3(0.0f));
+    m.inicio({300.0f, 0.0f, 205.0f}, false);
+
+    // The placement area's orange border: 41 points on the ground.
+    const auto* borde = plat::find_by_path(r.e(), "pantallaarmy/borde")->get_component<plat::line_strip>();
+    ASSERT_EQ(borde->point_count(), 41u);
+    EXPECT_EQ(borde->point(0).x, 200.0f);
+    EXPECT_EQ(borde->point(0).z, 140.0f);
+    EXPECT_FLOAT_EQ(borde->point(0).y, r.menu().terreno->height_at(200.0f, 140.0f) + 0.1f);
+    EXPECT_EQ(borde->point(10), plat::vec3(399.0f, r.menu().terreno->height_at(399.0f, 140.0f) + 0.1f, 140.0f));
+    EXPECT_NEAR(borde->point(40).z, 139.52f, 0.01f);
 
     // Fingers apart zoom in down to the lowest height; together, out to the highest.
     const auto pinch = [&](float from, float to, float turn) {
