@@ -17,8 +17,8 @@ void register_app_scenes(plat::engine& e, const app_context& contexto) {
     });
     e.register_scene(app_scenes::transition_scene, "transition",
                      [](plat::scene& escena) { build_transition_scene(escena); });
-    const main_menu_setup menu{contexto.prefs, contexto.desbloqueos, contexto.toques, contexto.store_link,
-                               contexto.ranking};
+    const main_menu_setup menu{contexto.prefs, contexto.catalogo, contexto.desbloqueos, contexto.toques,
+                               contexto.store_link, contexto.ranking};
     e.register_scene(std::string(app_scenes::main_menu), [menu](plat::scene& escena) { build_main_menu(escena, menu); });
     e.register_scene(std::string(app_scenes::offline_menu), [contexto](plat::scene& escena) {
         build_offline_menu(escena, *contexto.prefs, *contexto.catalogo);

@@ -20,9 +20,18 @@ std::int32_t record_integer(const sim::army_record& record) {
            record.celda_b;
 }
 
+sim::army_record record_of(std::int32_t slot) {
+    sim::army_record r;
+    r.fraccion = slot / 100000000;
+    r.tipo = slot / 10000000 % 10;
+    r.modo = slot / 1000000 % 10;
+    r.celda_a = slot / 1000 % 1000;
+    r.celda_b = slot % 1000;
+    return r;
+}
+
 army_slots army_slots_of(const std::vector<sim::army_record>& records) {
-    army_slots slots;
-    slots.fill(empty_slot);
+    army_slots slots = empty_army_slots();
     for (std::size_t slot = 0; slot < slots.size() && slot < records.size(); ++slot) {
         slots[slot] = record_integer(records[slot]);
     }

@@ -42,8 +42,15 @@ int z_cell_of(float z);
 // army order; -1 marks an empty slot.
 using army_slots = std::array<std::int32_t, max_army_records>;
 inline constexpr std::int32_t empty_slot = -1;
+inline army_slots empty_army_slots() {
+    army_slots slots;
+    slots.fill(empty_slot);
+    return slots;
+}
 
 std::int32_t record_integer(const sim::army_record& record);
+// A filled slot read back into its record's fields (`rey` is not kept in a slot).
+sim::army_record record_of(std::int32_t slot);
 // The records the army reader kept, one a slot in army order; the rest empty.
 army_slots army_slots_of(const std::vector<sim::army_record>& records);
 // The slots written back as `entrada.guardar` does: each filled slot in decimal, in slot

@@ -144,6 +144,21 @@ void troop_unlocks::actualizardatos() {
     prefs_.save();
 }
 
+bool troop_unlocks::affordable(const tiposoldado& t) const { return t.precio <= stored_money(); }
+
+bool troop_unlocks::buy(tiposoldado& t) {
+    bloqueo(t);
+    if (t.desbloqueado || !affordable(t)) return false;
+    const int oro = pref::read(prefs_, pref::gold);
+    const int pagado = std::clamp(oro, 0, t.precio);
+    pref::write(prefs_, pref::gold, oro - pagado);
+    pref::write(prefs_, pref::anadiroro, pref::read(prefs_, pref::anadiroro) - (t.precio - pagado));
+    pref::write(prefs_, pref::unlock_flag(t.iddesbloqueo), 1);
+    prefs_.save();
+    t.desbloqueado = true;
+    return true;
+}
+
 long long troop_unlocks::stored_money() const {
     return static_cast<long long>(pref::read(prefs_, pref::gold)) +
            pref::read(prefs_, pref::anadiroro);

@@ -30,6 +30,14 @@ public:
     // One-time migration: unlock flags from the stored victory count, then save.
     void actualizardatos();
 
+    // The one rule of what the player can pay, for the counters and the cards alike: the
+    // stored gold with the gold still pending.
+    bool affordable(const listasoldados::tiposoldado& t) const;
+    // Unlocks a row with gold: only a row still locked whose price the player can pay. The
+    // price comes out of the stored gold, then out of the pending gold; the unlock flag and
+    // the gold are saved at once. False, with nothing written, otherwise.
+    bool buy(listasoldados::tiposoldado& t);
+
     int totalbloqueados = 0;
     int totalcompraoro = 0;
 

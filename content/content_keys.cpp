@@ -66,6 +66,8 @@ std::string sound_name(std::string_view field) { return "sounds/" + std::string(
 
 std::string transition_picture_name(int n) { return "menus/loading" + std::to_string(n); }
 
+std::string category_picture_name(std::string_view imagen) { return "imagenes/" + std::string(imagen); }
+
 std::string king_picture_name(int fraccion) { return "imagenes/reyes/clan" + std::to_string(fraccion); }
 
 }  // namespace content

@@ -42,6 +42,10 @@ inline constexpr std::string_view menu_background_name = "menus/fondo";
 std::string transition_picture_name(int n);
 // "imagenes/reyes/clan" + the faction id: the king of the status panel.
 std::string king_picture_name(int fraccion);
+// "imagenes/" + a faction's or troop type's picture name ("clan1", "tipo0"): the ARMY
+// section's category buttons.
+std::string category_picture_name(std::string_view imagen);
+inline constexpr std::string_view lock_picture_name = "imagenes/candado";
 // The tutorial, a still picture loaded by this key where a phone plays a video.
 inline constexpr std::string_view tutorial_video_key = "Assets/imagesfondos/tutorialfinal.mp4";
 

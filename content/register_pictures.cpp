@@ -5,6 +5,7 @@
 #include "content/images/portrait.h"
 #include "content/registration.h"
 #include "content/render_assets.h"
+#include "content/templates/army_section.h"
 #include "content/terrain/battlefield_template.h"
 
 namespace content {
@@ -13,6 +14,7 @@ namespace {
 
 // The troop types that carry a flag of their own; kings fly the crown.
 constexpr int flag_types[] = {1, 2, 3, 4, 5, 6, 7, 9};
+constexpr int humans = 1;
 
 void register_flags(registration& r) {
     const auto flag = [&r](std::string key, int tipo, flag_state state, int slot) {
@@ -84,6 +86,13 @@ void register_menu_pictures(registration& r) {
     for (int fraccion = 1; fraccion <= faction_count; ++fraccion) {
         menu_picture(r, king_picture_name(fraccion), [fraccion] { return king_picture(fraccion); });
     }
+    // The troop type categories of the ARMY section: a Human of each type, or its king.
+    for (const auto& arma : r.catalogue().lista_armas) {
+        const std::string name = category_picture_name(arma.imagen);
+        const troop_recipe recipe = recipe_of(r.catalogue().devolver_soldado(arma.id, humans), 0);
+        menu_picture(r, name, [recipe] { return portrait(recipe, 0); });
+    }
+    menu_picture(r, std::string(lock_picture_name), lock_picture);
     const std::string tutorial(tutorial_video_key);
     r.key<plat::sprite>(tutorial, [tutorial] { return to_sprite(tutorial_still(), tutorial); });
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/menu/entrada.h"
+#include "app/menu/menu_objects.h"
 #include "app/menu/menu_motion.h"
 #include "app/menu/menu_texts.h"
 #include "app/shell/tienda.h"
@@ -19,9 +20,7 @@ namespace {
 constexpr float help_box_scale = 0.8f;
 constexpr float panel_divisor = 10.0f;
 
-void show(const plat::handle<plat::scene_object>& o, bool shown) {
-    if (plat::scene_object* p = o.get()) p->set_active(shown);
-}
+using menu_objects::show;
 
 bool shown(const plat::handle<plat::scene_object>& o) {
     const plat::scene_object* p = o.get();

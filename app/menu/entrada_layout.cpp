@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 
 #include "app/menu/entrada.h"
 #include "platform/core/engine.h"
 #include "platform/render/screen.h"
+#include "platform/ui/rect_transform.h"
 
 namespace {
 
@@ -68,4 +70,43 @@ void entrada::escalar() {
     lay(named("imagentutorial"), {plat::vec3(s0 / auypm), true, {}});
     lay(object_of(nuevooro), {uniform(0.8f * auypm), false, {}});
     lay(object_of(novedades), {uniform(auypm), false, {}});
+    escalar_army();
+}
+
+// The ARMY section: its window is made 1368 high and scaled to the screen's height; the
+// card list counts in units of a 720-high screen; the divisions bar from the width.
+void entrada::escalar_army() {
+    const float ancho = static_cast<float>(plat::screen::width());
+    const float alto = static_cast<float>(plat::screen::height());
+    const plat::engine& e = engine();
+    const auto named = [&e](const char* n) { return e.find_object(n, true); };
+    difwidth = widthcuadros / 10.0f;
+    difheight = heightcuadros / 10.0f;
+    factorwidth = (widthcuadros - 2.0f * difwidth) / 1000.0f;
+    factorheight = (heightcuadros - 3.0f * difheight) / 450.0f;
+    const float m = alto / 1368.0f;
+    sepatab = 132.0f * m;
+    if (plat::scene_object* b = cuadrobotones.get()) {
+        auto* r = b->get_component<plat::rect_transform>();
+        r->set_size_delta({r->size_delta().x, heightcuadros - sepatab});
+        r->set_anchored_position({0.0f, (heightcuadros - sepatab) / 2.0f});
+    }
+    const plat::vec2 ventana{ancho / alto * 1368.0f, 1368.0f};
+    if (plat::scene_object* w = named("window")) {
+        w->get_component<plat::rect_transform>()->set_size_delta(ventana);
+        lay(w, {plat::vec3(m), false, plat::vec2(0.0f, heightcuadros - alto)});
+    }
+    if (plat::scene_object* f = named("fondoscroll")) {
+        f->get_component<plat::rect_transform>()->set_size_delta(ventana);
+        lay(f, {plat::vec3(m / auypm), false, plat::vec2(0.0f, (heightcuadros - alto) / auypm)});
+    }
+    lay(object_of(panel), {plat::vec3(auypm), false, {}});
+    lay(named("botonsoldados"), {plat::vec3(auxpm / 2.0f), false, plat::vec2(0.0f, -11.0f * auxpm)});
+    for (int i = 2; i <= cantidaddivisiones; ++i) {
+        const std::string nombre = "divisionadd" + std::to_string(i);
+        lay(named(nombre.c_str()), {plat::vec3(auxpm), false, plat::vec2((i * 71.5f + 178.0f) * auxpm, 66.0f * auxpm)});
+    }
+    if (plat::scene_object* s = ejercitoo.get()) s->set_active(false);
+    if (plat::scene_object* s = pantallaarmy.get()) s->set_active(false);
+    nomover = true;
 }

@@ -6,6 +6,7 @@
 #include "app/menu/daily_gold.h"
 #include "app/menu/entrada.h"
 #include "app/menu/menu_motion.h"
+#include "app/menu/menu_objects.h"
 #include "app/menu/menu_texts.h"
 #include "app/ranking/ranking_texts.h"
 #include "app/shell/tienda.h"
@@ -29,19 +30,9 @@ constexpr float frame_time_limit = 0.1f;
 constexpr float logo_step = 0.1f;  // a frame, however long
 constexpr float panel_divisor = 10.0f;
 
-void set_text(const plat::handle<plat::text>& t, const std::string& s) {
-    if (plat::text* p = t.get()) p->set_content(s);
-}
-
-void show(const plat::handle<plat::scene_object>& o, bool shown) {
-    if (plat::scene_object* p = o.get()) p->set_active(shown);
-}
-
-// An effect plays again when its object is hidden and shown.
-void restart(const plat::handle<plat::scene_object>& o) {
-    show(o, false);
-    show(o, true);
-}
+using menu_objects::restart;
+using menu_objects::set_text;
+using menu_objects::show;
 
 }  // namespace
 
@@ -86,11 +77,7 @@ void entrada::load_settings() {
 void entrada::validar() {
     if (prefs == nullptr) return;
     army_status_hooks hooks;
-    hooks.cambiar_rey = [this](int fraccion) {
-        if (plat::image* rey = infoestado_rey.get()) {
-            rey->set_sprite(engine().content().builtin<plat::sprite>(content::king_picture_name(fraccion)));
-        }
-    };
+    hooks.cambiar_rey = [this](int fraccion) { cambiar_rey(fraccion); };
     hooks.show_count = [this](std::string_view texto) { set_text(infoestado_text, std::string(texto)); };
     contsoldaux = normalise_stored_army(*prefs, plat::random::app(), hooks).contsoldaux;
     show_gold();

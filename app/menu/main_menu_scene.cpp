@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/menu/adsforgolds.h"
+#include "app/menu/army_section_scene.h"
 #include "app/menu/entrada.h"
 #include "app/menu/main_menu_ranking.h"
 #include "app/ui/menu_widgets.h"
@@ -61,11 +62,10 @@ void battle_buttons(plat::scene_object& canvas, entrada& e) {
     plat::scene_object& objetos = hud::filler(canvas, "objetos").object();
     const placement& sitio = battle_button_place;
     menu_button(objetos, e, "multiplayer", sitio, "ONLINE\nBATTLE", [](entrada& c) { c.cargarpartida(1); }, 48);
-    menu_button(canvas, e, "battle", sitio, "OFFLINE\nBATTLE", [](entrada& c) { c.cargarpartida(0); }, 48);
-    // The army builder brings these to life.
-    for (const auto& [name, caption] : {std::pair{"customize", "ARMY"}, std::pair{"soldiers", "SOLDIERS"}}) {
-        hud::button(objetos, name, sitio, caption, {}, {}, 48).set_interactable(false);
-    }
+    e.boton1 = menu_button(canvas, e, "battle", sitio, "OFFLINE\nBATTLE", [](entrada& c) { c.cargarpartida(0); }, 48).object();
+    menu_button(objetos, e, "customize", sitio, "ARMY", [](entrada& c) { c.customizearmy(); }, 48);
+    menu_button(objetos, e, "soldiers", sitio, "SOLDIERS", [](entrada& c) { c.versoldiers(); }, 48);
+    e.objetos = objetos;
 }
 
 plat::scene_object& status_row(plat::scene_object& panel, entrada& e, const std::string& name, float y,
@@ -79,20 +79,6 @@ plat::scene_object& status_row(plat::scene_object& panel, entrada& e, const std:
                     plat::text_alignment::middle_right);
     framed_text(fila.object(), "ayuda", {{1.0f, 0.5f}, {-28.0f, 0.0f}, {40.0f, 56.0f}}, "?", 30).set_color(hud::highlight_colour);
     return fila.object();
-}
-
-// A star that flares and fades each time it is shown again.
-plat::scene_object& sparkle(plat::scene_object& parent, const std::string& name, vec2 at) {
-    plat::image& estrella = hud::box(parent, name, {{1.0f, 0.5f}, at, {46.0f, 46.0f}}, hud::highlight_colour, false);
-    estrella.object().add_component<plat::canvas_group>();
-    auto& efecto = estrella.object().add_component<plat::ui_effect>();
-    efecto.duration = 0.8f;
-    efecto.from_scale = plat::vec3(2.0f);
-    efecto.to_scale = plat::vec3(0.5f);
-    efecto.from_alpha = 1.0f;
-    efecto.to_alpha = 0.0f;
-    estrella.object().set_active(false);
-    return estrella.object();
 }
 
 void status_panel(plat::scene_object& canvas, entrada& e) {
@@ -110,9 +96,9 @@ void status_panel(plat::scene_object& canvas, entrada& e) {
     e.infoestadolevel_text = nivel;
     status_row(p, e, "ejercito", -200.0f, "ARMY", 1, e.infoestado_text);
     plat::scene_object& oro = status_row(p, e, "oro", -260.0f, "GOLD", 2, e.infoestadooro_text);
-    e.efectoponeroro = sparkle(oro, "efectoponeroro", {-110.0f, 0.0f});
+    e.efectoponeroro = menu_widgets::sparkle(oro, "efectoponeroro", {{1.0f, 0.5f}, {-110.0f, 0.0f}, {46.0f, 46.0f}}, 2.0f);
     plat::scene_object& bloqueo = status_row(p, e, "bloqueadas", -320.0f, "LOCKED TROOPS", 3, e.infoestadoblo_text);
-    e.efectoquitarblo = sparkle(bloqueo, "efectoquitarblo", {-110.0f, 0.0f});
+    e.efectoquitarblo = menu_widgets::sparkle(bloqueo, "efectoquitarblo", {{1.0f, 0.5f}, {-110.0f, 0.0f}, {46.0f, 46.0f}}, 2.0f);
     plat::image& compra = hud::box(p, "infoestadocompraoro", {{0.5f, 1.0f}, {0.0f, -380.0f}, {560.0f, 56.0f}},
                                    {0.95f, 0.77f, 0.06f, 0.25f}, false);
     framed_text(compra.object(), "cabecera", {{0.0f, 0.5f}, {20.0f, 0.0f}, {380.0f, 56.0f}, {0.0f, 0.5f}}, "TROOPS YOU CAN UNLOCK",
@@ -227,6 +213,7 @@ void build_main_menu(plat::scene& escena, const main_menu_setup& setup) {
     plat::scene_object& canvas = menu_widgets::screen_canvas(escena, "Canvas", 0);
     auto& e = canvas.add_component<entrada>();
     e.prefs = setup.prefs;
+    e.listasoldado = setup.catalogo;
     e.desbloqueos = setup.desbloqueos;
     e.toques = setup.toques;
     e.store_link = setup.store_link;
@@ -237,6 +224,9 @@ void build_main_menu(plat::scene& escena, const main_menu_setup& setup) {
         e.goldnuevo = motor->content().builtin<plat::audio_clip>(content::sound_name("goldnuevo"));
     }
     backdrop(canvas);
+    e.boton2 = canvas.find_child("titulo");
+    e.boton3 = canvas.find_child("barraa");
+    e.boton4 = canvas.find_child("barras");
     battle_buttons(canvas, e);
     build_advert_buttons(escena, canvas, setup.prefs);
     // Lines stack from the top: the rankings' title line may wrap in two above the panels.
@@ -244,6 +234,7 @@ void build_main_menu(plat::scene& escena, const main_menu_setup& setup) {
                             plat::text_alignment::upper_center);
     status_panel(canvas, e);
     corner_buttons(canvas, e);
+    build_army_section(canvas, e, setup.toques);
     // The cover and the logo over the menu, the panels over them.
     covers(canvas, e);
     panels(canvas, e);

@@ -4,6 +4,8 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/ui_effect.h"
 
 namespace menu_widgets {
 
@@ -65,6 +67,19 @@ plat::dropdown& choice(plat::scene_object& parent, const std::string& name, cons
     plat::dropdown& d = fondo.object().add_component<plat::dropdown>();
     d.set_options(std::move(options));
     return d;
+}
+
+plat::scene_object& sparkle(plat::scene_object& parent, const std::string& name, const placement& p, float from_scale) {
+    plat::image& estrella = hud::box(parent, name, p, hud::highlight_colour, false);
+    estrella.object().add_component<plat::canvas_group>();
+    auto& efecto = estrella.object().add_component<plat::ui_effect>();
+    efecto.duration = 0.8f;
+    efecto.from_scale = plat::vec3(from_scale);
+    efecto.to_scale = plat::vec3(0.5f);
+    efecto.from_alpha = 1.0f;
+    efecto.to_alpha = 0.0f;
+    estrella.object().set_active(false);
+    return estrella.object();
 }
 
 plat::image& panel(plat::scene_object& parent, const std::string& name, const placement& p) {

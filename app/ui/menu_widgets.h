@@ -56,6 +56,9 @@ plat::dropdown& choice(plat::scene_object& parent, const std::string& name, cons
                        std::vector<std::string> options, int font_size = 24);
 // A panel's dark background that takes the touches landing on it.
 plat::image& panel(plat::scene_object& parent, const std::string& name, const placement& p);
+// A star that flares from `from_scale` and fades each time it is shown again (hidden
+// until then): the effects the menus replay.
+plat::scene_object& sparkle(plat::scene_object& parent, const std::string& name, const placement& p, float from_scale);
 // A text named `name` in a frame of its own, `name` + "zona", placed as `p`.
 plat::text& framed_text(plat::scene_object& parent, const std::string& name, const placement& p, const std::string& s,
                         int font_size, plat::text_alignment a = plat::text_alignment::middle_center);

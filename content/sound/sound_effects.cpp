@@ -134,7 +134,7 @@ samples menu_music() {
     return tune(notes, 0.5f, 32.0f, false, true);
 }
 
-constexpr std::array<named_sound, 30> catalogue = {{
+constexpr std::array<named_sound, 31> catalogue = {{
     {"stepSound", [] { return shout(note(-10), 11); }},
     {"stepSound1", [] { return shout(note(-8), 12); }},
     {"stepSound2", [] { return shout(note(-12), 13); }},
@@ -160,6 +160,7 @@ constexpr std::array<named_sound, 30> catalogue = {{
     {"choquecaballo", [] { return trample(); }},
     {"yesSound", [] { return click(); }},
     {"goldnuevo", [] { return coins(); }},
+    {"goldgastar", [] { return coins(); }},
     {"music1", [] { return win_jingle(); }},
     {"music2", [] { return fanfare(); }},
     {"music3", [] { return loss_jingle(); }},

@@ -75,18 +75,6 @@ std::shared_ptr<plat::mesh> disc(float radius, float hole, int segments, std::st
     return flat_mesh(std::move(positions), std::move(triangles), std::move(name), false);
 }
 
-image soft_disc(rgba c) {
-    image img(64, 64);
-    for (int y = 0; y < img.height(); ++y) {
-        for (int x = 0; x < img.width(); ++x) {
-            const float dx = (x + 0.5f) / 32.0f - 1.0f, dy = (y + 0.5f) / 32.0f - 1.0f;
-            const float fade = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) * 2.5f, 0.0f, 1.0f);
-            img.set(x, y, {c.r, c.g, c.b, static_cast<std::uint8_t>(c.a * fade)});
-        }
-    }
-    return img;
-}
-
 plat::scene_object& drawn_child(plat::scene_object& parent, std::string name, std::shared_ptr<plat::mesh> mesh,
                                 std::shared_ptr<plat::material> material) {
     plat::scene_object& o = parent.create_child(std::move(name));
@@ -117,6 +105,18 @@ std::shared_ptr<plat::material> cloth_material(std::string name) {
 }
 
 }  // namespace
+
+image soft_disc(rgba c) {
+    image img(64, 64);
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const float dx = (x + 0.5f) / 32.0f - 1.0f, dy = (y + 0.5f) / 32.0f - 1.0f;
+            const float fade = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) * 2.5f, 0.0f, 1.0f);
+            img.set(x, y, {c.r, c.g, c.b, static_cast<std::uint8_t>(c.a * fade)});
+        }
+    }
+    return img;
+}
 
 std::shared_ptr<plat::mesh> shadow_mesh() { return rectangle({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.0f, "sombramesh", false); }
 
@@ -177,7 +177,9 @@ std::shared_ptr<plat::object_template> army_map_division() {
     auto made = std::make_shared<plat::object_template>("tipo2");
     mesh_builder box;
     box.box({role::team}, {0, 0, 0}, {1, 1, 1});
-    drawn_child(made->root(), "plataforma", to_render_mesh(box.take(), "plataforma"), team_material(1, 0, "plataforma"));
+    // A pale blue slab the soldiers stand in: their feet still show through.
+    drawn_child(made->root(), "plataforma", to_render_mesh(box.take(), "plataforma"),
+                flat_material(colour(0.16f, 0.5f, 0.73f, 0.45f), "plataforma", plat::shading::transparent));
     return made;
 }
 

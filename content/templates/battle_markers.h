@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/images/image.h"
 #include "platform/core/object_template.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -11,6 +12,8 @@
 // battle turns them 90 degrees about x onto the ground.
 namespace content {
 
+// A dark disc fading toward its rim, the shadows' picture.
+image soft_disc(rgba c);
 // A disc one unit across for the shadow under every soldier.
 std::shared_ptr<plat::mesh> shadow_mesh();
 // The shadow object: the disc drawn with the soft dark shadow material.

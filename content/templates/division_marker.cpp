@@ -2,6 +2,7 @@
 
 #include "content/images/drawing.h"
 #include "content/render_assets.h"
+#include "content/templates/ui_parts.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -11,38 +12,11 @@ namespace content {
 namespace {
 
 using plat::vec2;
+using ui_parts::filling;
+using ui_parts::picture;
+using ui_parts::ui_object;
 
 constexpr float marker_units = 68.0f;
-
-plat::rect_transform& ui_object(plat::scene_object& o, vec2 anchor_min, vec2 anchor_max, vec2 position, vec2 size) {
-    auto& rect = o.add_component<plat::rect_transform>();
-    rect.set_anchors(anchor_min, anchor_max);
-    rect.set_anchored_position(position);
-    rect.set_size_delta(size);
-    return rect;
-}
-
-plat::image& picture(plat::scene_object& parent, const char* name, vec2 anchor, vec2 position, vec2 size,
-                     std::shared_ptr<plat::sprite> sprite, plat::vec4 colour_of) {
-    plat::scene_object& o = parent.create_child(name);
-    ui_object(o, anchor, anchor, position, size);
-    auto& img = o.add_component<plat::image>();
-    img.set_sprite(std::move(sprite));
-    img.set_color(colour_of);
-    img.set_raycast_target(false);
-    return img;
-}
-
-plat::image& filling(plat::scene_object& parent, const char* name, float inset, std::shared_ptr<plat::sprite> sprite,
-                     plat::vec4 colour_of) {
-    plat::scene_object& o = parent.create_child(name);
-    ui_object(o, {0, 0}, {1, 1}, {0, 0}, {-2.0f * inset, -2.0f * inset});
-    auto& img = o.add_component<plat::image>();
-    img.set_sprite(std::move(sprite));
-    img.set_color(colour_of);
-    img.set_raycast_target(false);
-    return img;
-}
 
 std::shared_ptr<plat::sprite> round_sprite(bool ring_only) {
     image img(32, 32);

@@ -50,6 +50,11 @@ vec2 scroll_view::pointer_in_content_parent(vec2 screen) const {
     return vec2(parent->transform().inverse_transform_point(vec3(screen, 0.0f)));
 }
 
+void scroll_view::stop_movement() {
+    velocity_ = vec2(0.0f);
+    if (const rect_transform* c = content()) last_position_ = c->anchored_position();
+}
+
 void scroll_view::begin_drag(const pointer_event& e) {
     if (!interactable() || !content()) return;
     dragging_ = true;

@@ -34,7 +34,9 @@ public:
     rect_transform* content() const;
     rect_transform* viewport() const;
     vec2 velocity() const { return velocity_; }
-    void stop_movement() { velocity_ = vec2(0.0f); }
+    // The content stays where it now stands, wherever its owner just put it: no glide
+    // follows, and a drag's speed counts only from here.
+    void stop_movement();
 
     void add_listener(listeners<>::handler h) { moved_.add(std::move(h)); }
     void remove_all_listeners() { moved_.remove_all(); }

@@ -8,6 +8,7 @@
 
 #include "battle/control/hud/battle_hud.h"
 #include "battle/control/flow/dialog_view.h"
+#include "platform/ui/model_view.h"
 #include "battle/control/flow/unlock_offers.h"
 #include "battle/control/hud/hud_lookup.h"
 #include "battle/render/loading/battle_loads.h"
@@ -92,7 +93,7 @@ plat::task<> show_model(control::battle_flow& f, plat::handle<battle_hud> hud, c
     // The angle 45 taken as radians, as the dialog always showed its models.
     modelo.transform().set_local_rotation(plat::quat(std::cos(45.0f), 0.0f, std::sin(45.0f), 0.0f));
     plat::set_layer(modelo, control::dialog_model_layer);
-    control::frame_model_view(*dialog_object(*h), modelo);
+    plat::frame_model_view(*dialog_object(*h), modelo);
     h->start_routine(SpinObject(modelo));
     if (plantilla.asset) {
         auto color = metertextura(*fila, modelo);

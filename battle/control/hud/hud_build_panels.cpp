@@ -3,6 +3,7 @@
 #include "battle/control/hud/battle_hud.h"
 #include "battle/control/hud/imagencargaoffline.h"
 #include "battle/control/flow/dialog_view.h"
+#include "platform/ui/model_view.h"
 #include "battle/control/hud/hud_build_parts.h"
 #include "battle/control/hud/hud_touch.h"
 #include "battle/control/hud/hud_widgets.h"
@@ -129,7 +130,7 @@ void results(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f)
     titled(dialogo.object(), "dialogotitulo", {{0.5f, 1.0f}, {0.0f, -40.0f}, {460.0f, 50.0f}}, "", 30);
     titled(dialogo.object(), "dialogotexto2", {{0.5f, 0.0f}, {0.0f, 130.0f}, {460.0f, 50.0f}}, "", 22);
     plat::rect_transform& modelo = hud_widgets::node(dialogo.object(), "dialogomodelo", {centre, {0.0f, 40.0f}, {300.0f, 300.0f}});
-    build_model_view(dialogo.object(), modelo.object());
+    plat::build_model_view(dialogo.object(), modelo.object(), dialog_model_layer);
     hud_widgets::button(dialogo.object(), "dialogonextb", {{1.0f, 0.5f}, {-40.0f, 40.0f}, {56.0f, 56.0f}}, ">", take(f), {}, 26);
     hud_widgets::button(dialogo.object(), "dialogoprevb", {{0.0f, 0.5f}, {40.0f, 40.0f}, {56.0f, 56.0f}}, "<", take(f), {}, 26);
     hud_widgets::button(dialogo.object(), "dialogoclose", {{0.5f, 0.0f}, {0.0f, 50.0f}, {200.0f, 60.0f}}, "CLOSE", take(f), {}, 20);

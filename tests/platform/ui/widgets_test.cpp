@@ -120,14 +120,23 @@ TEST(UiEffect, PlaysOnceAndRestartsWhenHiddenAndShown) {
     EXPECT_EQ(box.transform().local_scale(), effect.to_scale);
 }
 
-TEST(ScrollView, CoastsAfterAQuickReleaseUntilStoppedAndHearsContentSetDirectly) {
-    ui_scene s;
+// A free scroll view 1000 wide over content 5000 wide.
+struct scroll_parts {
+    plat::scroll_view& view;
+    plat::rect_transform& content;
+};
+scroll_parts long_list(ui_scene& s) {
     plat::rect_transform& frame = add_box(*s.canvas_object, "viewscroll", {0, 0}, {1000, 300});
     auto& view = frame.object().add_component<plat::scroll_view>();
     view.viewport_path = "Content";
     view.content_path = "Content";
     view.movement = plat::scroll_movement::unrestricted;
-    plat::rect_transform& content = test_support::add_rect(frame.object(), "Content", {0, 0}, {5000, 300});
+    return {view, test_support::add_rect(frame.object(), "Content", {0, 0}, {5000, 300})};
+}
+
+TEST(ScrollView, CoastsAfterAQuickReleaseUntilStoppedAndHearsContentSetDirectly) {
+    ui_scene s;
+    auto [view, content] = long_list(s);
     int moves = 0;
     view.add_listener([&moves] { ++moves; });
     s.frame();
@@ -156,6 +165,30 @@ TEST(ScrollView, CoastsAfterAQuickReleaseUntilStoppedAndHearsContentSetDirectly)
     EXPECT_EQ(moves, before + 1) << "the moved listeners hear a place set by the game";
     s.frame();
     EXPECT_EQ(moves, before + 1);
+}
+
+// An owner that holds the content at an end while the finger rests, stopping it each
+// time, sees no glide away from that end once the finger lifts.
+TEST(ScrollView, ContentHeldByItsOwnerDoesNotGlideAwayOnRelease) {
+    ui_scene s;
+    auto [view, content] = long_list(s);
+    view.add_listener([&] {
+        if (content.anchored_position().x > 0.0f) {
+            content.set_anchored_position({0, 0});
+            view.stop_movement();
+        }
+    });
+    s.frame();
+    s.input.inject_finger_down(1, {300, 360});
+    s.frame();
+    for (int i = 1; i <= 10; ++i) {
+        s.input.inject_finger_move(1, {300.0f + 30.0f * static_cast<float>(i), 360});
+        s.frame();
+    }
+    for (int i = 0; i < 10; ++i) s.frame();
+    s.input.inject_finger_up(1, {600, 360});
+    for (int i = 0; i < 20; ++i) s.frame();
+    EXPECT_EQ(content.anchored_position().x, 0.0f);
 }
 
 TEST(HeadlessDrawing, RecordsAButtonWithItsTextAsOverlayBatches) {
