@@ -28,7 +28,9 @@ TEST(ArmyIntoBattle, TheEditedArmyIsTheArmyThatFights) {
     ASSERT_TRUE(r.through_start_up());
     ASSERT_TRUE(r.ui.tap("customize"));
     ASSERT_TRUE(r.run_until([&] { return r.menu().inicializado && !r.menu().construyendo && !r.shown("entrada1"); }));
-    if (r.shown("ayuda1")) ASSERT_TRUE(r.ui.tap("ayuda1/cerrar"));
+    if (r.shown("ayuda1")) {
+        ASSERT_TRUE(r.ui.tap("ayuda1/cerrar"));
+    }
     ASSERT_TRUE(r.ui.tap("cuadros/marcador3"));
     ASSERT_TRUE(r.ui.tap("eliminardiv"));
     ASSERT_TRUE(r.ui.tap("cuadros/marcador7"));

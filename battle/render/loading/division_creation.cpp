@@ -158,7 +158,7 @@ plat::task<> battle_drawing::crearejercitodivision(std::string ejercitotxt, int 
     for (std::size_t k = 0; k < registros.size(); ++k) {
         const sim::army_record& rec = registros[k];
         division_context c{b, *this, engine(), rec, catalogo->devolver_soldado(rec.tipo, rec.fraccion),
-                           player, static_cast<int>(decoded.size()), static_cast<int>(k)};
+                           player, static_cast<int>(decoded.size()), static_cast<int>(k), {}, {}};
         c.inicial = division_of(c, *catalogo);
         auto hecha = make_division(c);
         co_await hecha;

@@ -74,7 +74,9 @@ protected:
             EXPECT_EQ(line.find("127.0.0.1"), std::string::npos) << line;
             EXPECT_EQ(line.find(access_value), std::string::npos) << line;
             EXPECT_EQ(line.find("secu"), std::string::npos) << line;
-            if (secret) EXPECT_EQ(line.find(*secret), std::string::npos) << line;
+            if (secret) {
+                EXPECT_EQ(line.find(*secret), std::string::npos) << line;
+            }
         }
         plat::set_log_level(plat::log_level::info);
     }

@@ -149,8 +149,12 @@ TEST_F(RankingScenes, TheMainMenusRankingPanelsAndTheNameInTheSettings) {
         EXPECT_EQ(r().text_at("panelranking/titulorank"), s.title);
         const std::vector<std::string> positions = column_of(d, "posicion");
         EXPECT_FALSE(positions.empty());
-        if (s.rows != 0) EXPECT_EQ(positions.size(), s.rows);
-        if (s.first_position != nullptr && !positions.empty()) EXPECT_EQ(positions.front(), s.first_position);
+        if (s.rows != 0) {
+            EXPECT_EQ(positions.size(), s.rows);
+        }
+        if (s.first_position != nullptr && !positions.empty()) {
+            EXPECT_EQ(positions.front(), s.first_position);
+        }
     }
 
     ASSERT_TRUE(r().ui.tap("panelranking/bonline"));

@@ -39,7 +39,9 @@ TEST(Selection, ATapOnAnOwnDivisionSelectsOrDropsItByTheSelectionAndTheLastOrder
         EXPECT_EQ(r.flujo->amigosseleccionados, c.despues);
         const int esperado = c.despues.empty() ? -1 : leader(*r.b, c.despues.back());
         EXPECT_EQ(r.flujo->quedivision(r.c->tocadoaux), r.flujo->quedivision(esperado));
-        if (c.despues.empty()) EXPECT_EQ(r.flujo->anteriordivision, -1);
+        if (c.despues.empty()) {
+            EXPECT_EQ(r.flujo->anteriordivision, -1);
+        }
     }
 }
 
@@ -56,7 +58,9 @@ TEST(Selection, ReselectingTheDivisionDroppedLastStillMovesTheWholeSelection) {
     ASSERT_EQ(f.amigosseleccionados, (std::vector<int>{0, 1}));
     r.tap(r.screen_of({292, 0, 165}));
     for (const soldados::tipo_mover& m : b.movimientos) {
-        if (m.activo) EXPECT_TRUE(m.division);
+        if (m.activo) {
+            EXPECT_TRUE(m.division);
+        }
     }
     const vec3 antes = b.divisioneslista[1].punto;
     r.frames(12);
@@ -94,7 +98,6 @@ TEST(Selection, ASelectedDivisionShowsAnIndicatorPerLiveSoldierParkedOnceItHasAr
 
 TEST(Selection, DeselectingEverythingClearsTheLeaderTheIndicatorsAndTakesTheTouch) {
     gesture_rig r = control_test::two_and_an_enemy();
-    soldados& b = *r.b;
     control::battle_flow& f = *r.flujo;
     tap_division(r, 0);
     tap_division(r, 1);
@@ -124,8 +127,6 @@ TEST(Selection, TheSelectionsTargetsAreListedOnceAndItsMeanPointKept) {
 
 TEST(Selection, RemovingAnIndicatorKeepsInsideTheList) {
     gesture_rig r = control_test::two_and_an_enemy();
-    soldados& b = *r.b;
-    control::battle_flow& f = *r.flujo;
     r.c->borrar_un_indicador(0, 0);  // an empty list
     for (int k = 0; k < 3; ++k) r.c->crear_indicador({100.0f + static_cast<float>(k), 0, 100}, 0);
     r.c->borrar_un_indicador(0, 7);  // past the end: the last one goes
