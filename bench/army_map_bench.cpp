@@ -18,6 +18,7 @@
 #include "app/shell/advert_consent.h"
 #include "app/troop_unlocks.h"
 #include "battle/sim/default_armies.h"
+#include "bench/menu_frames.h"
 #include "content/register_content.h"
 #include "platform/core/headless_runner.h"
 #include "platform/input/input.h"
@@ -60,19 +61,10 @@ struct map_rig {
         runner.run_frames(1, frame_seconds);
     }
     entrada& menu() { return *runner.engine().find_object("Canvas")->get_component<entrada>(); }
-    bool shown(const char* path) {
-        const plat::scene_object* o = plat::find_by_path(runner.engine(), path);
-        return o != nullptr && o->active_in_hierarchy();
-    }
+    bool shown(std::string_view path) { return bench_menu::shown(runner.engine(), path); }
     template <class C>
     bool until(C condition) {
-        for (int i = 0; i < frame_limit; ++i) {
-            if (condition()) return true;
-            if (shown("nuevooro")) ui.tap("nuevooro/cerrar");
-            if (shown("novedades")) ui.tap("novedades/cerrar");
-            runner.run_frames(1, frame_seconds);
-        }
-        return false;
+        return bench_menu::frames_until(runner, ui, condition, frame_limit, frame_seconds);
     }
     // Up to the first frame of the map's build.
     bool to_build_start() {

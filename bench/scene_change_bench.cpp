@@ -26,6 +26,7 @@
 #include "app/shell/tienda.h"
 #include "app/troop_unlocks.h"
 #include "battle/control/flow/battle_manager.h"
+#include "bench/menu_frames.h"
 #include "content/register_content.h"
 #include "platform/core/headless_runner.h"
 #include "platform/input/input.h"
@@ -84,20 +85,10 @@ struct app_rig {
 
     plat::engine& e() { return runner.engine(); }
     tienda* t() { return tienda_of(e()); }
-    bool shown(std::string_view path) {
-        const plat::scene_object* o = plat::find_by_path(e(), path);
-        return o != nullptr && o->active_in_hierarchy();
-    }
-    // Frames until `condition`, tapping the panels a menu shows meanwhile.
+    bool shown(std::string_view path) { return bench_menu::shown(runner.engine(), path); }
     template <class C>
     bool until(C condition) {
-        for (int i = 0; i < frame_limit; ++i) {
-            if (condition()) return true;
-            if (shown("nuevooro")) ui.tap("nuevooro/cerrar");
-            if (shown("novedades")) ui.tap("novedades/cerrar");
-            runner.run_frames(1, frame_seconds);
-        }
-        return false;
+        return bench_menu::frames_until(runner, ui, condition, frame_limit, frame_seconds);
     }
     template <class C>
     C* on_canvas() {
