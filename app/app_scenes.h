@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "online/online_links.h"
+
 class advert_consent;
 class listasoldados;
 class troop_unlocks;
@@ -20,6 +22,7 @@ struct app_context {
     advert_consent* consentimiento = nullptr;
     plat::input* toques = nullptr;  // none: nobody touches a battle, the machine plays both sides
     std::string store_link;         // the link the share text gives
+    online::online_links enlaces;   // what online battles run on
 };
 
 // Registers the start and transition scenes, the main menu, the battle menus and the

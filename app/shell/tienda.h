@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "battle/control/flow/app_manager.h"
+#include "online/online_links.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
@@ -45,6 +46,7 @@ public:
     plat::scene_handle sceneHandle;  // the content scene loaded last
     entrada* entra = nullptr;    // the main menu's controller while its scene is open
     bool anuncios = false;       // adverts may be requested
+    online::online_links enlaces;  // what online battles run on
 
     // Ends the loading circle and starts the intro, once.
     void empezarintro();
@@ -53,12 +55,17 @@ public:
     void quitarsonido() override;
 
     // Scene changes: the main menu after the intro (nothing to unload) and from anywhere
-    // later, the online and offline battle menus, and the battle of type `tipobatalla`.
+    // later, the online and offline battle menus, and the battle of type `tipobatalla`;
+    // an online one (types 2 to 4) starts its lobby once its scene is loaded, with the
+    // private battle's `codigo` and `creador` the menu left here.
     void cargarescena0();
     void cargarescena1() override;
     void cargarescena3();
     void cargarescena4();
     void cargarescena5(int tipobatalla);
+    // A run that goes to a battle without the menus: the start-up ends as the intro's
+    // end would end it, and the battle of `tipobatalla` loads.
+    void cargarescena5_directa(int tipobatalla);
     bool changing_scene() const { return cambio_.running(); }
 
 protected:
@@ -74,6 +81,8 @@ private:
     void change_scene(scene_change cambio);
     plat::routine run_change(scene_change cambio);
     plat::task<> fall_back(std::string why);
+    // The lobby and relay of an online battle in the battle scene just loaded.
+    bool start_online_battle();
     plat::routine grow_circle();
     plat::routine shrink_circle();
     plat::routine consent_time_out();
