@@ -12,6 +12,7 @@
 #include "app/direct_battle.h"
 #include "app/display.h"
 #include "app/online_clients.h"
+#include "app/online_quit.h"
 #include "app/picture_output.h"
 #include "app/shell/advert_consent.h"
 #include "app/shell/scene_keys.h"
@@ -20,7 +21,6 @@
 #include "battle/control/flow/battle_manager.h"
 #include "battle/sim/battle_harness.h"
 #include "content/register_content.h"
-#include "online/LobbyHelloWorld.h"
 #include "platform/audio/audio_output.h"
 #include "platform/core/headless_runner.h"
 #include "platform/core/random.h"
@@ -37,9 +37,6 @@ constexpr long long tour_frame_limit = 400000;
 // The menus' draws follow this seed in a run without a player, so its tour is the same
 // every time.
 constexpr std::int32_t tour_seed = 1;
-
-// How long the online services get to hear that a quitting player leaves its lobby.
-constexpr double quit_leave_seconds = 2.0;
 
 // Frames follow the wall clock in a window and in an online battle, whose peers and
 // services keep real time; elsewhere each frame is one fixed step, so a run without a
@@ -124,18 +121,6 @@ bool closed(display& shown) {
     return (shown.window() && shown.window()->quit_requested()) || plat::device::quit_requested();
 }
 
-// At the app's quit an online battle's lobby is left, and the services get a moment to
-// hear it.
-void leave_online_lobby(frame_pacer& pacer, plat::engine& e) {
-    const plat::scene_object* o = e.find_object("lobby", true);
-    online::LobbyHelloWorld* lobby = o != nullptr ? o->get_component<online::LobbyHelloWorld>() : nullptr;
-    if (lobby == nullptr) return;
-    const std::optional<plat::pending<void>> fuera = lobby->on_quit();
-    if (!fuera) return;
-    const double hasta = e.time().real_time_since_startup() + quit_leave_seconds;
-    while (!fuera->done() && e.time().real_time_since_startup() < hasta) pacer.run_one();
-}
-
 }  // namespace
 
 int run_app(const launch_options& options, const online_settings& online, plat::prefs_store& prefs,
@@ -216,6 +201,6 @@ int run_app(const launch_options& options, const online_settings& online, plat::
         }
     }
     if (player && options.screenshot) pictured = write_screenshot(*options.screenshot, shown, out, err);
-    leave_online_lobby(pacer, e);
+    leave_online_battle(e, [&pacer] { pacer.run_one(); });
     return pictured ? 0 : 1;
 }

@@ -25,13 +25,13 @@ plat::handle<plat::text> text_at(plat::scene_object* panel, std::string_view cam
 
 // The loading panel of the HUD shows the mode: its title where a story battle shows its
 // name, the gold line where it shows its stage; the status goes on the bar's "Texto".
-void bind_loading_panel(plat::engine& e, control::battle_flow& f, LobbyHelloWorld& l) {
-    if (control::battle_hud* h = f.hud.get()) {
-        l.imagencarga = h->imagencarga;
-        l.imagencargat1 = text_at(h->imagencarga.get(), "etapa/batallastage");
-        l.imagencargat2 = text_at(h->imagencarga.get(), "nombre/nombre1");
-    }
-    if (plat::scene_object* estado = e.find_object("Texto", true)) l.Texto = estado->get_component<plat::text>();
+void bind_loading_panel(control::battle_flow& f, LobbyHelloWorld& l) {
+    control::battle_hud* h = f.hud.get();
+    if (h == nullptr) return;
+    l.imagencarga = h->imagencarga;
+    l.imagencargat1 = text_at(h->imagencarga.get(), "etapa/batallastage");
+    l.imagencargat2 = text_at(h->imagencarga.get(), "nombre/nombre1");
+    l.Texto = text_at(h->barra.get(), "Texto");
 }
 
 void start_on(control::computer_opponent& o, control::order_sink& ordenes, const plat::prefs_store* prefs, int tick) {
@@ -100,7 +100,7 @@ online_scene attach_online_battle(plat::engine& e, control::battle_flow& f, cons
     lobby.prefs = setup.prefs;
     if (setup.azar != nullptr) lobby.azar = setup.azar;
     lobby.tienda = setup.tienda;
-    bind_loading_panel(e, f, lobby);
+    bind_loading_panel(f, lobby);
     f.session.jugar = false;
     control::computer_opponent* suplente = lay_the_order_road(f, relay, setup);
     return {&lobby, &relay, suplente};
