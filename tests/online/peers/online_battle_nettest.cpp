@@ -1,0 +1,67 @@
+// Online battles between separate game processes on ormgard-services over the loopback,
+// each in real time: a few minutes at most.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "servers/harness/services_process.h"
+#include "support/online/loopback_battle.h"
+#include "support/platform/temp_directory.h"
+
+namespace {
+
+using test_support::game_peer;
+
+std::string services_url(const srv::harness::services_process& s) {
+    return "http://127.0.0.1:" + std::to_string(s.port("http"));
+}
+
+// The two peers find each other through the lobby, play the battle to its end and quit;
+// every hash, every commit, the winner and the figures are the same on both.
+TEST(OnlineBattleProcesses, TwoPeersPlayABattleToItsEndInLockstep) {
+    srv::harness::services_process services(ORMGARD_SERVICES_EXE, {});
+    ASSERT_TRUE(services.started()) << services.first_line();
+    test_support::temp_directory folder;
+    test_support::two_peers peers(folder.path(), services_url(services), "online");
+    ASSERT_TRUE(peers.host.started() && peers.guest.started());
+
+    const auto host_code = peers.host.wait_exit(test_support::battle_limit);
+    const auto guest_code = peers.guest.wait_exit(std::chrono::seconds(30));
+    ASSERT_EQ(host_code, 0) << peers.host.output();
+    ASSERT_EQ(guest_code, 0) << peers.guest.output();
+    const auto host_results = test_support::results_of(peers.host.output());
+    const auto guest_results = test_support::results_of(peers.guest.output());
+    EXPECT_EQ(host_results.outcome, "won") << peers.host.output();
+    EXPECT_EQ(guest_results.outcome, "lost") << peers.guest.output();
+    EXPECT_EQ(host_results.figures, guest_results.figures);
+
+    const std::string hashes = game_peer::file_text(peers.host.hash_log());
+    EXPECT_GT(hashes.size(), 200u) << "a hash every refresh tick to the end";
+    EXPECT_EQ(hashes, game_peer::file_text(peers.guest.hash_log()));
+    const std::string commits = game_peer::file_text(peers.host.commit_log());
+    EXPECT_NE(commits.find("\ncommit "), std::string::npos) << commits;
+    EXPECT_EQ(test_support::late_commits(commits), 0) << commits;
+    EXPECT_EQ(commits, game_peer::file_text(peers.guest.commit_log()));
+}
+
+// Killed in the middle of the battle, the guest leaves the host to play on against the
+// machine, which now commands the guest's side on the host, and the host wins.
+TEST(OnlineBattleProcesses, AGuestKilledMidBattleLeavesTheHostToPlayOnAgainstTheMachine) {
+    srv::harness::services_process services(ORMGARD_SERVICES_EXE, {});
+    ASSERT_TRUE(services.started()) << services.first_line();
+    test_support::temp_directory folder;
+    test_support::two_peers peers(folder.path(), services_url(services), "online");
+    ASSERT_TRUE(peers.host.started() && peers.guest.started());
+    const auto battle_running = [&] { return peers.guest.output().find("tick 300:") != std::string::npos; };
+    ASSERT_TRUE(peers.guest.wait_for(battle_running, test_support::battle_limit)) << peers.guest.output();
+    peers.guest.kill();
+
+    ASSERT_EQ(peers.host.wait_exit(test_support::battle_limit), 0) << peers.host.output();
+    EXPECT_EQ(test_support::results_of(peers.host.output()).outcome, "won") << peers.host.output();
+    const std::string hashes = game_peer::file_text(peers.host.hash_log());
+    const std::string guest_hashes = game_peer::file_text(peers.guest.hash_log());
+    EXPECT_GT(hashes.size(), guest_hashes.size()) << "the host played on alone";
+    EXPECT_EQ(hashes.compare(0, guest_hashes.size(), guest_hashes), 0) << "in step up to the loss";
+}
+
+}  // namespace
