@@ -3,7 +3,6 @@
 // lockstep horizon keeps every commit ahead of every peer, so none may come late.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "servers/harness/services_process.h"
@@ -22,12 +21,8 @@ struct link_case {
     double loss;
 };
 
-void PrintTo(const link_case& c, std::ostream* out) { *out << c.what; }
-
-class ImpairedOnlineBattle : public testing::TestWithParam<link_case> {};
-
-TEST_P(ImpairedOnlineBattle, BothPeersPlayTheSameBattleWithoutALateCommit) {
-    const link_case c = GetParam();
+// Both peers play the same battle through the proxy, and no commit comes late.
+void play_through_the_proxy(const link_case& c) {
     srv::impairment_proxy proxy(srv::impairment{c.delay_ms, c.jitter_ms, c.loss, {}, 7});
     ASSERT_TRUE(proxy.listening());
     srv::harness::services_process services(ORMGARD_SERVICES_EXE,
@@ -51,11 +46,10 @@ TEST_P(ImpairedOnlineBattle, BothPeersPlayTheSameBattleWithoutALateCommit) {
     EXPECT_GT(proxy.tally().lost, 0u) << "the proxy did drop datagrams";
 }
 
-INSTANTIATE_TEST_SUITE_P(RoundTrips, ImpairedOnlineBattle,
-                         testing::Values(link_case{"200 ms round trip, 10 % loss", 50.0, 20.0, 0.1},
-                                         link_case{"1 s round trip, 10 % loss", 250.0, 50.0, 0.1}),
-                         [](const testing::TestParamInfo<link_case>& i) {
-                             return i.index == 0 ? std::string("RoundTrip200ms") : std::string("RoundTrip1s");
-                         });
+TEST(ImpairedOnlineBattle, ARoundTripOf200msWithLoss) {
+    play_through_the_proxy({"200 ms round trip, 10 % loss", 50.0, 20.0, 0.1});
+}
+
+TEST(ImpairedOnlineBattle, ARoundTripOf1sWithLoss) { play_through_the_proxy({"1 s round trip, 10 % loss", 250.0, 50.0, 0.1}); }
 
 }  // namespace
