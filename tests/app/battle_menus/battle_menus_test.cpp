@@ -157,6 +157,16 @@ TEST(OnlineMenu, TheTabsAndTheMastersGate) {
     }
 }
 
+// The online menu opened with an app manager, for a player of `victorias` victories.
+struct online_menu_rig : menu_rig {
+    tienda& t = app_manager();
+    explicit online_menu_rig(int victorias = 0) {
+        pref::write(prefs, pref::fraccion, victorias);
+        load("battlesonline");
+    }
+    battlesonline& menu() { return controller<battlesonline>(); }
+};
+
 // Each battle button starts the battle of its type through the app manager, with no
 // private code.
 TEST(OnlineMenu, EachBattleButtonStartsItsBattle) {
@@ -166,10 +176,8 @@ TEST(OnlineMenu, EachBattleButtonStartsItsBattle) {
         int tipo;
     };
     for (const caso c : {caso{"tab1", "bonline", 2}, caso{"tab2", "imgbmaster", 3}, caso{"tab3", "b4vs", 4}}) {
-        menu_rig r;
-        tienda& t = r.app_manager();
-        pref::write(r.prefs, pref::fraccion, 50);
-        r.load("battlesonline");
+        online_menu_rig r(50);
+        const tienda& t = r.t;
         ASSERT_TRUE(r.ui.tap(c.tab)) << c.boton;
         ASSERT_TRUE(r.ui.tap(c.boton));
         EXPECT_TRUE(t.changing_scene()) << c.boton;
@@ -182,10 +190,9 @@ TEST(OnlineMenu, EachBattleButtonStartsItsBattle) {
 // digits typed; its battles carry the code and who made it to the app manager.
 TEST(OnlineMenu, ThePrivateWindow) {
     {
-        menu_rig r;
-        tienda& t = r.app_manager();
-        r.load("battlesonline");
-        auto& m = r.controller<battlesonline>();
+        online_menu_rig r;
+        const tienda& t = r.t;
+        auto& m = r.menu();
         ASSERT_TRUE(r.ui.tap("tab3"));
         ASSERT_TRUE(r.ui.tap("bprivate4"));
         EXPECT_EQ(m.tipo_private, 4);
@@ -210,10 +217,9 @@ TEST(OnlineMenu, ThePrivateWindow) {
         EXPECT_EQ(t.tipo_batalla, 2);
         EXPECT_TRUE(t.changing_scene());
     }
-    menu_rig r;
-    tienda& t = r.app_manager();
-    r.load("battlesonline");
-    auto& m = r.controller<battlesonline>();
+    online_menu_rig r;
+    const tienda& t = r.t;
+    auto& m = r.menu();
     ASSERT_TRUE(r.ui.tap("tab3"));
     ASSERT_TRUE(r.ui.tap("bprivate4"));
     ASSERT_TRUE(r.ui.tap("bunirse"));

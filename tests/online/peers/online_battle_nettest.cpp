@@ -2,6 +2,7 @@
 // each in real time: a few minutes at most.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "servers/harness/services_process.h"
@@ -12,18 +13,25 @@ namespace {
 
 using test_support::game_peer;
 
-std::string services_url(const srv::harness::services_process& s) {
-    return "http://127.0.0.1:" + std::to_string(s.port("http"));
-}
+// The services on the loopback and the two players of one online battle on them.
+struct loopback_battle {
+    srv::harness::services_process services{ORMGARD_SERVICES_EXE, {}};
+    test_support::temp_directory folder;
+    std::optional<test_support::two_peers> peers;
+
+    bool start() {
+        if (!services.started()) return false;
+        peers.emplace(folder.path(), "http://127.0.0.1:" + std::to_string(services.port("http")), "online");
+        return peers->host.started() && peers->guest.started();
+    }
+};
 
 // The two peers find each other through the lobby, play the battle to its end and quit;
 // every hash, every commit, the winner and the figures are the same on both.
 TEST(OnlineBattleProcesses, TwoPeersPlayABattleToItsEndInLockstep) {
-    srv::harness::services_process services(ORMGARD_SERVICES_EXE, {});
-    ASSERT_TRUE(services.started()) << services.first_line();
-    test_support::temp_directory folder;
-    test_support::two_peers peers(folder.path(), services_url(services), "online");
-    ASSERT_TRUE(peers.host.started() && peers.guest.started());
+    loopback_battle b;
+    ASSERT_TRUE(b.start()) << b.services.first_line();
+    test_support::two_peers& peers = *b.peers;
 
     const auto host_code = peers.host.wait_exit(test_support::battle_limit);
     const auto guest_code = peers.guest.wait_exit(std::chrono::seconds(30));
@@ -47,11 +55,9 @@ TEST(OnlineBattleProcesses, TwoPeersPlayABattleToItsEndInLockstep) {
 // Killed in the middle of the battle, the guest leaves the host to play on against the
 // machine, which now commands the guest's side on the host, and the host wins.
 TEST(OnlineBattleProcesses, AGuestKilledMidBattleLeavesTheHostToPlayOnAgainstTheMachine) {
-    srv::harness::services_process services(ORMGARD_SERVICES_EXE, {});
-    ASSERT_TRUE(services.started()) << services.first_line();
-    test_support::temp_directory folder;
-    test_support::two_peers peers(folder.path(), services_url(services), "online");
-    ASSERT_TRUE(peers.host.started() && peers.guest.started());
+    loopback_battle b;
+    ASSERT_TRUE(b.start()) << b.services.first_line();
+    test_support::two_peers& peers = *b.peers;
     const auto battle_running = [&] { return peers.guest.output().find("tick 300:") != std::string::npos; };
     ASSERT_TRUE(peers.guest.wait_for(battle_running, test_support::battle_limit)) << peers.guest.output();
     peers.guest.kill();
