@@ -2,8 +2,11 @@
 // each in real time: a few minutes at most.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <regex>
 #include <string>
+#include <thread>
 
 #include "servers/harness/services_process.h"
 #include "support/online/loopback_battle.h"
@@ -68,6 +71,30 @@ TEST(OnlineBattleProcesses, AGuestKilledMidBattleLeavesTheHostToPlayOnAgainstThe
     const std::string guest_hashes = game_peer::file_text(peers.guest.hash_log());
     EXPECT_GT(hashes.size(), guest_hashes.size()) << "the host played on alone";
     EXPECT_EQ(hashes.compare(0, guest_hashes.size(), guest_hashes), 0) << "in step up to the loss";
+}
+
+// A private battle: its creator prints the code it drew, the other player joins by that
+// code, and a player who searches a quick battle meanwhile does not meet either of them.
+TEST(OnlineBattleProcesses, APrivateBattleIsJoinedByItsCodeAlone) {
+    srv::harness::services_process services(ORMGARD_SERVICES_EXE, {});
+    ASSERT_TRUE(services.started()) << services.first_line();
+    const std::string url = "http://127.0.0.1:" + std::to_string(services.port("http"));
+    test_support::temp_directory folder;
+    game_peer creator(folder.path(), "creator", test_support::archers_army(), url, {"private-create"});
+    const std::regex drawn(R"(private battle code: (\d{8})\n)");
+    std::smatch code;
+    ASSERT_TRUE(creator.wait_for([&] { return std::regex_search(creator.output(), code, drawn); }, std::chrono::seconds(30)))
+        << creator.output();
+    const std::string codigo = code[1];
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    game_peer stranger(folder.path(), "stranger", test_support::lone_king_army, url, {"online"});
+    game_peer joiner(folder.path(), "joiner", test_support::lone_king_army, url, {"private-join", codigo});
+
+    ASSERT_EQ(creator.wait_exit(test_support::battle_limit), 0) << creator.output();
+    ASSERT_EQ(joiner.wait_exit(std::chrono::seconds(30)), 0) << joiner.output();
+    EXPECT_EQ(test_support::results_of(creator.output()).outcome, "won");
+    EXPECT_EQ(game_peer::file_text(creator.hash_log()), game_peer::file_text(joiner.hash_log()));
+    EXPECT_EQ(stranger.output().find("tick 300:"), std::string::npos) << "the quick battle found nobody";
 }
 
 }  // namespace
