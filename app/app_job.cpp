@@ -179,6 +179,7 @@ int run_app(const launch_options& options, const online_settings& online, plat::
     if (!player && !directa) tour.emplace(e, ui, std::move(plan), out);
     const int picture_frames = options.frames.value_or(shown.mode() == display_mode::offscreen ? 1 : 0);
     bool pictured = true;
+    bool failed = false;  // a battle did not load, and nobody is there to go back to the menu
     for (long long frame = 0;; ++frame) {
         if (closed(shown) || (tour && tour->done()) || (directa && directa->done())) break;
         if (player && picture_frames > 0 && frame == picture_frames) break;
@@ -188,7 +189,10 @@ int run_app(const launch_options& options, const online_settings& online, plat::
         }
         pacer.run_one();
         if (!report.follow(e)) {
-            if (!player) return 2;
+            if (!player) {
+                failed = true;
+                break;
+            }
             if (tienda* t = tienda_of(e)) t->cargarescena1();
         }
         logs.follow(e);
@@ -202,5 +206,6 @@ int run_app(const launch_options& options, const online_settings& online, plat::
     }
     if (player && options.screenshot) pictured = write_screenshot(*options.screenshot, shown, out, err);
     leave_online_battle(e, [&pacer] { pacer.run_one(); });
+    if (failed) return 2;
     return pictured ? 0 : 1;
 }
