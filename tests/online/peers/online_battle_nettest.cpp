@@ -2,11 +2,14 @@
 // each in real time: a few minutes at most.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "servers/harness/services_process.h"
 #include "support/online/loopback_battle.h"
@@ -71,6 +74,55 @@ TEST(OnlineBattleProcesses, AGuestKilledMidBattleLeavesTheHostToPlayOnAgainstThe
     const std::string guest_hashes = game_peer::file_text(peers.guest.hash_log());
     EXPECT_GT(hashes.size(), guest_hashes.size()) << "the host played on alone";
     EXPECT_EQ(hashes.compare(0, guest_hashes.size(), guest_hashes), 0) << "in step up to the loss";
+}
+
+// The lines of `text`.
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Whether the shorter of two logs that grow as a battle goes is the start of the longer.
+bool one_starts_the_other(const std::string& a, const std::string& b) {
+    const std::vector<std::string> x = lines_of(a);
+    const std::vector<std::string> y = lines_of(b);
+    const std::size_t n = std::min(x.size(), y.size());
+    return std::equal(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n), y.begin());
+}
+
+// A 4VS battle whose host is killed once it runs: the first of the others hosts a new
+// relay, the second joins it, and both go on in step, the new host commanding the old
+// host's side; every commit comes through the new host.
+TEST(OnlineBattleProcesses, AFourArmyBattleGoesOnInStepUnderANewHost) {
+    srv::harness::services_process services(ORMGARD_SERVICES_EXE, {});
+    ASSERT_TRUE(services.started()) << services.first_line();
+    const std::string url = "http://127.0.0.1:" + std::to_string(services.port("http"));
+    test_support::temp_directory folder;
+    const std::string army = test_support::archers_army();
+    game_peer host(folder.path(), "host", army, url, {"4vs"});
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    game_peer first(folder.path(), "first", army, url, {"4vs"});
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    game_peer second(folder.path(), "second", army, url, {"4vs"});
+    const auto printed = [](game_peer& p, const char* what) {
+        return [&p, what] { return p.output().find(what) != std::string::npos; };
+    };
+    ASSERT_TRUE(second.wait_for(printed(second, "tick 300:"), test_support::battle_limit)) << second.output();
+    host.kill();
+    EXPECT_EQ(game_peer::file_text(host.commit_log()).find("\ncommit "), std::string::npos)
+        << "the old host committed nothing yet";
+
+    ASSERT_TRUE(first.wait_for(printed(first, "tick 1500:"), test_support::battle_limit)) << first.output();
+    ASSERT_TRUE(second.wait_for(printed(second, "tick 1500:"), std::chrono::seconds(60))) << second.output();
+    const std::string commits = game_peer::file_text(first.commit_log());
+    EXPECT_NE(commits.find("*0*3\n"), std::string::npos) << "an order of the old host's side\n" << commits;
+    EXPECT_TRUE(one_starts_the_other(commits, game_peer::file_text(second.commit_log())));
+    const std::string hashes = game_peer::file_text(first.hash_log());
+    EXPECT_GT(lines_of(hashes).size(), lines_of(game_peer::file_text(host.hash_log())).size() + 20) << "it went on";
+    EXPECT_TRUE(one_starts_the_other(hashes, game_peer::file_text(second.hash_log())));
+    EXPECT_EQ(test_support::late_commits(commits), 0);
 }
 
 // A private battle: its creator prints the code it drew, the other player joins by that
