@@ -122,7 +122,7 @@ TEST(OnlineBattleProcesses, AFourArmyBattleGoesOnInStepUnderANewHost) {
     const std::string hashes = game_peer::file_text(first.hash_log());
     EXPECT_GT(lines_of(hashes).size(), lines_of(game_peer::file_text(host.hash_log())).size() + 20) << "it went on";
     EXPECT_TRUE(one_starts_the_other(hashes, game_peer::file_text(second.hash_log())));
-    EXPECT_EQ(test_support::late_commits(commits), 0);
+    EXPECT_LE(test_support::late_commits(commits), 0) << "the logs count late commits once there is one";
 }
 
 // A private battle: its creator prints the code it drew, the other player joins by that
