@@ -12,12 +12,51 @@
 #include <vector>
 
 #include "servers/harness/services_process.h"
+#include "support/online/commit_replay.h"
 #include "support/online/loopback_battle.h"
 #include "support/platform/temp_directory.h"
 
 namespace {
 
 using test_support::game_peer;
+
+// A peer's commit log read back: what the battle started from, and its commits.
+struct read_commit_log {
+    online_test::replay_setup setup;
+    std::vector<online::relayngo::compromiso> commits;
+};
+
+read_commit_log commit_log_of(const std::string& text) {
+    read_commit_log r;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) {
+        if (word == "battle") {
+            std::string map_word;
+            std::string players_word;
+            in >> map_word >> r.setup.mapa >> players_word >> r.setup.jugadores;
+        } else if (word == "army") {
+            std::size_t slot = 0;
+            in >> slot;
+            in >> r.setup.ejercitos.at(slot);
+        } else if (word == "commit") {
+            std::string mensaje;
+            in >> mensaje;
+            r.commits.push_back({0, mensaje});
+        } else {
+            std::getline(in, word);
+        }
+    }
+    return r;
+}
+
+online_test::hash_log hash_log_of(const std::string& text) {
+    online_test::hash_log log;
+    std::istringstream in(text);
+    int tick = 0;
+    std::string hash;
+    while (in >> tick >> hash) log.emplace_back(tick, std::stoull(hash, nullptr, 16));
+    return log;
+}
 
 // The services on the loopback and the two players of one online battle on them.
 struct loopback_battle {
@@ -33,7 +72,8 @@ struct loopback_battle {
 };
 
 // The two peers find each other through the lobby, play the battle to its end and quit;
-// every hash, every commit, the winner and the figures are the same on both.
+// every hash, every commit, the winner and the figures are the same on both, and the
+// battle played again from the commit log alone gives the same hashes.
 TEST(OnlineBattleProcesses, TwoPeersPlayABattleToItsEndInLockstep) {
     loopback_battle b;
     ASSERT_TRUE(b.start()) << b.services.first_line();
@@ -56,6 +96,15 @@ TEST(OnlineBattleProcesses, TwoPeersPlayABattleToItsEndInLockstep) {
     EXPECT_NE(commits.find("\ncommit "), std::string::npos) << commits;
     EXPECT_EQ(test_support::late_commits(commits), 0) << commits;
     EXPECT_EQ(commits, game_peer::file_text(peers.guest.commit_log()));
+
+    // Played again in this process from the commit log alone, the battle gives the same hashes.
+    const read_commit_log leido = commit_log_of(commits);
+    const online_test::hash_log registradas = hash_log_of(hashes);
+    ASSERT_FALSE(registradas.empty());
+    const online_test::hash_log otra = online_test::replay_commits(leido.setup, leido.commits, registradas.back().first);
+    int comunes = 0;
+    EXPECT_TRUE(online_test::same_hashes(registradas, otra, comunes));
+    EXPECT_GT(comunes, 50);
 }
 
 // Killed in the middle of the battle, the guest leaves the host to play on against the
