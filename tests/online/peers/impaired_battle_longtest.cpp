@@ -41,7 +41,7 @@ void play_through_the_proxy(const link_case& c) {
     EXPECT_EQ(game_peer::file_text(peers.host.hash_log()), game_peer::file_text(peers.guest.hash_log())) << c.what;
     const std::string commits = game_peer::file_text(peers.host.commit_log());
     EXPECT_EQ(commits, game_peer::file_text(peers.guest.commit_log())) << c.what;
-    EXPECT_NE(commits.find("\ncommit "), std::string::npos) << commits;
+    EXPECT_NE(commits.find("\ncommit "), std::string::npos) << commits << peers.host.output();
     EXPECT_EQ(test_support::late_commits(commits), 0) << c.what << "\n" << commits;
     EXPECT_GT(proxy.tally().lost, 0u) << "the proxy did drop datagrams";
 }
