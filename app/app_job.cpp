@@ -4,11 +4,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/app_scenes.h"
+#include "app/battle_logs.h"
 #include "app/battle_results.h"
+#include "app/direct_battle.h"
 #include "app/display.h"
 #include "app/online_clients.h"
+#include "app/online_quit.h"
 #include "app/picture_output.h"
 #include "app/shell/advert_consent.h"
 #include "app/shell/scene_keys.h"
@@ -37,16 +41,19 @@ constexpr long long tour_frame_limit = 400000;
 // every time.
 constexpr std::int32_t tour_seed = 1;
 
-// Frames follow the wall clock in a window; elsewhere each frame is one fixed step, so a
-// run without a screen goes as fast as it can and the same every time.
+// Frames follow the wall clock in a window and in an online battle, whose peers and
+// services keep real time; elsewhere each frame is one fixed step, so a run without a
+// screen goes as fast as it can and the same every time. Without a screen's refresh to
+// wait for, a real-time frame lasts at least one fixed step.
 class frame_pacer {
 public:
-    frame_pacer(plat::headless_runner& runner, bool real_time)
-        : runner_(runner), real_time_(real_time), last_(std::chrono::steady_clock::now()) {}
+    frame_pacer(plat::headless_runner& runner, bool real_time, bool screen)
+        : runner_(runner), real_time_(real_time), screen_(screen), last_(std::chrono::steady_clock::now()) {}
 
     void run_one() {
         double seconds = runner_.engine().time().fixed_delta_time();
         if (real_time_) {
+            if (!screen_) std::this_thread::sleep_until(last_ + std::chrono::duration<double>(seconds));
             const auto now = std::chrono::steady_clock::now();
             seconds = std::chrono::duration<double>(now - last_).count();
             last_ = now;
@@ -57,6 +64,7 @@ public:
 private:
     plat::headless_runner& runner_;
     bool real_time_;
+    bool screen_;
     std::chrono::steady_clock::time_point last_;
 };
 
@@ -71,6 +79,8 @@ class battle_report {
 public:
     explicit battle_report(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
 
+    bool results_written() const { return resultados_; }
+
     // After each frame; false once a battle has failed to load.
     bool follow(plat::engine& e) {
         control::battle_manager* m = control::battle_manager_of(e);
@@ -84,6 +94,7 @@ public:
         if (m->flujo.partida_acabada && !informado_) {
             battle_results::write(out_, m->flujo);
             informado_ = true;
+            resultados_ = true;
             m->on_tick = nullptr;
         }
         return true;
@@ -93,6 +104,7 @@ private:
     void start_following(control::battle_manager& m) {
         seguida_ = m;
         informado_ = false;
+        resultados_ = false;
         write_alive(out_, m.batalla);
         m.on_tick = [&m, &out = out_, decidida = false](int tick) mutable {
             const bool recien = m.batalla.decidida && !decidida;
@@ -105,6 +117,7 @@ private:
     std::ostream& err_;
     plat::handle<control::battle_manager> seguida_;
     bool informado_ = false;
+    bool resultados_ = false;
 };
 
 bool closed(display& shown) {
@@ -141,6 +154,12 @@ int run_app(const launch_options& options, const online_settings& online, plat::
     // Headless nothing is ever seen: no frame is drawn.
     if (shown.mode() == display_mode::headless) shown.graphics().set_drawing(false);
 
+    battle_logs logs(options.hash_log, options.commit_log);
+    if (!logs.opened()) {
+        err << "A test log cannot be written\n";
+        return 1;
+    }
+
     content::register_content(e.content());
     listasoldados catalogo;
     troop_unlocks desbloqueos(catalogo, prefs);
@@ -156,20 +175,25 @@ int run_app(const launch_options& options, const online_settings& online, plat::
     // nothing once the loop has stopped.
     const ranking_client_factory rankings = [c = clients.get()](plat::prefs_store& p) { return c->make_ranking_client(p); };
     register_app_scenes(e, {&prefs, &catalogo, &desbloqueos, &consentimiento, player ? &input.touches : nullptr,
-                            options.store_link, rankings});
+                            options.store_link, rankings, clients->links()});
     e.load_scene(app_scenes::start_scene);
-    out << "Ormgard Online: " << (player ? "the intro, then the main menu" : "a tour of the menus and a custom battle, "
-                                                                             "the computer commanding both sides")
+    std::optional<direct_battle> directa;
+    if (options.battle) directa.emplace(*options.battle, player, out);
+    out << "Ormgard Online: "
+        << (directa ? (player ? "straight into an online battle" : "an online battle, the computer commanding this side")
+                    : (player ? "the intro, then the main menu"
+                              : "a tour of the menus and a custom battle, the computer commanding both sides"))
         << "\n";
 
-    frame_pacer pacer(runner, player);
+    frame_pacer pacer(runner, player || directa, player);
     battle_report report(out, err);
     std::optional<app_tour> tour;
-    if (!player) tour.emplace(e, ui, std::move(plan), out);
+    if (!player && !directa) tour.emplace(e, ui, std::move(plan), out);
     const int picture_frames = options.frames.value_or(shown.mode() == display_mode::offscreen ? 1 : 0);
     bool pictured = true;
+    bool failed = false;  // a battle did not load, and nobody is there to go back to the menu
     for (long long frame = 0;; ++frame) {
-        if (closed(shown) || (tour && tour->done())) break;
+        if (closed(shown) || (tour && tour->done()) || (directa && directa->done())) break;
         if (player && picture_frames > 0 && frame == picture_frames) break;
         if (tour && frame == tour_frame_limit) {
             err << "The tour did not end: it stopped at " << tour->where() << "\n";
@@ -177,10 +201,15 @@ int run_app(const launch_options& options, const online_settings& online, plat::
         }
         pacer.run_one();
         if (!report.follow(e)) {
-            if (!player) return 2;
+            if (!player) {
+                failed = true;
+                break;
+            }
             if (tienda* t = tienda_of(e)) t->cargarescena1();
         }
+        logs.follow(e);
         if (tour) tour->step();
+        if (directa) directa->step(e, report.results_written());
         if (shown.mode() == display_mode::offscreen && frame + 1 == picture_frames) {
             if (options.screenshot) pictured = write_screenshot(*options.screenshot, shown, out, err);
             // The picture is over: the tour goes on undrawn.
@@ -188,5 +217,7 @@ int run_app(const launch_options& options, const online_settings& online, plat::
         }
     }
     if (player && options.screenshot) pictured = write_screenshot(*options.screenshot, shown, out, err);
+    leave_online_battle(e, [&pacer] { pacer.run_one(); });
+    if (failed) return 2;
     return pictured ? 0 : 1;
 }

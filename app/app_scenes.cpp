@@ -13,7 +13,7 @@
 
 void register_app_scenes(plat::engine& e, const app_context& contexto) {
     e.register_scene(app_scenes::start_scene, "start", [contexto](plat::scene& escena) {
-        build_start_scene(escena, *contexto.prefs, *contexto.consentimiento);
+        build_start_scene(escena, *contexto.prefs, *contexto.consentimiento, contexto.enlaces);
     });
     e.register_scene(app_scenes::transition_scene, "transition",
                      [](plat::scene& escena) { build_transition_scene(escena); });

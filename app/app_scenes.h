@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ranking/ranking_clients.h"
+#include "online/online_links.h"
 
 class advert_consent;
 class listasoldados;
@@ -23,6 +24,7 @@ struct app_context {
     plat::input* toques = nullptr;  // none: nobody touches a battle, the machine plays both sides
     std::string store_link;         // the link the share text gives
     ranking_client_factory ranking;  // none: the rankings have no server
+    online::online_links enlaces;   // what online battles run on
 };
 
 // Registers the start and transition scenes, the main menu, the battle menus and the

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/battle_menus/private_code.h"
+#include "battle/control/flow/app_manager.h"
+
 namespace {
 
 // An address that starts with one of `schemes` and names a host.
@@ -65,6 +68,33 @@ void add_advert_options(CLI::App& cli, advert_options& adverts) {
             [](std::string& text) { return text.empty() ? std::string("needs a unit id") : std::string(); }, ""));
 }
 
+// The words after --battle: a kind of online battle, and a private battle's code to join.
+battle_request battle_of(const std::vector<std::string>& words) {
+    const std::string& kind = words.front();
+    const bool with_code = kind == "private-join";
+    if (words.size() != (with_code ? 2u : 1u)) {
+        throw CLI::ValidationError("--battle", with_code ? "private-join needs the eight-digit code to join"
+                                                         : kind + " takes no further word");
+    }
+    battle_request b;
+    if (kind == "online" || kind == "private-create") {
+        b.tipo_batalla = control::online_battle;
+        b.creador = kind == "private-create";
+    } else if (kind == "masters") {
+        b.tipo_batalla = control::masters_battle;
+    } else if (kind == "4vs") {
+        b.tipo_batalla = control::four_army_battle;
+    } else if (with_code) {
+        const auto code = private_code::parse(words[1]);
+        if (!code) throw CLI::ValidationError("--battle", "a private battle's code is eight digits");
+        b.tipo_batalla = control::online_battle;
+        b.codigo = *code;
+    } else {
+        throw CLI::ValidationError("--battle", "expected online, masters, 4vs, private-create or private-join CODE");
+    }
+    return b;
+}
+
 }  // namespace
 
 std::variant<launch_options, int> parse_launch_options(int argc, const char* const* argv,
@@ -121,6 +151,22 @@ std::variant<launch_options, int> parse_launch_options(int argc, const char* con
         ->check(web_address({"https://", "http://"}));
 
     add_advert_options(cli, options.adverts);
+    std::vector<std::string> battle_words;
+    auto* battle_option =
+        cli.add_option("--battle", battle_words,
+                       "Go straight into an online battle: online, masters, 4vs, private-create (draws the code "
+                       "to pass on) or private-join CODE")
+            ->type_name("KIND [CODE]")
+            ->expected(1, 2);
+    std::string hash_log;
+    std::string commit_log;
+    auto* hash_option = cli.add_option("--hash-log", hash_log, "With --battle: write the battle's state hashes to FILE")
+                            ->type_name("FILE")
+                            ->needs(battle_option);
+    auto* commit_option =
+        cli.add_option("--commit-log", commit_log, "With --battle: write the battle's start and order commits to FILE")
+            ->type_name("FILE")
+            ->needs(battle_option);
 
     tool_commands tool_line(cli);
     tool_line.tools().excludes(screenshot_option);
@@ -131,6 +177,8 @@ std::variant<launch_options, int> parse_launch_options(int argc, const char* con
         if (tool && tool->kind != tool_kind::resolution && frames_option->count() > 0) {
             throw CLI::ValidationError("--frames", "of the tools only resolution counts frames");
         }
+        if (tool && battle_option->count() > 0) throw CLI::ValidationError("--battle", "is no tool's option");
+        if (battle_option->count() > 0) options.battle = battle_of(battle_words);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e, out, err);
     }
@@ -139,5 +187,7 @@ std::variant<launch_options, int> parse_launch_options(int argc, const char* con
     if (frames_option->count() > 0) options.frames = frames;
     if (screenshot_option->count() > 0) options.screenshot = screenshot;
     options.tool = tool_line.chosen();
+    if (hash_option->count() > 0) options.hash_log = hash_log;
+    if (commit_option->count() > 0) options.commit_log = commit_log;
     return options;
 }

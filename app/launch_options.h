@@ -20,6 +20,13 @@ struct online_options {
     std::filesystem::path ranking_access_file;     // its access value; else ORMGARD_RANKING_ACCESS
 };
 
+// An online battle entered without the menus, as the online menu would start it.
+struct battle_request {
+    int tipo_batalla = 2;  // online 2, masters 3, 4VS 4
+    int codigo = -1;       // the private battle's code to join; -1 none
+    bool creador = false;  // a private battle this run creates, with a code it draws
+};
+
 // Where the store offers the game; the share text gives it.
 inline constexpr const char* default_store_link = "https://play.google.com/store/apps/details?id=com.ormgard.online";
 
@@ -44,6 +51,11 @@ struct launch_options {
     std::string store_link = default_store_link;     // the link the share text gives
     advert_options adverts;
     std::optional<tool_request> tool;                 // a development tool instead of the game
+    std::optional<battle_request> battle;             // straight into an online battle
+    // Test logs of that battle: its state hash every refresh tick, and what it was started
+    // from with every commit of its orders, both in the order they came.
+    std::optional<std::filesystem::path> hash_log;
+    std::optional<std::filesystem::path> commit_log;
 };
 
 // The options, or the exit code to stop with once --help or an error has been written.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/device/reachability.h"
+
 online_clients::online_clients(plat::main_thread_queue& queue, online_settings settings)
     : settings_(std::move(settings)),
       services_http_(queue),
@@ -12,6 +14,11 @@ online_clients::online_clients(plat::main_thread_queue& queue, online_settings s
 void online_clients::poll() {
     services_http_.poll();
     ranking_http_.poll();
+    relay_link_.poll();
+}
+
+online::online_links online_clients::links() {
+    return {&services_, &services_, &services_, &relay_link_, &plat::device::device_reachability(), {}};
 }
 
 std::unique_ptr<ranking_client> online_clients::make_ranking_client(plat::prefs_store& prefs) {

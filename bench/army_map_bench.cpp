@@ -56,7 +56,7 @@ struct map_rig {
         ui.attach(input);
         pref::write(prefs, pref::soldados, full_army);
         pref::write(prefs, pref::fraccion, 20);  // past the help of a new player
-        register_app_scenes(e, {&prefs, &catalogo, &desbloqueos, &consent, &input, "https://example.test", {}});
+        register_app_scenes(e, {&prefs, &catalogo, &desbloqueos, &consent, &input, "https://example.test", {}, {}});
         e.load_scene("tessavar");
         runner.run_frames(1, frame_seconds);
     }

@@ -79,7 +79,7 @@ struct app_rig {
         ui.attach(input);
         // A king and three archer divisions against the enemy's king: a short battle.
         pref::write(prefs, pref::soldados, "101300600133300650133200650133400650");
-        register_app_scenes(e, {&prefs, &catalogo, &desbloqueos, &consent, nullptr, "https://example.test", {}});
+        register_app_scenes(e, {&prefs, &catalogo, &desbloqueos, &consent, nullptr, "https://example.test", {}, {}});
         e.load_scene(app_scenes::start_scene);
     }
 

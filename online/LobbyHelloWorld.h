@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/control/flow/app_manager.h"
 #include "online/online_links.h"
 #include "online/online_modes.h"
 #include "platform/core/component.h"
@@ -37,8 +38,9 @@ struct online_request {
 // Matchmaking, on the battle scene's object "lobby": once the battle scene is ready it
 // starts the chosen online mode, signs in, finds an open lobby of the same mode and joins
 // its relay host, or creates one and hosts it, keeps it alive, follows its events and
-// leaves it. Each section says which file holds its bodies.
-class LobbyHelloWorld final : public plat::component {
+// leaves it. The battle's exit asks it, as the scene's `control::lobby_exit`, to take the
+// relay with it when it leaves. Each section says which file holds its bodies.
+class LobbyHelloWorld final : public plat::component, public control::lobby_exit {
 public:
     // ---------------------------------------------------------------- what it serves
     relayngo* relayn = nullptr;
@@ -62,7 +64,6 @@ public:
     bool privada = false;
     bool creador = false;
     bool salir = false;
-    bool eliminarrelay = false;
     int codigo = no_private_code;  // a private battle's code, in its lobby's hidden item
 
     // The online loading panel; each may be missing. The texts are kept whatever shows them.
@@ -103,8 +104,9 @@ public:
     // Starts `desconectarlobby` on this component.
     void leave_lobby();
     void mensajedesconexion(const std::string& text);
-    // The scene closes or the app quits: no new search, and the lobby is left.
-    void on_quit();
+    // The app quits: no new search, the relay and the lobby are left. The lobby's
+    // removal, when there was a lobby to leave.
+    std::optional<plat::pending<void>> on_quit();
     // The panel's status line.
     void show_status(std::string text);
 
@@ -123,7 +125,7 @@ private:
     plat::routine search(std::uint64_t busqueda);
     void start_mode(const online_mode& modo);
     void forget_lobby();
-    void leave_at_once();
+    std::optional<plat::pending<void>> leave_at_once();
     // Services initialised and this player signed in as `loggedInPlayer`, without data.
     plat::task<> sign_in();
     // Out of the current lobby and its relay before creating another.

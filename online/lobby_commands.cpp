@@ -113,21 +113,21 @@ void LobbyHelloWorld::mensajedesconexion(const std::string& text) {
     if (flujo != nullptr) flujo->ayudamostrar(text);
 }
 
-void LobbyHelloWorld::on_quit() {
+std::optional<plat::pending<void>> LobbyHelloWorld::on_quit() {
     if (relayn != nullptr) relayn->desconectar();
-    leave_at_once();
+    return leave_at_once();
 }
 
 // At the scene's close the relay component goes by itself; only the lobby is left here.
 void LobbyHelloWorld::on_destroy() { leave_at_once(); }
 
-void LobbyHelloWorld::leave_at_once() {
+std::optional<plat::pending<void>> LobbyHelloWorld::leave_at_once() {
     salir = true;
-    if (!currentLobby || links.lobbies == nullptr) return;
+    if (!currentLobby || links.lobbies == nullptr) return std::nullopt;
     const std::string id = currentLobby->id;
     forget_lobby();
-    // Nobody waits for the answer: the scene or the app is going.
-    const plat::pending<void> fuera = links.lobbies->remove_player(id, loggedInPlayer.id);
+    // Nothing here waits for the answer: the scene or the app is going.
+    return links.lobbies->remove_player(id, loggedInPlayer.id);
 }
 
 }  // namespace online

@@ -18,20 +18,48 @@ namespace online {
 
 namespace {
 
-void bind_loading_panel(plat::engine& e, control::battle_flow& f, LobbyHelloWorld& l) {
-    if (control::battle_hud* h = f.hud.get()) l.imagencarga = h->imagencarga;
-    if (plat::scene_object* estado = e.find_object("Texto", true)) l.Texto = estado->get_component<plat::text>();
+plat::handle<plat::text> text_at(plat::scene_object* panel, std::string_view camino) {
+    plat::scene_object* o = panel != nullptr ? panel->find_child(camino) : nullptr;
+    return o != nullptr ? plat::handle<plat::text>(o->get_component<plat::text>()) : plat::handle<plat::text>();
 }
 
-void lay_the_order_road(control::battle_flow& f, relayngo& red, const plat::prefs_store* prefs) {
+// The loading panel of the HUD shows the mode: its title where a story battle shows its
+// name, the gold line where it shows its stage; the status goes on the bar's "Texto".
+void bind_loading_panel(control::battle_flow& f, LobbyHelloWorld& l) {
+    control::battle_hud* h = f.hud.get();
+    if (h == nullptr) return;
+    l.imagencarga = h->imagencarga;
+    l.imagencargat1 = text_at(h->imagencarga.get(), "etapa/batallastage");
+    l.imagencargat2 = text_at(h->imagencarga.get(), "nombre/nombre1");
+    l.Texto = text_at(h->barra.get(), "Texto");
+}
+
+void start_on(control::computer_opponent& o, control::order_sink& ordenes, const plat::prefs_store* prefs, int tick) {
+    const plat::prefs_store sin_guardar;
+    o.ordenes = &ordenes;
+    o.start_opponent(prefs != nullptr ? *prefs : sin_guardar, tick);
+}
+
+// A second computer opponent beside the machine's, serving the local slot alone.
+control::computer_opponent* stand_in(control::battle_flow& f, control::order_sink& ordenes, const plat::prefs_store* prefs) {
+    const control::computer_opponent* maquina = f.maquina;
+    if (maquina == nullptr) return nullptr;
+    auto& s = maquina->object().add_component<control::computer_opponent>();
+    s.batalla = maquina->batalla;
+    s.sesion = maquina->sesion;
+    s.vigia = maquina->vigia;
+    s.suplente = true;
+    start_on(s, ordenes, prefs, f.b.tiempobucle);
+    return &s;
+}
+
+control::computer_opponent* lay_the_order_road(control::battle_flow& f, relayngo& red, const online_battle_setup& setup) {
     control::battle_controls& controles = f.controls();
     controles.ordenes = std::make_unique<online_orders>(red, f.b, f.session);
-    if (f.playero != nullptr) f.playero->ordenes = controles.ordenes.get();
-    if (control::computer_opponent* o = f.maquina) {
-        const plat::prefs_store sin_guardar;
-        o->ordenes = controles.ordenes.get();
-        o->start_opponent(prefs != nullptr ? *prefs : sin_guardar, f.b.tiempobucle);
-    }
+    control::order_sink& ordenes = *controles.ordenes;
+    if (f.playero != nullptr) f.playero->ordenes = &ordenes;
+    if (control::computer_opponent* o = f.maquina) start_on(*o, ordenes, setup.prefs, f.b.tiempobucle);
+    return setup.suplente ? stand_in(f, ordenes, setup.prefs) : nullptr;
 }
 
 }  // namespace
@@ -72,10 +100,10 @@ online_scene attach_online_battle(plat::engine& e, control::battle_flow& f, cons
     lobby.prefs = setup.prefs;
     if (setup.azar != nullptr) lobby.azar = setup.azar;
     lobby.tienda = setup.tienda;
-    bind_loading_panel(e, f, lobby);
+    bind_loading_panel(f, lobby);
     f.session.jugar = false;
-    lay_the_order_road(f, relay, setup.prefs);
-    return {&lobby, &relay};
+    control::computer_opponent* suplente = lay_the_order_road(f, relay, setup);
+    return {&lobby, &relay, suplente};
 }
 
 }  // namespace online

@@ -7,6 +7,7 @@
 
 namespace control {
 class battle_flow;
+class computer_opponent;
 }
 
 namespace plat {
@@ -25,12 +26,16 @@ struct online_battle_setup {
     online_links links;
     const plat::prefs_store* prefs = nullptr;  // army, victories, streak and names
     plat::random* azar = nullptr;  // the lobby creator's draws; none: the app's generator
+    // Nobody plays on this peer (a run without a screen): a computer stand-in plays its
+    // slot through the same order road, as the machine plays both sides offline.
+    bool suplente = false;
 };
 
 // The scene's online components.
 struct online_scene {
     LobbyHelloWorld* lobby = nullptr;
     relayngo* relay = nullptr;
+    control::computer_opponent* suplente = nullptr;  // the local slot's stand-in, if any
 };
 
 // In the loaded battle scene of `e`: the objects "lobby" and "relay" with their

@@ -90,8 +90,10 @@ void loading_circle(plat::scene_object& canvas, tienda& t) {
 
 }  // namespace
 
-void build_start_scene(plat::scene& escena, plat::prefs_store& prefs, advert_consent& consentimiento) {
+void build_start_scene(plat::scene& escena, plat::prefs_store& prefs, advert_consent& consentimiento,
+                       const online::online_links& enlaces) {
     tienda& t = app_manager_object(escena, prefs, consentimiento);
+    t.enlaces = enlaces;
     plat::scene_object& canvas = menu_widgets::screen_canvas(escena, "Canvas", 0);
     intro(canvas, t, prefs);
     loading_circle(canvas, t);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "battle/control/flow/app_manager.h"
+#include "online/online_links.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
@@ -63,6 +64,7 @@ public:
         bool cont = false;
     };
     std::shared_ptr<rewarded_ad> rewardedAd;
+    online::online_links enlaces;  // what online battles run on
 
     // Ends the loading circle and starts the intro, once.
     void empezarintro();
@@ -89,12 +91,17 @@ public:
     std::int32_t GetUnixTime() const;
 
     // Scene changes: the main menu after the intro (nothing to unload) and from anywhere
-    // later, the online and offline battle menus, and the battle of type `tipobatalla`.
+    // later, the online and offline battle menus, and the battle of type `tipobatalla`;
+    // an online one (types 2 to 4) starts its lobby once its scene is loaded, with the
+    // private battle's `codigo` and `creador` the menu left here.
     void cargarescena0();
     void cargarescena1() override;
     void cargarescena3();
     void cargarescena4();
     void cargarescena5(int tipobatalla);
+    // A run that goes to a battle without the menus: the start-up ends as the intro's
+    // end would end it, and the battle of `tipobatalla` loads.
+    void cargarescena5_directa(int tipobatalla);
     bool changing_scene() const { return cambio_.running(); }
 
 protected:
@@ -110,6 +117,8 @@ private:
     void change_scene(scene_change cambio);
     plat::routine run_change(scene_change cambio);
     plat::task<> fall_back(std::string why);
+    // The lobby and relay of an online battle in the battle scene just loaded.
+    bool start_online_battle();
     plat::routine grow_circle();
     plat::routine shrink_circle();
     plat::routine consent_time_out();

@@ -10,14 +10,11 @@
 
 namespace {
 
-// The menus start the offline battles; online battles come with the online lobby.
+bool online_type(int tipo) { return tipo >= control::online_battle && tipo <= control::four_army_battle; }
+
 bool battle_type_open(int tipo) {
-    if (tipo == control::story_battle || tipo == control::custom_battle_type) return true;
-    if (tipo >= control::online_battle && tipo <= control::four_army_battle) {
-        plat::log_info("battle type " + std::to_string(tipo) + " is online: online battles are not open yet");
-    } else {
-        plat::log_warning("battle type " + std::to_string(tipo) + " is not a battle type");
-    }
+    if (tipo == control::story_battle || tipo == control::custom_battle_type || online_type(tipo)) return true;
+    plat::log_warning("battle type " + std::to_string(tipo) + " is not a battle type");
     return false;
 }
 
@@ -51,6 +48,13 @@ void tienda::cargarescena5(int tipobatalla) {
     if (!battle_type_open(tipobatalla)) return;
     tipo_batalla = tipobatalla;
     change_scene({std::string(app_scenes::battle), true, false});
+}
+
+void tienda::cargarescena5_directa(int tipobatalla) {
+    arranque_.stop();
+    espera_.stop();
+    esperacarga = true;
+    cargarescena5(tipobatalla);
 }
 
 void tienda::change_scene(scene_change cambio) {
@@ -91,6 +95,11 @@ plat::routine tienda::run_change(scene_change cambio) {
         co_return;
     }
     sceneHandle = carga.value();
+    if (cambio.destino == app_scenes::battle && online_type(tipo_batalla) && !start_online_battle()) {
+        auto atras = fall_back("the online battle did not start");
+        co_await atras;
+        co_return;
+    }
     if (cambio.musica && activarsonido) sonidof();
 }
 

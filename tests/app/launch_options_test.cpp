@@ -91,6 +91,38 @@ TEST(LaunchOptions, TheAdvertOptionsSetTheStandIns) {
     EXPECT_EQ(std::get<launch_options>(unit).adverts.rewarded_unit, "unit-7");
 }
 
+// A run straight into an online battle takes the battle's type and a private battle's
+// code or its creation, as the online menu leaves them for the app manager.
+TEST(LaunchOptions, TheBattleOptionGivesTheOnlineBattleAndItsLogs) {
+    struct battle_case {
+        std::vector<const char*> args;
+        int tipo;
+        int codigo;
+        bool creador;
+    };
+    const battle_case cases[] = {
+        {{"--battle", "online"}, 2, -1, false},
+        {{"--battle", "masters"}, 3, -1, false},
+        {{"--battle", "4vs"}, 4, -1, false},
+        {{"--battle", "private-create"}, 2, -1, true},
+        {{"--battle", "private-join", "87654321"}, 2, 87654321, false},
+    };
+    for (const battle_case& c : cases) {
+        const auto parsed = parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<launch_options>(parsed)) << c.args[1];
+        const std::optional<battle_request>& b = std::get<launch_options>(parsed).battle;
+        ASSERT_TRUE(b) << c.args[1];
+        EXPECT_EQ(b->tipo_batalla, c.tipo) << c.args[1];
+        EXPECT_EQ(b->codigo, c.codigo) << c.args[1];
+        EXPECT_EQ(b->creador, c.creador) << c.args[1];
+    }
+    const auto logged = parse({"--headless", "--battle", "4vs", "--hash-log", "h.log", "--commit-log", "c.log"});
+    ASSERT_TRUE(std::holds_alternative<launch_options>(logged));
+    EXPECT_EQ(std::get<launch_options>(logged).hash_log, std::filesystem::path("h.log"));
+    EXPECT_EQ(std::get<launch_options>(logged).commit_log, std::filesystem::path("c.log"));
+    EXPECT_FALSE(std::get<launch_options>(parse({})).battle);
+}
+
 TEST(LaunchOptions, HelpListsTheOptionsAndStopsWithSuccess) {
     std::string printed;
     const auto parsed = parse({"--help"}, &printed);
@@ -126,6 +158,15 @@ TEST(LaunchOptions, ContradictionsAndBadValuesStopWithAnError) {
         {"tools", "grass", "--map", "9"},
         {"tools", "portraits", "--screenshot", "out.png"},
         {"tools", "frames", "--frames", "3"},
+        {"--battle"},
+        {"--battle", "duel"},
+        {"--battle", "online", "12345678"},
+        {"--battle", "private-join"},
+        {"--battle", "private-join", "1234567"},
+        {"--battle", "private-join", "1234567x"},
+        {"--hash-log", "hashes.log"},
+        {"--commit-log", "commits.log"},
+        {"tools", "portraits", "--battle", "online"},
     };
     for (const auto& args : bad) {
         std::string printed;

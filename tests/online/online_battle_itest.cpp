@@ -103,6 +103,14 @@ std::string help_text(room_peer& p) {
     return t != nullptr ? t->content() : std::string();
 }
 
+// The text the HUD shows at `path` below `root`.
+std::string shown_text(const control::object_ref& root, const char* path) {
+    const plat::scene_object* r = root.get();
+    const plat::scene_object* o = r != nullptr ? r->find_child(path) : nullptr;
+    const plat::text* t = o != nullptr ? o->get_component<plat::text>() : nullptr;
+    return t != nullptr ? t->content() : std::string("<none>");
+}
+
 // What the help box says when the mode does not search: below 50 victories the masters
 // battle stays closed, and without internet nothing starts; the online panel's texts.
 TEST(OnlineBattle, TheModeStartersSayWhyTheyDoNotSearch) {
@@ -122,6 +130,11 @@ TEST(OnlineBattle, TheModeStartersSayWhyTheyDoNotSearch) {
     EXPECT_EQ(jugador.lobby().texto_titulo, "4VS ONLINE BATTLE");
     EXPECT_EQ(jugador.lobby().texto_oro, "Victory 300 gold. Waiting for player to start");
     EXPECT_EQ(jugador.lobby().texto_estado, "Waiting...");
+    const control::battle_hud& h = *jugador.flujo().hud.get();
+    EXPECT_EQ(shown_text(h.imagencarga, "nombre/nombre1"), "4VS ONLINE BATTLE") << "the panel shows them";
+    EXPECT_EQ(shown_text(h.imagencarga, "etapa/batallastage"), "Victory 300 gold. Waiting for player to start");
+    EXPECT_EQ(shown_text(h.barra, "Texto"), "Waiting...");
+    EXPECT_TRUE(h.imagencarga->active_in_hierarchy());
 }
 
 // Two players play their battle to its end in lockstep: the same hashes at every 23rd

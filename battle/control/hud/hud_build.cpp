@@ -281,6 +281,7 @@ battle_hud& build_battle_hud(plat::scene& escena, control::battle_flow& f, plat:
     build_fade_cover(canvas, h);
     build_hud_panels(canvas, h, f);
     build_hud_covers(canvas, h, f);
+    build_help_box(canvas, h, f);
     sound_sources(h, f.controls(), f.d, sonido);
     f.hud = h;
     return h;

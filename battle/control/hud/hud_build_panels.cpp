@@ -103,7 +103,9 @@ void exit_panel(plat::scene_object& canvas, battle_hud& h, control::battle_flow&
     p.set_active(false);
 }
 
-void help_box(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
+}  // namespace
+
+void build_help_box(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
     plat::image& fondo = panel(canvas, "ayuda1", {centre, {-320.0f, 184.0f}, {600.0f, 170.0f}, {0.0f, 1.0f}}, f);
     plat::scene_object& p = fondo.object();
     h.ayuda1 = p.get_component<plat::rect_transform>();
@@ -111,6 +113,8 @@ void help_box(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f
     hud_widgets::close_button(p, "cerrar", take(f), [&f] { f.ayudaquitar(); });
     p.set_active(false);
 }
+
+namespace {
 
 // The victory banner under the results' panels, which cover it when they open.
 plat::scene_object& victory_banner(plat::scene_object& canvas) {
@@ -164,7 +168,6 @@ void results(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f)
 
 void build_hud_panels(plat::scene_object& canvas, battle_hud& h, control::battle_flow& f) {
     results(canvas, h, f);
-    help_box(canvas, h, f);
     settings_panel(canvas, h, f);
     tutorial_panel(canvas, h, f);
     exit_panel(canvas, h, f);

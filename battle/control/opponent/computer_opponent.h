@@ -22,7 +22,8 @@ class order_sink;
 // order sink, stamped for a coming tick. Its turns follow the battle's ticks, so the same
 // battle gets the same turns whatever the frame rate; it sets no field of the battle and
 // draws from a generator of its own, never the battle's. It plays while the battle camera
-// has the battle live, offline or on the peer that drives the computer players. Each
+// has the battle live, offline or on the peer that drives the computer players (or, as a
+// stand-in, the local slot). Each
 // section below says which file holds its bodies.
 class computer_opponent final : public plat::component {
 public:
@@ -45,6 +46,9 @@ public:
     bool mododificil = false;        // hard: a busy leader does not hold its division back
     bool movertodos = true;          // false: a second draw filters every chosen action
     int divreypro = -1;              // the division escorting the computer's king
+    // A stand-in for the local player where nobody plays an online battle: it serves the
+    // session's own slot alone, on every peer, whoever drives the computer players.
+    bool suplente = false;
     static constexpr int hard_mode_victories = 100;
 
     // Hard mode from the stored victory count; the first turn `tiemposumaord` seconds of

@@ -30,6 +30,11 @@ void computer_opponent::run_opponent_timer(int tick) {
     if (tick < siguienteturno) return;
     siguienteturno = tick + turn_ticks();
     if (sesion == nullptr || vigia == nullptr || !vigia->start) return;
+    if (suplente) {
+        playerenemigo = sesion->playerid;
+        ordenador();
+        return;
+    }
     if (!sesion->jugar && !sesion->soyserver) return;
     // Only the slots the list holds are served; without one there is nobody to play.
     const int servidos = sesion->cantenemigos < static_cast<int>(sesion->enemigos.size())

@@ -120,10 +120,9 @@ TEST(OfflineMenu, TheStoryTabStartsTheStoryBattleAndTheExitGoesBack) {
     EXPECT_TRUE(u.changing_scene());
 }
 
-// Below 50 victories the masters battle is hidden and refused; the online battles click
-// but stay closed until the online lobby comes; the tabs bring their scrolled contents
-// back to their start.
-TEST(OnlineMenu, TheTabsTheMastersGateAndTheClosedOnlineBattles) {
+// Below 50 victories the masters battle is hidden and refused; the tabs bring their
+// scrolled contents back to their start.
+TEST(OnlineMenu, TheTabsAndTheMastersGate) {
     for (const int victorias : {49, 50}) {
         menu_rig r;
         tienda& t = r.app_manager();
@@ -134,66 +133,95 @@ TEST(OnlineMenu, TheTabsTheMastersGateAndTheClosedOnlineBattles) {
         EXPECT_EQ(t.codigo, -1) << "the menu's start clears a private code";
         EXPECT_FALSE(t.creador);
         auto& m = r.controller<battlesonline>();
-        test_support::log_capture log;
         m.cargarbatalla(3);
-        EXPECT_EQ(log.contains("battle type 3 is online"), victorias == 50);
-        m.rts[1]->set_anchored_position({0.0f, 300.0f});
-        ASSERT_TRUE(r.ui.tap("tab2"));
-        EXPECT_EQ(m.rts[1]->anchored_position(), plat::vec2(0.0f, 0.0f));
-        EXPECT_EQ(r.shown("imgbmaster"), victorias == 50);
-        if (victorias == 50) {
-            ASSERT_TRUE(r.ui.tap("imgbmaster"));
+        EXPECT_EQ(t.changing_scene(), victorias == 50);
+        if (t.changing_scene()) {
+            ASSERT_TRUE(r.run_until([&] { return !t.changing_scene(); }));
         }
-        ASSERT_TRUE(r.ui.tap("tab1"));
-        ASSERT_TRUE(r.ui.tap("bonline"));
+        r.load("battlesonline");
+        auto& otra = r.controller<battlesonline>();
+        otra.rts[1]->set_anchored_position({0.0f, 300.0f});
+        ASSERT_TRUE(r.ui.tap("tab2"));
+        EXPECT_EQ(otra.rts[1]->anchored_position(), plat::vec2(0.0f, 0.0f));
+        EXPECT_EQ(r.shown("imgbmaster"), victorias == 50);
         ASSERT_TRUE(r.ui.tap("tab3"));
         EXPECT_TRUE(r.shown("contenido3"));
         EXPECT_FALSE(r.shown("contenido"));
-        EXPECT_TRUE(m.t[2]->is_on());
-        ASSERT_TRUE(r.ui.tap("b4vs"));
+        EXPECT_TRUE(otra.t[2]->is_on());
         ASSERT_TRUE(r.ui.tap("tab4"));
         ASSERT_TRUE(r.ui.tap("tab5"));
         EXPECT_TRUE(r.shown("contenido5"));
         EXPECT_FALSE(t.changing_scene());
-        EXPECT_TRUE(log.contains("battle type 2 is online"));
-        EXPECT_TRUE(log.contains("battle type 4 is online"));
         ASSERT_TRUE(r.ui.tap("salir"));
         EXPECT_TRUE(t.changing_scene());
+    }
+}
+
+// The online menu opened with an app manager, for a player of `victorias` victories.
+struct online_menu_rig : menu_rig {
+    tienda& t = app_manager();
+    explicit online_menu_rig(int victorias = 0) {
+        pref::write(prefs, pref::fraccion, victorias);
+        load("battlesonline");
+    }
+    battlesonline& menu() { return controller<battlesonline>(); }
+};
+
+// Each battle button starts the battle of its type through the app manager, with no
+// private code.
+TEST(OnlineMenu, EachBattleButtonStartsItsBattle) {
+    struct caso {
+        const char* tab;
+        const char* boton;
+        int tipo;
+    };
+    for (const caso c : {caso{"tab1", "bonline", 2}, caso{"tab2", "imgbmaster", 3}, caso{"tab3", "b4vs", 4}}) {
+        online_menu_rig r(50);
+        const tienda& t = r.t;
+        ASSERT_TRUE(r.ui.tap(c.tab)) << c.boton;
+        ASSERT_TRUE(r.ui.tap(c.boton));
+        EXPECT_TRUE(t.changing_scene()) << c.boton;
+        EXPECT_EQ(t.tipo_batalla, c.tipo) << c.boton;
+        EXPECT_EQ(t.codigo, -1);
     }
 }
 
 // The private window draws a code to pass on, copies it, and joins only with eight
 // digits typed; its battles carry the code and who made it to the app manager.
 TEST(OnlineMenu, ThePrivateWindow) {
-    menu_rig r;
-    tienda& t = r.app_manager();
-    r.load("battlesonline");
-    auto& m = r.controller<battlesonline>();
+    {
+        online_menu_rig r;
+        const tienda& t = r.t;
+        auto& m = r.menu();
+        ASSERT_TRUE(r.ui.tap("tab3"));
+        ASSERT_TRUE(r.ui.tap("bprivate4"));
+        EXPECT_EQ(m.tipo_private, 4);
+        EXPECT_EQ(r.text_at("private_titulozona"), "4vs private battle");
+        EXPECT_TRUE(r.shown("private_content1"));
+        EXPECT_FALSE(r.shown("boton_unirse"));
+        ASSERT_TRUE(r.ui.tap("bcerrar"));
+        EXPECT_FALSE(r.shown("window_private"));
+        ASSERT_TRUE(r.ui.tap("tab1"));
+        ASSERT_TRUE(r.ui.tap("bprivate2"));
+        EXPECT_EQ(r.text_at("private_titulozona"), "2vs private battle");
+        const std::string codigo = m.codigo->content();
+        ASSERT_TRUE(private_code::parse(codigo).has_value()) << codigo;
+        ASSERT_TRUE(r.ui.tap("bcrear"));
+        EXPECT_TRUE(r.shown("private_content2"));
+        EXPECT_FALSE(r.shown("private_content1"));
+        ASSERT_TRUE(r.ui.tap("bcopiar"));
+        EXPECT_EQ(plat::device::clipboard_text(), codigo);
+        ASSERT_TRUE(r.ui.tap("bempezar"));
+        EXPECT_TRUE(t.creador);
+        EXPECT_EQ(t.codigo, *private_code::parse(codigo));
+        EXPECT_EQ(t.tipo_batalla, 2);
+        EXPECT_TRUE(t.changing_scene());
+    }
+    online_menu_rig r;
+    const tienda& t = r.t;
+    auto& m = r.menu();
     ASSERT_TRUE(r.ui.tap("tab3"));
     ASSERT_TRUE(r.ui.tap("bprivate4"));
-    EXPECT_EQ(m.tipo_private, 4);
-    EXPECT_EQ(r.text_at("private_titulozona"), "4vs private battle");
-    EXPECT_TRUE(r.shown("private_content1"));
-    EXPECT_FALSE(r.shown("boton_unirse"));
-    ASSERT_TRUE(r.ui.tap("bcerrar"));
-    EXPECT_FALSE(r.shown("window_private"));
-    ASSERT_TRUE(r.ui.tap("tab1"));
-    ASSERT_TRUE(r.ui.tap("bprivate2"));
-    EXPECT_EQ(r.text_at("private_titulozona"), "2vs private battle");
-    const std::string codigo = m.codigo->content();
-    ASSERT_TRUE(private_code::parse(codigo).has_value()) << codigo;
-    ASSERT_TRUE(r.ui.tap("bcrear"));
-    EXPECT_TRUE(r.shown("private_content2"));
-    EXPECT_FALSE(r.shown("private_content1"));
-    ASSERT_TRUE(r.ui.tap("bcopiar"));
-    EXPECT_EQ(plat::device::clipboard_text(), codigo);
-    ASSERT_TRUE(r.ui.tap("bempezar"));
-    EXPECT_TRUE(t.creador);
-    EXPECT_EQ(t.codigo, *private_code::parse(codigo));
-    EXPECT_FALSE(t.changing_scene()) << "online battles are not open yet";
-
-    ASSERT_TRUE(r.ui.tap("bcerrar"));
-    ASSERT_TRUE(r.ui.tap("bprivate2"));
     ASSERT_TRUE(r.ui.tap("bunirse"));
     EXPECT_TRUE(r.shown("private_content3"));
     plat::input_field& typed = *m.codigo1;
@@ -210,6 +238,8 @@ TEST(OnlineMenu, ThePrivateWindow) {
     ASSERT_TRUE(r.ui.tap("boton_unirse"));
     EXPECT_FALSE(t.creador);
     EXPECT_EQ(t.codigo, 87654321);
+    EXPECT_EQ(t.tipo_batalla, 4);
+    EXPECT_TRUE(t.changing_scene());
 }
 
 }  // namespace

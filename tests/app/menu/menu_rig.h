@@ -46,7 +46,7 @@ struct menu_rig {
         runner.engine().on_input([this] { input.sample(); });
         ui.attach(input);
         register_app_scenes(runner.engine(), {&prefs, &catalogo, &desbloqueos, &consent, battle_touches ? &input : nullptr,
-                                             "https://example.test/ormgard", std::move(rankings)});
+                                             "https://example.test/ormgard", std::move(rankings), {}});
     }
 
     plat::engine& e() { return runner.engine(); }

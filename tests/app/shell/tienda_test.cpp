@@ -76,7 +76,7 @@ TEST(Tienda, EveryChangePassesTheTransitionAndUnloadsTheSceneLoadedLast) {
 
 // A change asked for while one runs is refused; so are the online battle types until the
 // online lobby comes, and what is no battle type at all.
-TEST(Tienda, AChangeWhileOneRunsAndTheOnlineBattlesAreRefused) {
+TEST(Tienda, AChangeWhileOneRunsIsRefusedAndAnOnlineBattleThatCannotStartGoesBack) {
     shell_rig r;
     r.to_main_menu();
     test_support::log_capture log;
@@ -87,13 +87,19 @@ TEST(Tienda, AChangeWhileOneRunsAndTheOnlineBattlesAreRefused) {
     ASSERT_TRUE(r.run_until([&] { return !r.t().changing_scene(); }));
     EXPECT_EQ(r.current(), "battlesoffline");
     EXPECT_EQ(r.t().tipo_batalla, -1);
-    for (const int tipo : {control::online_battle, control::masters_battle, control::four_army_battle, 7}) {
-        r.t().cargarescena5(tipo);
-        EXPECT_FALSE(r.t().changing_scene()) << tipo;
-    }
-    EXPECT_TRUE(log.contains("battle type 3 is online: online battles are not open yet"));
+    r.t().cargarescena5(7);
+    EXPECT_FALSE(r.t().changing_scene());
     EXPECT_TRUE(log.contains("battle type 7 is not a battle type"));
     EXPECT_EQ(r.t().tipo_batalla, -1);
+    // The rig's battle scene has no battle manager: the lobby cannot start there.
+    for (const int tipo : {control::online_battle, control::masters_battle, control::four_army_battle}) {
+        r.t().cargarescena5(tipo);
+        EXPECT_TRUE(r.t().changing_scene()) << tipo;
+        ASSERT_TRUE(r.run_until([&] { return !r.t().changing_scene(); }));
+        EXPECT_EQ(r.t().tipo_batalla, tipo);
+        EXPECT_EQ(r.current(), "tessavar") << tipo;
+    }
+    EXPECT_TRUE(log.contains("the online battle did not start; back to the main menu"));
 }
 
 // A scene that fails to load does not leave the player on the transition's picture: the

@@ -72,7 +72,6 @@ protected:
 // Paging goes round: next on the last shows the first, previous on the first the last.
 TEST_F(dialog_scene, PagingWrapsRoundTheCandidates) {
     candidates(3);
-    soldados& b = *s.batalla;
     control::battle_flow& f = *s.flujo;
     f.verdialogo();
     EXPECT_TRUE(control::shown(s.hud->dialogo));

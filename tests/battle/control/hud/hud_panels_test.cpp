@@ -101,3 +101,26 @@ TEST(HudPanels, AShowWhileSlidingOutReversesFromWhereItStands) {
 }
 
 }  // namespace
+
+namespace {
+
+// The help box is drawn over the loading covers and panel, so a refusal or notice shown
+// while an online battle looks for its players can be read.
+TEST(HudPanels, TheHelpBoxIsDrawnOverTheLoadingCovers) {
+    hud_scene s(control_test::two_armies(), 2);
+    s.start();
+    const plat::scene_object& canvas = s.hud->object();
+    const plat::scene_object* ayuda = &s.hud->ayuda1->object();
+    std::size_t ayuda_at = canvas.child_count();
+    for (std::size_t i = 0; i < canvas.child_count(); ++i) {
+        if (&canvas.child(i) == ayuda) ayuda_at = i;
+    }
+    ASSERT_LT(ayuda_at, canvas.child_count());
+    for (const char* cover : {"imagencarga", "Barra", "fondonegro"}) {
+        for (std::size_t i = ayuda_at + 1; i < canvas.child_count(); ++i) {
+            EXPECT_NE(canvas.child(i).name(), cover) << cover << " is drawn over the help box";
+        }
+    }
+}
+
+}  // namespace

@@ -70,7 +70,6 @@ TEST(ScriptedGesture, TapsSelectAndAPressedDragMovesTheSelectionAtStampedTicks) 
 TEST(ScriptedGesture, ATapOnAnEnemyAttacksWithTheWholeSelection) {
     gesture_rig r = control_test::two_and_an_enemy();
     soldados& b = *r.b;
-    control::battle_flow& f = *r.flujo;
     r.tap(r.screen_of_soldier(b.divisioneslista[0].soldado));
     r.tap(r.screen_of_soldier(b.divisioneslista[1].soldado));
     r.tap(r.screen_of_soldier(b.divisioneslista[2].soldado));
@@ -108,7 +107,6 @@ void apply_box(gesture_rig& r) {
 
 TEST(ScriptedGesture, ABoxDrawnInBoxModeSelectsTheOwnDivisionsInsideIt) {
     gesture_rig r = control_test::two_and_an_enemy();
-    soldados& b = *r.b;
     control::battle_flow& f = *r.flujo;
     f.controlhacercuadro();  // the HUD's box button, as its touch ends
     f.accionando = false;
