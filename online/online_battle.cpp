@@ -41,25 +41,24 @@ void start_on(control::computer_opponent& o, control::order_sink& ordenes, const
 }
 
 // A second computer opponent beside the machine's, serving the local slot alone.
-control::computer_opponent* stand_in(control::battle_flow& f, control::order_sink& ordenes, const plat::prefs_store* prefs) {
+void stand_in(control::battle_flow& f, control::order_sink& ordenes, const plat::prefs_store* prefs) {
     const control::computer_opponent* maquina = f.maquina;
-    if (maquina == nullptr) return nullptr;
+    if (maquina == nullptr) return;
     auto& s = maquina->object().add_component<control::computer_opponent>();
     s.batalla = maquina->batalla;
     s.sesion = maquina->sesion;
     s.vigia = maquina->vigia;
     s.suplente = true;
     start_on(s, ordenes, prefs, f.b.tiempobucle);
-    return &s;
 }
 
-control::computer_opponent* lay_the_order_road(control::battle_flow& f, relayngo& red, const online_battle_setup& setup) {
+void lay_the_order_road(control::battle_flow& f, relayngo& red, const online_battle_setup& setup) {
     control::battle_controls& controles = f.controls();
     controles.ordenes = std::make_unique<online_orders>(red, f.b, f.session);
     control::order_sink& ordenes = *controles.ordenes;
     if (f.playero != nullptr) f.playero->ordenes = &ordenes;
     if (control::computer_opponent* o = f.maquina) start_on(*o, ordenes, setup.prefs, f.b.tiempobucle);
-    return setup.suplente ? stand_in(f, ordenes, setup.prefs) : nullptr;
+    if (setup.suplente) stand_in(f, ordenes, setup.prefs);
 }
 
 }  // namespace
@@ -102,8 +101,8 @@ online_scene attach_online_battle(plat::engine& e, control::battle_flow& f, cons
     lobby.tienda = setup.tienda;
     bind_loading_panel(f, lobby);
     f.session.jugar = false;
-    control::computer_opponent* suplente = lay_the_order_road(f, relay, setup);
-    return {&lobby, &relay, suplente};
+    lay_the_order_road(f, relay, setup);
+    return {&lobby, &relay};
 }
 
 }  // namespace online

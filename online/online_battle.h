@@ -7,7 +7,6 @@
 
 namespace control {
 class battle_flow;
-class computer_opponent;
 }
 
 namespace plat {
@@ -35,7 +34,6 @@ struct online_battle_setup {
 struct online_scene {
     LobbyHelloWorld* lobby = nullptr;
     relayngo* relay = nullptr;
-    control::computer_opponent* suplente = nullptr;  // the local slot's stand-in, if any
 };
 
 // In the loaded battle scene of `e`: the objects "lobby" and "relay" with their

@@ -10,6 +10,8 @@
 #include "app/menu/army_layers.h"
 #include "app/menu/entrada.h"
 #include "app/menu/menu_objects.h"
+#include "battle/control/camera/camara.h"
+#include "battle/control/camera/gesture_rules.h"
 #include "content/content_keys.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -87,14 +89,7 @@ float pantallaarmy::GetDistanceToRect(plat::vec2 centre, plat::vec2 half, plat::
     return std::min(std::max(dx, dy), 0.0f) + glm::length(plat::vec2(std::max(dx, 0.0f), std::max(dy, 0.0f)));
 }
 
-float pantallaarmy::Angle(plat::vec2 pos1, plat::vec2 pos2) {
-    const plat::vec2 v = pos2 - pos1;
-    const float largo = glm::length(v);
-    if (largo < 1e-15f) return 0.0f;
-    // Rounding can carry the ratio past 1: kept inside so the angle is never NaN.
-    const float a = glm::degrees(std::acos(std::clamp(v.x / largo, -1.0f, 1.0f)));
-    return v.y < 0.0f ? 360.0f - a : a;
-}
+float pantallaarmy::Angle(plat::vec2 pos1, plat::vec2 pos2) { return camara::Angle(pos1, pos2); }
 
 float pantallaarmy::now() const { return static_cast<float>(engine().time().real_time_since_startup()); }
 
@@ -321,30 +316,13 @@ void pantallaarmy::pinch_and_turn(const plat::touch& a, const plat::touch& b) {
         if (const auto h = scene_hit(centro)) orbitPosition = h->point;
         rotation = plat::euler_degrees({posrxc, posrc, 0.0f});
     }
-    turnAngleDelta = turnAngle = pinchDistanceDelta = pinchDistance = 0.0f;
     const bool movida = touch_moved(&a) || touch_moved(&b);
     if (movida) {
-        const plat::vec2 antes_a = a.position - a.delta_position;
-        const plat::vec2 antes_b = b.position - b.delta_position;
-        pinchDistance = glm::distance(a.position, b.position);
-        pinchDistanceDelta = pinchDistance - glm::distance(antes_a, antes_b);
-        turnAngle = Angle(a.position, b.position);
-        float t = turnAngle - Angle(antes_a, antes_b);
-        t = std::clamp(t - 360.0f * std::floor(t / 360.0f), 0.0f, 360.0f);
-        turnAngleDelta = t > 180.0f ? t - 360.0f : t;
-        const float m = primermovimiento ? 11.0f : (mismomovimiento ? 2.0f : 40.0f);
-        if (std::abs(turnAngleDelta) * m <= std::abs(pinchDistanceDelta) && std::abs(pinchDistanceDelta) > 0.5f) {
-            altura2 = std::clamp(altura2 - pinchDistanceDelta * pinchRatio, alturaminima, alturamaxima);
-            mismomovimiento = true;
-        } else {
-            pinchDistance = pinchDistanceDelta = 0.0f;
-            mismomovimiento = false;
-        }
-        if (turnAngleDelta != 0.0f && !std::isnan(turnAngleDelta)) {
-            posrc2 -= turnAngleDelta * pinchTurnRatio;
-        } else {
-            turnAngle = 0.0f;
-        }
+        // The battle camera's reading of two fingers: the same gates and ratios.
+        const control::two_finger_reading r = control::read_two_fingers(a, b, primermovimiento, mismomovimiento);
+        if (r.zoomed) altura2 = std::clamp(altura2 - r.pinchDistanceDelta, alturaminima, alturamaxima);
+        mismomovimiento = r.zoomed;
+        posrc2 -= r.turnAngleDelta;
     }
     primermovimiento = !movida;
     altura = std::clamp(altura + (altura2 - altura) * 0.25f, alturaminima, alturamaxima);
@@ -520,13 +498,7 @@ void pantallaarmy::cambiar(int tiponuevo) {
     e->cambiar(*o, *r, tiponuevo);
 }
 
-void pantallaarmy::nomover() {
-    if (entrada* e = entra.get()) e->nomover2 = true;
-}
 
-void pantallaarmy::volvermover() {
-    if (entrada* e = entra.get()) e->nomover2 = false;
-}
 
 void pantallaarmy::deseligirentrada() {
     entrada* e = entra.get();

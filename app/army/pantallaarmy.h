@@ -30,8 +30,6 @@ class terrain;
 // each move.
 class pantallaarmy final : public plat::component {
 public:
-    static constexpr float pinchRatio = 0.2f;
-    static constexpr float pinchTurnRatio = 1.5707963705062866f;
     static constexpr float multmovcam = 0.3f;
     static constexpr float alturaminima = 3.0f;
     static constexpr float alturamaxima = 40.0f;
@@ -56,19 +54,11 @@ public:
     std::shared_ptr<plat::material> materialsombra;
     std::shared_ptr<plat::material> materialseleccion;
 
-    // The two-finger gesture of the current frame, shared by the class.
-    static inline float turnAngleDelta = 0.0f;
-    static inline float turnAngle = 0.0f;
-    static inline float pinchDistanceDelta = 0.0f;
-    static inline float pinchDistance = 0.0f;
-
     float factordy = 1.0f;
     float multmovex = 1.0f;
     float altura2 = 30.0f;
     float posrc2 = 180.0f;
     float posrc = 180.0f;
-    plat::ray ray;
-    std::optional<plat::raycast_hit> hit;
     float altura = 30.0f;
     bool mover = false;
     bool tocar = false;
@@ -100,8 +90,6 @@ public:
     void botondivision(plat::scene_object& boton);
     void eliminar();
     void cambiar(int tiponuevo);
-    void nomover();
-    void volvermover();
     void deseligirentrada();
     void desactivarobjetos();
     void activarobjetos();

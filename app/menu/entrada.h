@@ -106,7 +106,6 @@ public:
     // Layout factors.
     float auxpm = 1.0f;  // screen width / 1500
     float auypm = 1.0f;  // screen height / 720
-    float widthcuadros = 0.0f;
     float heightcuadros = 0.0f;
 
     // Sharing.
@@ -220,10 +219,6 @@ public:
     object_ref efectocambiarrey;
 
     // Layout of the section.
-    float difwidth = 0.0f;
-    float difheight = 0.0f;
-    float factorwidth = 0.0f;
-    float factorheight = 0.0f;
     float sepatab = 0.0f;
 
     // Opening and closing the section.
@@ -250,7 +245,6 @@ public:
     void click();
     // The formation panel marks the button of formation `m`.
     void show_formation(int m);
-    void mostrar_add();
     void verinfodivision(int s);
     // The preview of division object `ejer` for catalogue row `divisiontxt`.
     plat::task<> meter_division(object_ref ejer, int divisiontxt);
@@ -271,8 +265,6 @@ public:
     void actualizar_reyes();
     static void SetLeft(plat::rect_transform& rt, float v);
     static void SetRight(plat::rect_transform& rt, float v);
-    static void SetTop(plat::rect_transform& rt, float v);
-    static void SetBottom(plat::rect_transform& rt, float v);
 
 protected:
     void start() override;

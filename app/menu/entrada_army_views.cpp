@@ -41,7 +41,6 @@ void entrada::vibrarduro() {
     if (vibracion) plat::device::vibrate();
 }
 
-void entrada::mostrar_add() { armyfull = false; }
 
 void entrada::customizearmy() {
     if (!finintro) return;

@@ -290,5 +290,3 @@ void entrada::actualizar_reyes() {
 
 void entrada::SetLeft(plat::rect_transform& rt, float v) { rt.set_offset_min({v, rt.offset_min().y}); }
 void entrada::SetRight(plat::rect_transform& rt, float v) { rt.set_offset_max({-v, rt.offset_max().y}); }
-void entrada::SetTop(plat::rect_transform& rt, float v) { rt.set_offset_max({rt.offset_max().x, -v}); }
-void entrada::SetBottom(plat::rect_transform& rt, float v) { rt.set_offset_min({rt.offset_min().x, v}); }

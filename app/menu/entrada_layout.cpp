@@ -42,7 +42,6 @@ void entrada::escalar() {
     const float s0 = std::max(alto / 438.0f, ancho / 1024.0f);
     auxpm = ancho / 1500.0f;
     auypm = alto / 720.0f;
-    widthcuadros = ancho * 0.8f;
     heightcuadros = alto * 0.8f;
     const plat::engine& e = engine();
     const auto uniform = [](float s) { return plat::vec3(s); };
@@ -80,10 +79,6 @@ void entrada::escalar_army() {
     const float alto = static_cast<float>(plat::screen::height());
     const plat::engine& e = engine();
     const auto named = [&e](const char* n) { return e.find_object(n, true); };
-    difwidth = widthcuadros / 10.0f;
-    difheight = heightcuadros / 10.0f;
-    factorwidth = (widthcuadros - 2.0f * difwidth) / 1000.0f;
-    factorheight = (heightcuadros - 3.0f * difheight) / 450.0f;
     const float m = alto / 1368.0f;
     sepatab = 132.0f * m;
     if (plat::scene_object* b = cuadrobotones.get()) {
