@@ -22,11 +22,6 @@ struct obstacle {
     bool holds(plat::vec2 p) const { return p.x > min.x && p.x < max.x && p.y > min.y && p.y < max.y; }
 };
 
-bool footprint_overlaps_box(plat::vec2 p, plat::vec2 footprint, const division_box& o) {
-    return std::abs(p.x - o.position.x) < footprint.y / 2.0f + o.size.x / 2.0f &&
-           std::abs(p.y - o.position.y) < footprint.x / 2.0f + o.size.y / 2.0f;
-}
-
 }  // namespace
 
 bool overlaps(const division_box& a, const division_box& b) {
@@ -34,6 +29,15 @@ bool overlaps(const division_box& a, const division_box& b) {
     const plat::vec2 reach = (a.size + b.size) / 2.0f;
     return d.x < reach.x && d.y < reach.y;
 }
+
+namespace {
+
+// A footprint lies across the map: its width runs along the map's x.
+bool footprint_overlaps_box(plat::vec2 p, plat::vec2 footprint, const division_box& o) {
+    return overlaps({p, {footprint.y, footprint.x}}, o);
+}
+
+}  // namespace
 
 bool chocar(std::span<const division_box> boxes, std::size_t c) {
     for (std::size_t i = 0; i < boxes.size(); ++i) {

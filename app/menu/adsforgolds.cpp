@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/menu/menu_objects.h"
 #include "app/shell/tienda.h"
 #include "platform/core/engine.h"
 #include "platform/core/waits.h"
@@ -11,15 +12,13 @@
 
 namespace {
 
+using menu_objects::show;
+
 constexpr std::int64_t gold_per_victory = 5;
 constexpr std::int64_t base_gold = 20;
 constexpr std::int64_t most_gold = 150;
 constexpr double retry_seconds = 5.0;
 constexpr std::int64_t seconds_between_adverts = 120;
-
-void show(const plat::handle<plat::scene_object>& o, bool shown) {
-    if (plat::scene_object* p = o.get()) p->set_active(shown);
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "app/ranking/database.h"
 
 #include "app/menu/entrada.h"
+#include "app/menu/menu_objects.h"
 #include "app/ranking/ranking_layout.h"
 #include "app/ranking/ranking_widgets.h"
 #include "platform/core/engine.h"
@@ -10,9 +11,7 @@
 
 namespace {
 
-void show(const plat::handle<plat::scene_object>& o, bool shown) {
-    if (plat::scene_object* p = o.get()) p->set_active(shown);
-}
+using menu_objects::show;
 
 void multiply_scale(const plat::handle<plat::scene_object>& o, float by) {
     if (plat::scene_object* p = o.get()) p->transform().set_local_scale(p->transform().local_scale() * by);
