@@ -386,7 +386,7 @@ void RelayLoad(benchmark::State& state) {
         for (int i = 0; i < peers_count; ++i) {
             auto p = std::make_unique<relay_peer>();
             plat::rest_services_settings to_server;
-            to_server.base_url = "http://127.0.0.1:" + std::to_string(server.port("http"));
+            to_server.base_url = server.http_url();
             p->services = std::make_unique<plat::rest_services>(queue, http, to_server);
             p->net.register_named_message("RpcServer_CustomMessage", [raw = p.get(), epoch](plat::client_id from, const std::string& text) {
                 count_arrival(*raw, from, text, epoch);

@@ -45,6 +45,8 @@ public:
         return found == ports_.end() ? 0 : found->second;
     }
     pid_t pid() const { return pid_; }
+    // The loopback address of the port it reports as "http".
+    std::string http_url() const { return "http://127.0.0.1:" + std::to_string(port("http")); }
 
     // Resident memory in kB, read from /proc.
     long resident_kb() const {

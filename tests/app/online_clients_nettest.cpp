@@ -28,7 +28,7 @@ TEST(OnlineClients, TheGamesOptionsReachBothServers) {
                                                                tls.file("ranking.db"), "--access-file", tls.file("access")});
     ASSERT_TRUE(services.started() && ranking.started());
 
-    const std::string services_url = "http://127.0.0.1:" + std::to_string(services.port("http"));
+    const std::string services_url = services.http_url();
     const std::string ranking_url = "https://127.0.0.1:" + std::to_string(ranking.port("https"));
     const std::string ca = tls.cert();
     const std::string access_file = tls.file("access");

@@ -30,7 +30,7 @@ void play_through_the_proxy(const link_case& c) {
     ASSERT_TRUE(services.started()) << services.first_line();
     ASSERT_TRUE(proxy.start("127.0.0.1", services.port("relay"), 2.0 * test_support::battle_limit.count()));
     test_support::temp_directory folder;
-    test_support::two_peers peers(folder.path(), "http://127.0.0.1:" + std::to_string(services.port("http")),
+    test_support::two_peers peers(folder.path(), services.http_url(),
                                   "online");
     ASSERT_TRUE(peers.host.started() && peers.guest.started());
 

@@ -66,7 +66,7 @@ struct loopback_battle {
 
     bool start() {
         if (!services.started()) return false;
-        peers.emplace(folder.path(), "http://127.0.0.1:" + std::to_string(services.port("http")), "online");
+        peers.emplace(folder.path(), services.http_url(), "online");
         return peers->host.started() && peers->guest.started();
     }
 };
@@ -147,7 +147,7 @@ bool one_starts_the_other(const std::string& a, const std::string& b) {
 TEST(OnlineBattleProcesses, AFourArmyBattleGoesOnInStepUnderANewHost) {
     srv::harness::services_process services(ORMGARD_SERVICES_EXE, {});
     ASSERT_TRUE(services.started()) << services.first_line();
-    const std::string url = "http://127.0.0.1:" + std::to_string(services.port("http"));
+    const std::string url = services.http_url();
     test_support::temp_directory folder;
     const std::string army = test_support::archers_army();
     game_peer host(folder.path(), "host", army, url, {"4vs"});
@@ -179,7 +179,7 @@ TEST(OnlineBattleProcesses, AFourArmyBattleGoesOnInStepUnderANewHost) {
 TEST(OnlineBattleProcesses, APrivateBattleIsJoinedByItsCodeAlone) {
     srv::harness::services_process services(ORMGARD_SERVICES_EXE, {});
     ASSERT_TRUE(services.started()) << services.first_line();
-    const std::string url = "http://127.0.0.1:" + std::to_string(services.port("http"));
+    const std::string url = services.http_url();
     test_support::temp_directory folder;
     game_peer creator(folder.path(), "creator", test_support::archers_army(), url, {"private-create"});
     const std::regex drawn(R"(private battle code: (\d{8})\n)");

@@ -127,7 +127,7 @@ TEST_F(RestServices, ChecksWhatItSendsBeforeSendingIt) {
     ASSERT_TRUE(server_.started());
     auto host = player();
     plat::rest_services_settings s;
-    s.base_url = "http://127.0.0.1:" + std::to_string(server_.port("http"));
+    s.base_url = server_.http_url();
     plat::rest_services stranger(loop_.queue(), http_, s);
     const auto unsigned_call = stranger.create_lobby("X", 2, {});
     const auto bad_code = host->join_allocation("abc/../x");
